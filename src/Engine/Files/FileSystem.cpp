@@ -1,0 +1,135 @@
+#include "Engine/Files/FileSystem.h"
+
+#include <algorithm>
+
+#include "Engine/Files/Path.h"
+
+namespace Engine {
+
+using Kind = FileStatus::Kind;
+
+bool FileSystem::IsFile(const std::string& path) {
+    return Status(path, Links::Follow).kind == Kind::File;
+}
+
+bool FileSystem::IsFolder(const std::string& path) {
+    return Status(path, Links::Follow).kind == Kind::Folder;
+}
+
+std::vector<std::string> FileSystem::ListFiles(const std::string& folder) {
+    return ListOfKind(folder, Kind::File);
+}
+
+std::vector<std::string> FileSystem::ListFolders(const std::string& folder) {
+    return ListOfKind(folder, Kind::Folder);
+}
+
+std::vector<std::string> FileSystem::ListOfKind(const std::string& folder, Kind kind) {
+    auto names = List(folder);
+    std::erase_if(names, [&](const auto& name) { return Status(Path::Join(folder, name), Links::Keep).kind != kind; });
+    return names;
+}
+
+std::vector<std::string> FileSystem::ListTree(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& name : List(folder)) {
+        const auto path = Path::Join(folder, name);
+        const auto kind = Status(path, Links::Keep).kind;
+        if (kind == Kind::File) paths.push_back(name);
+        if (kind != Kind::Folder) continue;
+        for (const auto& inner : ListTree(path)) paths.push_back(Path::Join(name, inner));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+void FileSystem::MakeFolders(const std::string& path) {
+    if (IsFolder(path)) return;
+    const auto parent = Path::Parent(path);
+    if (parent != path) MakeFolders(parent);
+    MakeFolder(path);
+    FlushFolder(parent);
+}
+
+void FileSystem::CopyTree(const std::string& from, const std::string& to) {
+    const auto names = List(from);
+    MakeFolders(to);
+    for (const auto& name : names) {
+        const auto source = Path::Join(from, name);
+        const auto kind = Status(source, Links::Keep).kind;
+        if (kind == Kind::File) Write(Path::Join(to, name), Read(source));
+        if (kind == Kind::Folder) CopyTree(source, Path::Join(to, name));
+    }
+    FlushFolder(to);
+}
+
+void FileSystem::RemoveTree(const std::string& path) {
+    const auto kind = Status(path, Links::Keep).kind;
+    if (kind == Kind::Missing) return;
+    if (kind == Kind::Folder) {
+        for (const auto& name : List(path)) RemoveTree(Path::Join(path, name));
+    }
+    Remove(path);
+}
+
+void FileSystem::Replace(const std::string& path, std::string_view bytes, const std::string& scratch) {
+    const auto aside = ClearPlaceAside(path, scratch);
+    try {
+        Write(aside, bytes);
+        Rename(aside, path);
+    } catch (const FileError&) {
+        TidyAway(aside);
+        throw;
+    }
+    FlushFolder(Path::Parent(path));
+}
+
+void FileSystem::ReplaceFolder(const std::string& path, const std::function<void(const std::string&)>& fill,
+                               const std::string& scratch) {
+    const auto aside = ClearPlaceAside(path, scratch);
+    try {
+        MakeFolder(aside);
+        fill(aside);
+        FlushFolder(aside);
+        if (Status(path, Links::Keep).kind == Kind::Missing) {
+            Rename(aside, path);
+        } else {
+            Exchange(aside, path);
+        }
+    } catch (const std::exception&) {
+        TidyAway(aside);
+        throw;
+    }
+    try {
+        // The old folder may go only once the exchange is on the disk.
+        FlushFolder(Path::Parent(path));
+        RemoveTree(aside);
+    } catch (const FileError&) {
+        // The new folder is in place, and the caller must not be told otherwise.
+    }
+}
+
+void FileSystem::DiscardFolder(const std::string& path, const std::string& scratch) {
+    if (Status(path, Links::Keep).kind == Kind::Missing) return;
+    const auto aside = ClearPlaceAside(path, scratch);
+    Rename(path, aside);
+    TidyAway(aside);
+}
+
+std::string FileSystem::ClearPlaceAside(const std::string& path, const std::string& scratch) {
+    MakeFolders(Path::Parent(path));
+    if (!scratch.empty()) MakeFolders(scratch);
+    const auto aside = Path::Join(scratch.empty() ? Path::Parent(path) : scratch, "." + Path::Name(path) + ".new");
+    RemoveTree(aside);
+    return aside;
+}
+
+void FileSystem::TidyAway(const std::string& path) {
+    try {
+        RemoveTree(path);
+    } catch (const FileError&) {
+        // What stays behind is cleared before the place is used again.
+    }
+}
+
+}  // namespace Engine

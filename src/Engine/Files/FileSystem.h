@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A file call that failed. The message names the path and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What lies at a path.
+struct FileStatus {
+    enum class Kind { Missing, File, Folder, Link, Other };
+
+    Kind kind = Kind::Missing;
+    std::int64_t modified = 0;  ///< Nanoseconds since 1970.
+};
+
+/// The one way to files. An implementation gives the primitive calls, and all else is built on those, so that a test
+/// can make any of them fail. Every failure is a `FileError`.
+class FileSystem {
+public:
+    enum class Links { Follow, Keep };
+
+    virtual ~FileSystem() = default;
+
+    virtual FileStatus Status(const std::string& path, Links links) = 0;
+    virtual std::string Read(const std::string& path) = 0;
+    /// Writes in place and flushes. For anything worth keeping use `Replace`.
+    virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// Adds to the end of a file, making it if need be.
+    virtual void Append(const std::string& path, std::string_view bytes) = 0;
+    /// The names of everything in a folder, sorted.
+    virtual std::vector<std::string> List(const std::string& folder) = 0;
+    /// Makes one folder, unless it is there.
+    virtual void MakeFolder(const std::string& path) = 0;
+    /// Moves in one step, over any file at `to`.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Exchanges two paths in one step.
+    virtual void Exchange(const std::string& first, const std::string& second) = 0;
+    /// Removes a file, a link or an empty folder, if there is one.
+    virtual void Remove(const std::string& path) = 0;
+    /// Makes the names in a folder survive a loss of power.
+    virtual void FlushFolder(const std::string& folder) = 0;
+
+    bool IsFile(const std::string& path);
+    bool IsFolder(const std::string& path);
+
+    /// The sorted names of the files in a folder.
+    std::vector<std::string> ListFiles(const std::string& folder);
+    /// The sorted names of the folders in a folder.
+    std::vector<std::string> ListFolders(const std::string& folder);
+    /// The sorted relative paths of all files under a folder. Links are left out.
+    std::vector<std::string> ListTree(const std::string& folder);
+
+    /// Makes a folder and the missing ones above it.
+    void MakeFolders(const std::string& path);
+    /// Copies the files and folders under `from` into `to`, which is made if need be. Links are left out.
+    void CopyTree(const std::string& from, const std::string& to);
+    /// Removes whatever is at the path and all under it. Links are removed, never followed.
+    void RemoveTree(const std::string& path);
+
+    /// Leaves the file wholly old or wholly new, whatever happens. The bytes first go into the folder `scratch`, which
+    /// must be on the same volume; by default they go beside the file. Missing folders are made.
+    void Replace(const std::string& path, std::string_view bytes, const std::string& scratch = {});
+    /// The same for a folder: `fill` is given an empty folder aside, which then takes the place of `path`.
+    void ReplaceFolder(const std::string& path, const std::function<void(const std::string& aside)>& fill,
+                       const std::string& scratch = {});
+    /// Removes a folder so that it is either whole or gone, by first moving it into `scratch`.
+    void DiscardFolder(const std::string& path, const std::string& scratch = {});
+
+private:
+    std::vector<std::string> ListOfKind(const std::string& folder, FileStatus::Kind kind);
+    std::string ClearPlaceAside(const std::string& path, const std::string& scratch);
+    void TidyAway(const std::string& path);
+};
+
+}  // namespace Engine
