@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// Malformed XML. The message gives the line.
+class XmlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An element, or a run of text between elements. Comments and runs of mere white space are dropped.
+struct XmlNode {
+    /// The document element. Throws XmlError.
+    static XmlNode Parse(std::string_view xml);
+
+    bool IsElement() const { return !name.empty(); }
+    /// Null when there is no such attribute.
+    const std::string* Attribute(std::string_view attribute) const;
+    /// All the text in and below this node, in document order.
+    std::string InnerText() const;
+
+    std::string name;  ///< Of an element.
+    std::string text;  ///< Of a run of text.
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<XmlNode> children;
+};
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "Support/FaultyFileSystem.h"
+#include "Support/TempFolder.h"
+
+namespace Engine {
+namespace {
+
+using Fault = FaultyFileSystem::Fault;
+using Tree = std::map<std::string, std::string>;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+/// Strikes each file call of the change in turn. The folder "kept" must then hold the old tree or the new one, and the
+/// change must work when it is tried again.
+void ExpectWholeAtEveryCall(const Tree& before, const Tree& after,
+                            const std::function<void(FileSystem&, const TempFolder&)>& change) {
+    for (const auto fault : {Fault::Failure, Fault::Death}) {
+        for (int calls = 0;; ++calls) {
+            const TempFolder root;
+            for (const auto& [name, bytes] : before) root.Put("kept/" + name, bytes);
+            FaultyFileSystem files;
+            files.StrikeAfter(calls, fault);
+            try {
+                change(files, root);
+                EXPECT_EQ(FilesUnder(root / "kept"), after) << "no error at call " << calls;
+            } catch (const FileError&) {
+                EXPECT_THAT(FilesUnder(root / "kept"), AnyOf(before, after)) << "at call " << calls;
+            }
+            if (!files.Mend()) break;
+            change(files, root);
+            EXPECT_EQ(FilesUnder(root / "kept"), after) << "after call " << calls;
+        }
+    }
+}
+
+TEST(FileSystem, ReplacesAFileWhole) {
+    ExpectWholeAtEveryCall({{"save", "old"}}, {{"save", "new text"}}, [](FileSystem& files, const TempFolder& root) {
+        files.Replace(root / "kept/save", "new text", root / "scratch");
+    });
+}
+
+TEST(FileSystem, ReplacesAFolderWhole) {
+    ExpectWholeAtEveryCall({{"a", "old"}, {"in/b", "old"}}, {{"a", "new"}, {"c", "new"}},
+                           [](FileSystem& files, const TempFolder& root) {
+                               files.ReplaceFolder(root / "kept", [&](const std::string& aside) {
+                                   files.Write(aside + "/a", "new");
+                                   files.Write(aside + "/c", "new");
+                               });
+                           });
+}
+
+TEST(FileSystem, DiscardsAFolderWhole) {
+    ExpectWholeAtEveryCall({{"a", "old"}, {"in/b", "old"}}, {},
+                           [](FileSystem& files, const TempFolder& root) { files.DiscardFolder(root / "kept"); });
+}
+
+TEST(FileSystem, CopiesAndRemovesWithoutFollowingLinks) {
+    const TempFolder root;
+    root.Put("outside/precious", "kept");
+    root.Put("tree/in/b", "2");
+    root.Put("tree/a", "1");
+    ASSERT_EQ(symlink((root / "outside").c_str(), (root / "tree/link").c_str()), 0);
+    DiskFileSystem disk;
+
+    disk.CopyTree(root / "tree", root / "deep/copy");
+    disk.RemoveTree(root / "tree");
+
+    EXPECT_THAT(disk.ListTree(root.Path()), ElementsAre("deep/copy/a", "deep/copy/in/b", "outside/precious"));
+    EXPECT_EQ(disk.Read(root / "deep/copy/in/b"), "2");
+}
+
+TEST(FileSystem, NamesThePathThatFailed) {
+    EXPECT_THAT([] { DiskFileSystem().Read("/no/such/file"); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("/no/such/file")));
+}
+
+}  // namespace
+}  // namespace Engine
