@@ -19,3 +19,11 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Flags.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Math.h"

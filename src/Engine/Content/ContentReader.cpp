@@ -1,0 +1,273 @@
+#include "Engine/Content/ContentReader.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+
+#include "Engine/Content/AssetStore.h"
+#include "Engine/Content/Resources.h"
+
+namespace Engine {
+namespace {
+
+size_t EditDistance(std::string_view from, std::string_view to) {
+    std::vector<size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : from) {
+        size_t diagonal = row[0]++;
+        for (size_t i = 1; i < row.size(); ++i) {
+            const size_t best = std::min({row[i] + 1, row[i - 1] + 1, diagonal + (letter != to[i - 1])});
+            diagonal = std::exchange(row[i], best);
+        }
+    }
+    return row.back();
+}
+
+Color ParseHexColor(const Json& json) {
+    const std::string& text = json.AsString();
+    const char* end = text.data() + text.size();
+    uint32_t bits = 0;
+    const bool sized = text.size() == 7 || text.size() == 9;
+    if (!sized || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+        json.Fail(fmt::format("\"{}\" is no colour like \"#rrggbb\" or \"#rrggbbaa\"", text));
+    }
+    if (text.size() == 7) bits = bits << 8 | 0xff;
+    const auto byte = [&](int index) { return static_cast<int>(bits >> (24 - 8 * index) & 0xff); };
+    return Color::FromBytes(byte(0), byte(1), byte(2), byte(3));
+}
+
+Curve CurveNamed(const Json& json) {
+    const std::string& name = json.AsString();
+    if (name == "linear") return Curve::Linear(0, 0, 1, 1);
+    if (name == "easeInOut") return Curve::EaseInOut(0, 0, 1, 1);
+    if (name == "easeIn") return {{{0, 0, 0, 0}, {1, 1, 2, 2}}};
+    if (name == "easeOut") return {{{0, 0, 2, 2}, {1, 1, 0, 0}}};
+    json.Fail(fmt::format("there is no curve \"{}\".{}", name, Suggestion(name, {"linear", "easeInOut", "easeIn", "easeOut"})));
+}
+
+/// A key without tangents is joined to its neighbours by straight lines.
+Curve CurveThrough(const std::vector<Json>& written) {
+    Curve curve;
+    for (const Json& key : written) {
+        const std::vector<Json>& numbers = key.Items();
+        if (numbers.size() != 2 && numbers.size() != 4) key.Fail("a key is [time, value] or [time, value, in, out]");
+        if (!curve.keys.empty() && numbers[0].AsFloat() <= curve.EndTime()) key.Fail("keys must be in order of time");
+        curve.keys.push_back({numbers[0].AsFloat(), numbers[1].AsFloat()});
+        if (numbers.size() == 2) continue;
+        curve.keys.back().inTangent = numbers[2].AsFloat();
+        curve.keys.back().outTangent = numbers[3].AsFloat();
+    }
+    for (size_t i = 1; i < written.size(); ++i) {
+        Curve::Key &before = curve.keys[i - 1], &after = curve.keys[i];
+        const float slope = (after.value - before.value) / (after.time - before.time);
+        if (written[i - 1].Items().size() == 2) before.outTangent = slope;
+        if (written[i].Items().size() == 2) after.inTangent = slope;
+    }
+    return curve;
+}
+
+/// The component that "Class" or "Class#2" picks among those of an object.
+Component& PickComponent(const Json& where, const SceneObject& object, std::string_view pick) {
+    const size_t hash = pick.find('#');
+    const TypeInfo& type = TypeNamed(where, pick.substr(0, hash), TypeOf<Component>());
+    int ordinal = 1;
+    if (hash != pick.npos) std::from_chars(pick.data() + hash + 1, pick.data() + pick.size(), ordinal);
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        if (object.ComponentAt(i)->GetType().IsA(type) && --ordinal == 0) return *object.ComponentAt(i);
+    }
+    where.Fail(fmt::format("{} has no {}", object.Path(), pick));
+}
+
+}  // namespace
+
+std::string Suggestion(std::string_view wrong, const std::vector<std::string_view>& names) {
+    if (names.empty()) return {};
+    const auto distance = [&](std::string_view name) { return EditDistance(wrong, name); };
+    return fmt::format(" Did you mean \"{}\"?", std::ranges::min(names, {}, distance));
+}
+
+void ContentReader::ReadValue(const Json& json, bool& value) {
+    value = json.AsBool();
+}
+
+void ContentReader::ReadValue(const Json& json, int& value) {
+    value = json.AsInt();
+}
+
+void ContentReader::ReadValue(const Json& json, unsigned& value) {
+    value = static_cast<unsigned>(Read<int64_t>(json));
+}
+
+void ContentReader::ReadValue(const Json& json, int64_t& value) {
+    const double number = json.AsNumber();
+    if (number != std::floor(number) || std::abs(number) > 0x1p53) json.Fail("expected a whole number");
+    value = static_cast<int64_t>(number);
+}
+
+void ContentReader::ReadValue(const Json& json, float& value) {
+    value = json.AsFloat();
+}
+
+void ContentReader::ReadValue(const Json& json, double& value) {
+    value = json.AsNumber();
+}
+
+void ContentReader::ReadValue(const Json& json, std::string& value) {
+    value = json.AsString();
+}
+
+void ContentReader::ReadValue(const Json& json, Vec2& value) {
+    const auto [x, y] = Read<std::array<float, 2>>(json);
+    value = {x, y};
+}
+
+void ContentReader::ReadValue(const Json& json, Vec3& value) {
+    const auto [x, y, z] = Read<std::array<float, 3>>(json);
+    value = {x, y, z};
+}
+
+void ContentReader::ReadValue(const Json& json, Vec4& value) {
+    const auto [x, y, z, w] = Read<std::array<float, 4>>(json);
+    value = {x, y, z, w};
+}
+
+void ContentReader::ReadValue(const Json& json, Quat& value) {
+    if (json.Items().size() == 4) {
+        const Vec4 parts = Read<Vec4>(json);
+        value = Quat{parts.x, parts.y, parts.z, parts.w}.Normalized();
+    } else {
+        value = Quat::Euler(Read<Vec3>(json));
+    }
+}
+
+void ContentReader::ReadValue(const Json& json, Color& value) {
+    if (json.IsString()) {
+        value = ParseHexColor(json);
+    } else if (json.Items().size() == 3) {
+        const Vec3 channels = Read<Vec3>(json);
+        value = {channels.x, channels.y, channels.z};
+    } else {
+        value = ToColor(Read<Vec4>(json));
+    }
+}
+
+void ContentReader::ReadValue(const Json& json, Rect& value) {
+    const Vec4 parts = Read<Vec4>(json);
+    value = {parts.x, parts.y, parts.z, parts.w};
+}
+
+void ContentReader::ReadValue(const Json& json, Curve& value) {
+    if (json.IsNumber()) {
+        value = Curve::Constant(0, 1, json.AsFloat());
+    } else {
+        value = json.IsString() ? CurveNamed(json) : CurveThrough(json.Items());
+    }
+}
+
+void ContentReader::ReadValue(const Json& json, LayerMask& value) {
+    if (json.IsObject()) {
+        value = ~Read<LayerMask>(json.At("except"));
+    } else if (json.IsArray()) {
+        value = {};
+        for (const Json& item : json.Items()) value = value | Read<LayerMask>(item);
+    } else {
+        value = json.AsString() == "Everything" ? LayerMask::Everything() : LayerMask::Of(ReadLayer(json));
+    }
+}
+
+int ContentReader::ReadLayer(const Json& json) {
+    const std::string& name = json.AsString();
+    if (const int layer = LayerNamed(name); layer >= 0) return layer;
+    std::vector<std::string_view> names;
+    for (int layer = 0; layer < LayerCount; ++layer) names.push_back(LayerName(layer));
+    json.Fail(fmt::format("there is no layer \"{}\".{}", name, Suggestion(name, names)));
+}
+
+int ContentReader::ReadEnumerator(const Json& json, const std::vector<Enumerator>& enumerators) {
+    if (json.IsNumber()) return json.AsInt();
+    if (json.IsArray()) {
+        int mask = 0;
+        for (const Json& item : json.Items()) mask |= ReadEnumerator(item, enumerators);
+        return mask;
+    }
+    const std::string& name = json.AsString();
+    const auto found = std::ranges::find(enumerators, name, &Enumerator::name);
+    if (found != enumerators.end()) return found->value;
+    if (name == "Everything") return -1;
+    std::vector<std::string_view> names;
+    for (const Enumerator& enumerator : enumerators) names.push_back(enumerator.name);
+    json.Fail(fmt::format("\"{}\" is not one of the choices.{}", name, Suggestion(name, names)));
+}
+
+void ContentReader::ReadFields(const Json& json, const TypeInfo& type, void* self) {
+    for (const Json& member : json.Members()) {
+        if (store || type.FindField(member.Key())) ReadField(member, type, self);
+    }
+}
+
+void ContentReader::ReadField(const Json& member, const TypeInfo& type, void* self) {
+    const std::string& name = member.Key();
+    if (const FieldInfo* field = type.FindField(name)) {
+        const bool alreadyDeclared = field->memberType && member.IsObject();
+        if (!alreadyDeclared) field->Read(*this, member, self);
+        return;
+    }
+    std::vector<std::string_view> names;
+    for (const FieldInfo& field : type.Fields()) names.push_back(field.Name());
+    member.Fail(fmt::format("{} has no field \"{}\".{}", type.Name(), name, Suggestion(name, names)));
+}
+
+AssetStore& ContentReader::Store(const Json& json) const {
+    if (!store) json.Fail("a stored record cannot hold a reference");
+    return *store;
+}
+
+Asset& ContentReader::ReadAsset(const Json& json, const TypeInfo& expected) {
+    return Store(json).Resolve(json, expected, *this);
+}
+
+/// "Path", "Path:Class", "@Template", "@Template:Class", or the placing of a template.
+void* ContentReader::ReadReference(const Json& json, Caster cast, std::string_view typeName) {
+    const std::string_view text = json.IsObject() ? std::string_view() : json.AsString();
+    const size_t colon = text.find(':');
+    const std::string_view path = text.substr(0, colon);
+
+    AssetStore& assets = Store(json);
+    const bool isTemplate = json.IsObject() || path.starts_with('@');
+    if (!isTemplate && !tree) json.Fail("an asset cannot refer to an object of the scene");
+    SceneObject& object = json.IsObject() ? assets.BuildTemplate(assets.bench->expansions.emplace_back(json))
+                          : isTemplate    ? assets.TemplateNamed(json, path.substr(1))
+                                          : tree->Resolve(json, path, referrer);
+
+    if (colon != text.npos) {
+        if (void* match = cast(PickComponent(json, object, text.substr(colon + 1)))) return match;
+    } else {
+        if (void* match = cast(object)) return match;
+        for (int i = 0; i < object.ComponentCount(); ++i) {
+            if (void* match = cast(*object.ComponentAt(i))) return match;
+        }
+    }
+    json.Fail(fmt::format("{} has no {}", object.Path(), typeName.substr(typeName.rfind(':') + 1)));
+}
+
+Asset& ContentReader::Adopt(Owned<Asset> asset, std::string name) {
+    return Store(Json()).Adopt(std::move(asset), std::move(name));
+}
+
+void ContentReader::Later(std::function<void(ContentReader&)> work) {
+    Store(Json()).bench->errands.push_back({*this, std::move(work)});
+}
+
+void ContentReader::ExpectCount(const Json& json, size_t count) {
+    if (json.Items().size() != count) json.Fail(fmt::format("expected {} values, not {}", count, json.Items().size()));
+}
+
+void ContentReader::FailMedia(const Json& json) {
+    const std::vector<std::string> paths = ListContent("");
+    const std::string& wrong = json.AsString();
+    json.Fail(fmt::format("\"{}\" cannot be loaded.{}", wrong, Suggestion(wrong, {paths.begin(), paths.end()})));
+}
+
+}  // namespace Engine

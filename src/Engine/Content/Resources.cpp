@@ -1,0 +1,64 @@
+#include "Engine/Content/Resources.h"
+
+#include <array>
+
+#include "Engine/Content/AssetStore.h"
+#include "Engine/Content/ContentLibrary.h"
+#include "Engine/Core/World.h"
+
+namespace Engine {
+namespace {
+
+struct Project {
+    Project() {
+        Attempt(settings, [this] {
+            if (const auto document = WorldLocal<ContentLibrary>().Document("Project")) settings = *document;
+            if (const Json* table = settings.Find("layers")) ReadLayers(*table);
+        });
+    }
+
+    void ReadLayers(const Json& table) {
+        for (const Json& layer : table.Members()) {
+            if (layer.AsInt() < 0 || layer.AsInt() >= LayerCount) layer.Fail("a layer is 0 to 31");
+            layers[layer.AsInt()] = layer.Key();
+        }
+    }
+
+    Json settings{Json::Kind::Object};
+    std::array<std::string, LayerCount> layers;
+};
+
+}  // namespace
+
+Ref<Asset> LoadAsset(Scene& scene, std::string_view path, const TypeInfo& type) {
+    return AssetStore::Of(scene).LoadAsset(path, type);
+}
+
+Ref<SceneObject> LoadTemplate(Scene& scene, std::string_view path) {
+    return AssetStore::Of(scene).LoadTemplate(path);
+}
+
+std::optional<std::string> LoadBytes(std::string_view path) {
+    return WorldLocal<ContentLibrary>().Bytes(path);
+}
+
+std::vector<std::string> ListContent(std::string_view folder) {
+    return WorldLocal<ContentLibrary>().List(folder);
+}
+
+const Json& ProjectSettings() {
+    return WorldLocal<Project>().settings;
+}
+
+int LayerNamed(std::string_view name) {
+    const auto& layers = WorldLocal<Project>().layers;
+    const auto found = std::ranges::find(layers, name);
+    return name.empty() || found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
+}
+
+const std::string& LayerName(int layer) {
+    static const std::string none;
+    return layer >= 0 && layer < LayerCount ? WorldLocal<Project>().layers[layer] : none;
+}
+
+}  // namespace Engine
