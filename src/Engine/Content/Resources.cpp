@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-struct Project {
-    Project() {
+struct ProjectFile {
+    ProjectFile() {
         Attempt(settings, [this] {
             if (const auto document = WorldLocal<ContentLibrary>().Document("Project")) settings = *document;
             if (const Json* table = settings.Find("layers")) ReadLayers(*table);
@@ -47,18 +47,18 @@ std::vector<std::string> ListContent(std::string_view folder) {
 }
 
 const Json& ProjectSettings() {
-    return WorldLocal<Project>().settings;
+    return WorldLocal<ProjectFile>().settings;
 }
 
 int LayerNamed(std::string_view name) {
-    const auto& layers = WorldLocal<Project>().layers;
+    const auto& layers = WorldLocal<ProjectFile>().layers;
     const auto found = std::ranges::find(layers, name);
     return name.empty() || found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
 }
 
 const std::string& LayerName(int layer) {
     static const std::string none;
-    return layer >= 0 && layer < LayerCount ? WorldLocal<Project>().layers[layer] : none;
+    return layer >= 0 && layer < LayerCount ? WorldLocal<ProjectFile>().layers[layer] : none;
 }
 
 }  // namespace Engine
