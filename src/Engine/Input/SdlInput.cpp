@@ -51,11 +51,16 @@ void PushKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+/// Its fingers are not at any place on the screen.
+bool IsTrackPad(SDL_TouchID device) {
+    // Without its video system, SDL crashes on the question.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 void PushFinger(Raw::Finger::Action action, const SDL_TouchFingerEvent& event, Vec2 pixelSize) {
-    // Fingers on a track pad are not at any place on the screen.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    const bool trackPad = device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-    if (trackPad || event.touchId == SDL_MOUSE_TOUCHID) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID || IsTrackPad(event.touchId)) return;
     Input::Push(Raw::Finger{action, event.fingerId, PixelAt(event.x, event.y, pixelSize)});
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "Engine/Math/Gradient.h"
+#include "Engine/Render/Gradient.h"
 #include "KVT/Zelph/Core/Cameras/BaseCameraModule.h"
 #include "KVT/Zelph/Core/Cameras/PostProcessModules.h"
 #include "KVT/Zelph/Core/Managers/CoreTimingManager.h"
@@ -91,6 +91,7 @@ public:
     void stopCameraMove() { inertiaStartMagnitude = 0; }
 
     /// From -1, fully zoomed out, to 1, fully zoomed in.
+    float ZoomPhase() const { return InStageZoomPhase; }
     void setInStageZoomPhase(float value) { InStageZoomPhase = value; }
     /// Eases the zoom away; a negative time stands for the usual one.
     void ResetInStageZoom(float tranDur);
