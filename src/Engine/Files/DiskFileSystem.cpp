@@ -76,7 +76,7 @@ FileStatus::Kind KindOf(mode_t mode) {
 FileStatus DiskFileSystem::Status(const std::string& path, Links links) {
     struct stat facts {};
     if (fstatat(AT_FDCWD, path.c_str(), &facts, links == Links::Keep ? AT_SYMLINK_NOFOLLOW : 0) == 0) {
-        return {KindOf(facts.st_mode), facts.st_mtim.tv_sec * 1'000'000'000 + facts.st_mtim.tv_nsec};
+        return {KindOf(facts.st_mode), facts.st_size, facts.st_mtim.tv_sec * 1'000'000'000 + facts.st_mtim.tv_nsec};
     }
     if (errno != ENOENT && errno != ENOTDIR) Fail("examine", path);
     return {};

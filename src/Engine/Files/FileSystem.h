@@ -20,6 +20,7 @@ struct FileStatus {
     enum class Kind { Missing, File, Folder, Link, Other };
 
     Kind kind = Kind::Missing;
+    std::int64_t size = 0;      ///< Bytes.
     std::int64_t modified = 0;  ///< Nanoseconds since 1970.
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+/// The machine, for bug reports. What cannot be found out is empty or 0.
+struct Device {
+    static const Device& Current();
+
+    std::string model;
+    std::string name;
+    std::string operatingSystem;
+    std::string processorType;
+    int processorCount = 0;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+};
+
+}  // namespace Engine
