@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(Packaged REQUIRED IMPORTED_TARGET
-    bullet egl freetype2 glesv2 harfbuzz libavcodec libavformat libavutil libcrypto libcurl libswresample libswscale
+    bullet-float64 egl freetype2 glesv2 harfbuzz libavcodec libavformat libavutil libcrypto libcurl libswresample libswscale
     libunibreak openal pugixml sdl2 stb zlib)
 find_library(TINYGLTF tinygltf REQUIRED)
 
