@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Audio/AudioSource.h"
+
+namespace Engine {
+
+/// Keeps the time of every playing source and gives the device's voices to the loudest. With a window it plays on the
+/// speakers; without one, or without speakers, all goes on in silence.
+class AudioSystem {
+public:
+    static constexpr int kMostVoices = 48;
+
+    AudioSystem();
+
+    /// Mixes into memory from now on, as much in each frame as the frame lasts.
+    void StartRecording();
+    /// What was mixed since the last call: left and right in turn, at `AudioDevice::kLoopbackRate`.
+    std::vector<float> TakeRecording();
+
+    /// How many sounds the device is playing.
+    int VoiceCount() const { return voiceCount; }
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+
+    struct Candidate {
+        AudioSource::Sound* sound;
+        Voice::Settings settings;
+    };
+
+    void Add(AudioSource& source);
+    void Step();
+    void AdvanceSources();
+    void GatherAudible();
+    void Offer(AudioSource::Sound& sound, Voice::Settings settings);
+    void PlayLoudest();
+    void Sound(AudioSource::Sound& sound, const Voice::Settings& settings);
+    void Record();
+
+    std::unique_ptr<AudioDevice> device;
+    std::vector<Ref<AudioSource>> sources;
+    std::vector<Ref<AudioListener>> listeners;
+    std::vector<Candidate> audible;  ///< Kept between frames only for its memory.
+    int voiceCount = 0;
+
+    bool isRecording = false;
+    std::vector<float> recording;
+    double unrecorded = 0;  ///< The fraction of a sample that the last frame left over.
+};
+
+}  // namespace Engine
