@@ -50,7 +50,9 @@ public:
 /// One with a duration is copied for each run, and locks its control flags meanwhile.
 class BaseLogicNode : public AbstractLogicNode {
 public:
-    using enum NodeSlotEnum;
+    // Not `using enum`, on which g++ 12 crashes in templates.
+    static constexpr NodeSlotEnum None = NodeSlotEnum::None, S1 = NodeSlotEnum::S1, S2 = NodeSlotEnum::S2,
+                                  S3 = NodeSlotEnum::S3, S4 = NodeSlotEnum::S4;
 
     static constexpr int DefaultLogicNodeID = 0;
 
