@@ -7,7 +7,7 @@ from chronicle.ink import HEIGHT, WIDTH, Page, Sheet
 from output import place
 
 FRAMES_A_SECOND = 12
-SECONDS = 10
+SECONDS = 9
 
 
 def picture(page, draw, seconds):
@@ -18,8 +18,8 @@ def picture(page, draw, seconds):
 
 def film(number, draw):
     command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{WIDTH}x{HEIGHT}",
-               "-r", str(FRAMES_A_SECOND), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libvpx-vp9", "-crf", "42",
-               "-b:v", "0", "-cpu-used", "3", "-threads", "1", "-fflags", "+bitexact",
+               "-r", str(FRAMES_A_SECOND), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libvpx-vp9", "-crf", "54",
+               "-b:v", "0", "-g", "999", "-cpu-used", "3", "-threads", "1", "-fflags", "+bitexact",
                place(f"Kronika/Videos/Scene{number}.webm")]
     page = Page(number)
     with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
