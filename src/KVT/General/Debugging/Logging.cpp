@@ -3,7 +3,9 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Services/Clock.h"
 #include "Engine/Text/Strings.h"
+#include "KVT/Zelph/Core/Managers/BugReportManager.h"
 
 using namespace Engine;
 
@@ -38,7 +40,7 @@ std::string Tagged(std::string_view text, Tag tag) {
 
 std::string DevelopmentLine(std::string_view text, Tag tag, Colors color, int size) {
     const std::string line =
-        fmt::format("( {} ) {}", Time::RealNow(), Tagged(text, tag));  // PENDING(DateTime): local time
+        fmt::format("( {} ) {}", DateTime::Now().ToText(), Tagged(text, tag));
     return formatStringBySize(formatStringByColor(line, color), size);
 }
 
@@ -82,6 +84,10 @@ void Logging::SetDevelopmentLog(bool enable) {
     WorldLocal<DevelopmentLog>().enabled = enable;
 }
 
+bool Logging::IsDevelopmentLog() {
+    return WorldLocal<DevelopmentLog>().enabled;
+}
+
 void Logging::DebugLog(std::string_view text, Tag tag, Priority priority, bool bugReportLog, Colors color, int size) {
     const std::string line = bugReportLog ? Tagged(text, tag) : DevelopmentLine(text, tag, color, size);
     switch (priority) {
@@ -93,7 +99,11 @@ void Logging::DebugLog(std::string_view text, Tag tag, Priority priority, bool b
 
 void Logging::DebugLogBugReport(std::string_view text, Tag tag, Priority priority) {
     if (WorldLocal<DevelopmentLog>().enabled) DebugLog(text, tag, priority, true, Colors::DEFAULT, 0);
-    // PENDING(BugReportManager): Instance(true)->writeContent(text, the priority mapped, INFORMATION)
+    using namespace Zelph::Core::Managers;
+    const auto reports = BugReportManager::Instance(true);
+    if (!reports || priority < Priority::DEBUG || priority > Priority::ERROR) return;
+    // The three priorities have the same values in both enumerations.
+    reports->writeContent(text, static_cast<BugReportPriorityEnum>(priority), BugReportTagsEnum::INFORMATION);
 }
 
 }  // namespace KVT::General::Debugging

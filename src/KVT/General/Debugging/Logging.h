@@ -45,6 +45,7 @@ public:
 
     /// Switches the development log for the running world. It starts as "developmentLog" in Project.json says.
     static void SetDevelopmentLog(bool enable);
+    static bool IsDevelopmentLog();
 
 private:
     static void DebugLog(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority, bool bugReportLog,

@@ -1,0 +1,301 @@
+#include "KVT/Zelph/Core/Managers/CloudManager.h"
+
+#include <algorithm>
+#include <random>
+
+#include "Engine/Services/FolderSavedGames.h"
+#include "Engine/Services/Service.h"
+#include "KVT/General/Helpers/HashFunctions.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
+#include "KVT/Zelph/Core/Managers/BackupManager.h"
+#include "KVT/Zelph/Core/Managers/Cloud/ProfileHandle.h"
+#include "Support/SavingTest.h"
+
+namespace KVT::Zelph::Core::Managers {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using General::Helpers::HashFunctions::CreateSipHashFromString;
+using General::Helpers::PersistenceHelper::Envelope;
+using Result = CloudManager::CloudManagerResult;
+using Entries = std::vector<ZipEntry>;
+
+constexpr auto paths = Cloud::ProfileHandle::PathEncoding;
+
+/// The shared folder behind a line that can drop a request.
+class Unreliable : public FolderSavedGames {
+public:
+    using FolderSavedGames::FolderSavedGames;
+
+    void FetchAll(DataSource source, Answer<std::vector<Record>> answer) override {
+        if (!Drops(answer)) FolderSavedGames::FetchAll(source, answer);
+    }
+    void Open(const std::string& name, const OpenOptions& options, Answer<Record> answer) override {
+        if (!Drops(answer)) FolderSavedGames::Open(name, options, answer);
+    }
+    void Read(const Record& record, Answer<std::string> answer) override {
+        if (!Drops(answer)) FolderSavedGames::Read(record, answer);
+    }
+    void Commit(const Record& record, std::string bytes, Answer<Record> answer) override {
+        if (!Drops(answer)) FolderSavedGames::Commit(record, bytes, answer);
+    }
+
+    int requestsBeforeDrop = -1;
+
+private:
+    template <class T>
+    bool Drops(const Answer<T>& answer) {
+        if (requestsBeforeDrop < 0 || requestsBeforeDrop-- > 0) return false;
+        AnswerLater([answer] { answer(Status::InternalError, T{}); });
+        return true;
+    }
+};
+
+/// Two devices, 0 and 1, of which one runs at a time.
+class CloudSync : public SavingTest {
+public:
+    static CloudManager& Manager() { return *CloudManager::Instance(); }
+
+    void SwitchOn(int device, const TempFolder* account = nullptr) {
+        options.saveFolder = devices[device].Path();
+        ++options.seed;
+        Restart();
+        service = &ProvideService<SavedGames, Unreliable>((account ? *account : shared).Path());
+        Load(R"([{"name": "Cloud", "components": {"CloudManager": {}}}])");
+        OpenChapter();
+        CloudManager::SetEnableCloud(true);
+        Manager().Authenticate();
+        RunFrames(2);
+    }
+
+    /// Makes the profile if need be.
+    void Advance(const std::string& profile, int chapter, int checkPoints) {
+        Profiles().AddNewPlayerProfile(profile, false);
+        Profiles().ActivateAnotherProfile(profile);
+        OpenChapter(chapter);
+        while (checkPoints-- > 0) {
+            ReachCheckPoint();
+            EXPECT_TRUE(RunUntil([] { return !Manager().IsSynchronizing(); }));
+        }
+    }
+
+    float DoorOf(const std::string& profile, int chapter) {
+        EXPECT_TRUE(Profiles().ProfileListContainsProfileName(profile));
+        Advance(profile, chapter, 0);
+        return ValueOf("Door").Value();
+    }
+
+    Result Synchronise() {
+        std::vector<Result> results;
+        const Tracked listener;
+        Manager().OnMenuSynchronisationFinished.Join(&listener, [&](Result result) { results.push_back(result); });
+        Manager().SynchroniseInMenu();
+        EXPECT_TRUE(RunUntil([&] { return !results.empty(); }));
+        EXPECT_EQ(results.size(), 1);
+        Profiles().LoadProfilesList("");
+        return results.at(0);
+    }
+
+    /// Anna has two checkpoints of chapter 1 on both devices and in the cloud. Device 0 has just been switched on.
+    void ShareAnna() {
+        SwitchOn(0);
+        Advance("Anna", 1, 2);
+        anna = CreateSipHashFromString("Anna") + "_" + CreateSipHashFromString(Profiles().CurrentProfile()->folderName);
+        ASSERT_EQ(Synchronise(), Result::Success);
+        SwitchOn(1);
+        ASSERT_EQ(Synchronise(), Result::Success);
+        SwitchOn(0);
+    }
+
+    std::vector<std::string> Records() {
+        auto names = FaultyFileSystem().ListFiles(shared / "Records");
+        std::erase_if(names, [](const auto& name) { return name.starts_with('.'); });
+        return names;
+    }
+
+    /// Puts a changed copy of the only record in its place.
+    void Tamper(const std::string& name, const std::function<void(Entries&)>& change = [](Entries&) {}) {
+        const auto path = shared / "Records/" + Records().at(0);
+        auto entries = ReadZip(disk.Read(path), paths);
+        change(entries);
+        disk.Remove(path);
+        shared.Put("Records/" + name, WriteZip(entries, paths));
+    }
+
+    TempFolder shared;
+    TempFolder devices[2];
+    Unreliable* service = nullptr;
+    std::string anna;  ///< Her record's name up to the chapters.
+};
+
+TEST_F(CloudSync, MergesChaptersAndFlagsFromBothSides) {
+    ShareAnna();
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+    Advance("Anna", 1, 9);
+    SwitchOn(1);
+    Advance("Anna", 2, 1);
+    Profiles().CurrentProfile()->SetBitOnProfileDataFlag(Profile::ProfileDataFlagsEnum::CH2_PLAY, true);
+    Profiles().saveProfile();
+    EXPECT_EQ(Synchronise(), Result::Success);
+
+    SwitchOn(0);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_b_2_1"));
+    SwitchOn(1);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 11);
+    EXPECT_EQ(FilesUnder(devices[0] / "Profiles"), FilesUnder(devices[1] / "Profiles"));
+}
+
+TEST_F(CloudSync, UploadsTheChapterAtCheckPointsOnceTheMenuHasSynchronised) {
+    ShareAnna();
+    Advance("Anna", 1, 1);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+    Synchronise();
+    Advance("Anna", 0, 1);
+    Advance("Anna", 1, 1);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_4_0_1"));
+    SwitchOn(1);
+    Synchronise();
+    EXPECT_EQ(DoorOf("Anna", 1), 4);
+    EXPECT_EQ(DoorOf("Anna", 0), 1);
+}
+
+TEST_F(CloudSync, PassesOnADeletion) {
+    ShareAnna();
+    Profiles().RemovePlayerProfile("Anna");
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Records(), IsEmpty());
+    SwitchOn(1);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Profiles().ProfileNames(), IsEmpty());
+}
+
+TEST_F(CloudSync, TakesNothingElseForADeletion) {
+    ShareAnna();
+    for (const int request : {0, 1}) {
+        service->requestsBeforeDrop = request;
+        EXPECT_EQ(Synchronise(), Result::Failure) << "an incomplete list";
+    }
+    disk.Break("1_TimeAndCloudProgress");
+    EXPECT_EQ(Synchronise(), Result::Failure) << "an unreadable folder";
+    disk.Mend();
+    EXPECT_THAT(Records(), SizeIs(1));
+
+    for (const char* chapters : {"_", "_1", "_4_1", "_1_a_1_b", "_1_123456789"}) {
+        Tamper(anna + chapters);
+        EXPECT_EQ(Synchronise(), Result::Success);
+        EXPECT_THAT(Records(), ElementsAre(anna + "_1_2")) << "the undecodable " << chapters;
+    }
+    const TempFolder otherAccount;
+    SwitchOn(0, &otherAccount);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+}
+
+TEST_F(CloudSync, KeepsTheFarthestRecordAndGoesByStoredNames) {
+    ShareAnna();
+    Advance("Anna", 1, 1);
+    Tamper(anna + "_1_02");
+    shared.Put("Records/" + anna + "_0_FF", "surplus");
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_3"));
+}
+
+TEST_F(CloudSync, RepairsAFaultyArchiveButLetsNoDamagedChapterIn) {
+    ShareAnna();
+    const auto before = FilesUnder(devices[0] / "Profiles");
+    const std::pair<Result, std::function<void(Entries&)>> cases[] = {
+        {Result::SuccessRepaired, [](Entries& entries) { entries.back().path = "in/Profile"; }},
+        {Result::SuccessRepaired, [](Entries& entries) { entries.back().bytes = Envelope(R"({"folderName":""})"); }},
+        {Result::SuccessRepaired, [](Entries& entries) { entries.push_back({"../../escape", "x"}); }},
+        {Result::SuccessRepaired, [](Entries& entries) { entries.push_back({"Data/1_a_b", "x"}); }},
+        {Result::SuccessRepaired, [](Entries& entries) { entries.push_back({"Data/2_Progress", "x"}); }},
+        {Result::Failure, [](Entries& entries) { entries.front().bytes += "x"; }},
+        {Result::Failure, [](Entries& entries) { entries = {entries.back()}; }}};
+    for (const auto& [result, change] : cases) {
+        Tamper(anna + "_1_9", change);
+        EXPECT_EQ(Synchronise(), result);
+        EXPECT_EQ(FilesUnder(devices[0] / "Profiles"), before);
+        EXPECT_THAT(Records(), ElementsAre(anna + (result == Result::Failure ? "_1_9" : "_1_2")));
+    }
+}
+
+TEST_F(CloudSync, AnswersEachRequestOnceWhenRefusalsComeInsideTheCall) {
+    ShareAnna();
+    Advance("Bert", 1, 1);
+    std::vector<Result> inGame;
+    Manager().OnInGameSynchronisationFinished.Join(&Manager(), [&](Result result) { inGame.push_back(result); });
+    Manager().SynchroniseInMenu();
+    Manager().SynchroniseInGame(Profiles().CurrentProfile()->folderName);
+    RunFrames(2);
+    service->SignOut();
+    EXPECT_TRUE(RunUntil([] { return !Manager().IsSynchronizing(); }));
+    Manager().SynchroniseInGame(Profiles().CurrentProfile()->folderName);
+    EXPECT_THAT(inGame, ElementsAre(Result::StyllRunning, Result::Failure));
+}
+
+TEST_F(CloudSync, ARestoredBackupWinsOverTheCloud) {
+    ShareAnna();
+    BackupManager::Instance()->createBackup();
+    Advance("Anna", 1, 3);
+    Synchronise();
+    BackupManager::Instance()->loadBackup(BackupManager::Instance()->getBackupDirectories().at(0), {});
+    EXPECT_TRUE(RunUntil([] { return !Manager().IsSynchronizing(); }));
+    EXPECT_THAT(Records(), IsEmpty());
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+}
+
+TEST_F(CloudSync, SlowRandomPlayAndFaultsLoseNoProgress) {
+    std::mt19937 random(1);
+    std::map<std::pair<std::string, int>, float> farthest;
+    const std::string names[] = {"Anna", "Bert", "Cleo"};
+    SwitchOn(0);
+    for (int step = 0; step < 400; ++step) {
+        if (random() % 3 == 0) SwitchOn(random() % 2);
+        if (random() % 3 == 0) service->requestsBeforeDrop = random() % 10;
+        if (random() % 2 == 0) {
+            const auto& name = names[random() % 3];
+            const int chapter = random() % 3;
+            Advance(name, chapter, 1);
+            farthest[{name, chapter}] = std::max(farthest[{name, chapter}], ValueOf("Door").Value());
+        } else {
+            disk.StrikeAfter(random() % 200, static_cast<FaultyFileSystem::Fault>(random() % 2));
+            Synchronise();
+            if (disk.Mend()) SwitchOn(random() % 2);
+        }
+    }
+    for (const int device : {0, 1, 0}) {
+        SwitchOn(device);
+        EXPECT_EQ(Synchronise(), Result::Success);
+    }
+    for (const int device : {0, 1}) {
+        SwitchOn(device);
+        for (const auto& [place, door] : farthest) EXPECT_EQ(DoorOf(place.first, place.second), door) << place.first;
+    }
+}
+
+TEST_F(CloudSync, SlowMutatedRecordsWriteNothingOutsideTheirProfile) {
+    ShareAnna();
+    const auto archive = disk.Read(shared / "Records/" + Records().at(0));
+    const auto folder = "Profiles/ProfileLists/" + disk.List(devices[0] / "Profiles/ProfileLists").at(0) + "/";
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        for (const auto& name : Records()) disk.Remove(shared / "Records/" + name);
+        auto bytes = archive;
+        auto name = anna + "_1_9";
+        if (round % 4 != 0) bytes[random() % bytes.size()] = static_cast<char>(random());
+        if (round % 4 <= 1) name.replace(anna.size() + random() % 5, random() % 2, 1, "_f0 +-"[random() % 6]);
+        shared.Put("Records/" + name, bytes);
+        Synchronise();
+        for (const auto& [path, content] : FilesUnder(devices[0].Path())) {
+            EXPECT_THAT(path, AnyOf(StartsWith(folder), "Settings.json"));
+        }
+    }
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+}
+
+}  // namespace
+}  // namespace KVT::Zelph::Core::Managers

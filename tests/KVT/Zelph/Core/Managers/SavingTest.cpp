@@ -1,0 +1,249 @@
+#include "Support/SavingTest.h"
+
+#include "Engine/Files/Path.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
+#include "KVT/Zelph/Core/Managers/BackupManager.h"
+#include "KVT/Zelph/Core/Managers/CheckPointManager.h"
+#include "KVT/Zelph/Core/Managers/PersistenceManager.h"
+#include "KVT/Zelph/Core/Managers/TimeAndCloudProgressManager.h"
+
+namespace KVT::Zelph::Core::Managers {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using General::Helpers::PersistenceHelper::saveData;
+using Flags = Profile::ProfileDataFlagsEnum;
+using Added = ProfileManager::AddProfileResultEnum;
+
+using CheckPoints = SavingTest;
+
+TEST_F(CheckPoints, SaveProgressForTheProfileAndChapterOnly) {
+    Play();
+    ValueOf("Lamp").SetValue(0.5f);
+    EXPECT_EQ(Saved("Data/1_Progress"), "");
+    ReachCheckPoint();
+    ValueOf("Lamp").SetValue(2);
+
+    Play();
+    EXPECT_EQ(ValueOf("Door").Value(), 1);
+    EXPECT_EQ(ValueOf("Lamp").Value(), 0.5f);
+    Play("Anna", 2);
+    EXPECT_EQ(ValueOf("Door").Value(), 0);
+    Play("Bert");
+    EXPECT_EQ(ValueOf("Door").Value(), 0);
+}
+
+TEST_F(CheckPoints, CountGameTimeAndVersionsOnce) {
+    Play();
+    CheckPointManager::Instance()->activateReceiveValueNodeChanges();
+    RunSeconds(2);
+    ReachCheckPoint();
+    Time::SetScale(0);
+    RunSeconds(1);
+    ReachCheckPoint();
+    EXPECT_THAT(Saved("Data/1_TimeAndCloudProgress"), EndsWith("\n2"));
+    EXPECT_NEAR(TimeAndCloudProgressManager::TotalTimePlayed(), 2, 0.05);
+
+    saveData("1\n7\n250,5\n3", Profiles().getCurrentProfilePath("Data/2_TimeAndCloudProgress"));
+    EXPECT_NEAR(TimeAndCloudProgressManager::TotalTimePlayed(), 252.5, 0.05);
+    saveData("1\n3\nabc", Profiles().getCurrentProfilePath("Data/2_TimeAndCloudProgress"));
+    EXPECT_GE(TimeAndCloudProgressManager::TotalTimePlayed(), 9999999);
+}
+
+TEST_F(CheckPoints, RestartSavesOnceAndGoesOnListening) {
+    Play();
+    ReachCheckPoint();
+    ValueOf("Gate").SetValue(1);
+    PersistenceManager::Instance()->restartChapter();
+    EXPECT_EQ(Saved("Data/1_TimeAndCloudProgress"), "1\n3\n0\n3");
+
+    ReachCheckPoint();
+    Play();
+    EXPECT_EQ(ValueOf("Door").Value(), 1);
+    EXPECT_EQ(ValueOf("Gate").Value(), 0);
+}
+
+TEST_F(CheckPoints, ADamagedBlockIsResetAndAShortOneLoadsInPart) {
+    Play();
+    ReachCheckPoint();
+    const auto path = Profiles().getCurrentProfilePath("Data/1_Progress");
+    const auto story = General::Helpers::PersistenceHelper::LoadObjectData(path)->front();
+    const auto reload = [] {
+        CheckPointManager::Instance()->deactivateReceiveValueNodeChanges();
+        ValueOf("Door").SetValue(7);
+        ValueOf("Lamp").SetValue(7);
+        PersistenceManager::Instance()->loadBlocks({});
+        return std::pair(ValueOf("Door").Value(), ValueOf("Lamp").Value());
+    };
+
+    saveData(fmt::format("1\n{}\n{}", story.size(), story), path);
+    EXPECT_THAT(reload(), Pair(1, 7));
+    disk.Append(path, "x");
+    EXPECT_THAT(reload(), Pair(0, 0));
+}
+
+using PlayerProfiles = SavingTest;
+
+TEST_F(PlayerProfiles, AreJudgedByTheFirstRuleThatApplies) {
+    OpenChapter();
+    for (const auto& [name, result] : {std::pair{"  Anna  ", Added::Succefull},
+                                       {"Anna", Added::DuplicitName},
+                                       {"An:na", Added::WrongCharacters},
+                                       {"sixteen letters!", Added::NameTooLong},
+                                       {"fourteen chars𝄞", Added::NameTooLong},
+                                       {"žžžžžžžžžžžžžžž", Added::Succefull},
+                                       {"anna", Added::Succefull},
+                                       {"!", Added::TooManyProfiles},
+                                       {" ", Added::EmptyName}}) {
+        EXPECT_EQ(Profiles().AddNewPlayerProfile(name, false), result) << name;
+    }
+    EXPECT_FALSE(Profiles().CurrentProfile());
+    Profiles().ActivateAnotherProfile("Anna");
+    EXPECT_EQ(Saved("Profile"),
+              R"({"profileName":"Anna","folderName":")" + Profiles().CurrentProfile()->folderName +
+                  R"(","profileDataFlags":0,"profileDataFlagsNonSynchronize":1})");
+    EXPECT_EQ(Profile::ProfileContainer::GetFinishFlagByChapter(Persistence::ChapterPrefix::CH5), Flags::CH5_FINISHED);
+}
+
+TEST_F(PlayerProfiles, DamagedOnesTakeAPlaceAndReachNothingOutside) {
+    saveData(R"({"profileName":"Evil","folderName":".."})", saveFolder / "Profiles/ProfileLists/a/Profile");
+    saveData(R"({"profileName":)", saveFolder / "Profiles/ProfileLists/b/Profile");
+    saveFolder.Put("Profiles/ProfileLists/c/Profile", "torn");
+    OpenChapter();
+    EXPECT_THAT(Profiles().ProfileNames(), ElementsAre("", "", ""));
+    EXPECT_EQ(Profiles().AddNewPlayerProfile("Anna", true), Added::TooManyProfiles);
+    EXPECT_EQ(Profiles().RemovePlayerProfile("Evil"), ProfileManager::RemoveProfileResultEnum::NotFound);
+    EXPECT_FALSE(Profiles().DeletePlayerProfileFolderIfExist(".."));
+    EXPECT_EQ(FilesUnder(saveFolder / "Profiles").size(), 3);
+}
+
+TEST_F(PlayerProfiles, TheCurrentOneFollowsAReload) {
+    Play();
+    auto merged = *Profiles().CurrentProfile();
+    merged.SetBitOnProfileDataFlag(Flags::CH1_PLAY, true);
+    saveData(merged.ToJsonText(), Profiles().getCurrentProfilePath("Profile"));
+    Profiles().LoadProfilesList("");
+    EXPECT_TRUE(Profiles().CurrentProfile()->IsSetProfileDataFlag(Flags::CH1_PLAY));
+
+    disk.RemoveTree(Profiles().getCurrentProfilePath(""));
+    Profiles().LoadProfilesList("Anna");
+    Profiles().saveProfile();
+    ReachCheckPoint();
+    EXPECT_THAT(FilesUnder(saveFolder / "Profiles"), IsEmpty());
+}
+
+class Backups : public SavingTest {
+public:
+    static BackupManager& Manager() { return *BackupManager::Instance(); }
+
+    void Pause(int seconds) {
+        Time::SetScale(0);
+        frameTime = 0.1f;
+        const float end = Time::RealNow() + seconds;
+        while (Time::RealNow() < end) RunFrames();
+    }
+};
+
+TEST_F(Backups, ComeEveryTenMinutesAndTheOldestGoes) {
+    Play();
+    Pause(598);
+    ReachCheckPoint();
+    EXPECT_THAT(Manager().getBackupDirectories(), IsEmpty());
+    Pause(3);
+    ReachCheckPoint();
+    const auto first = Manager().getBackupDirectories().at(0);
+    EXPECT_EQ(FilesUnder(first), FilesUnder(saveFolder / "Profiles"));
+    EXPECT_EQ(Path::Extension(first), "");
+    Pause(1);
+    ReachCheckPoint();
+    EXPECT_THAT(Manager().getBackupDirectories(), SizeIs(1));
+
+    for (int i = 0; i < 3; ++i) {
+        Manager().createBackup();
+        Pause(1);
+    }
+    EXPECT_THAT(Manager().getBackupDirectories(), AllOf(SizeIs(3), Not(Contains(first))));
+}
+
+/// Does something once undisturbed, then with a failure and with a death at each of its file calls.
+class SlowCrashes : public Backups {
+public:
+    using Tree = std::map<std::string, std::string>;
+
+    SlowCrashes() {
+        Play();
+        for (const char* name : {"1", "2", "3"}) {
+            ReachCheckPoint();
+            disk.CopyTree(saveFolder / "Profiles", saveFolder / "Backup/" + name);
+        }
+        ReachCheckPoint();
+        disk.CopyTree(saveFolder.Path(), original.Path());
+    }
+
+    void Rewind() {
+        disk.RemoveTree(saveFolder.Path());
+        disk.CopyTree(original.Path(), saveFolder.Path());
+        Play();
+    }
+
+    /// `unit` is what must be wholly old or wholly new, given the path of a file.
+    void Strike(const std::function<void()>& action, const std::function<std::string(const std::string&)>& unit) {
+        const auto units = [&] {
+            std::map<std::string, Tree> grouped;
+            for (const auto& [path, bytes] : FilesUnder(saveFolder.Path())) {
+                if (!path.starts_with("Scratch")) grouped[unit(path)][path] = bytes;
+            }
+            return grouped;
+        };
+        Rewind();
+        auto before = units();
+        action();
+        auto after = units();
+        ASSERT_NE(before, after);
+        for (const auto fault : {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Death}) {
+            for (int calls = 0, struck = true; struck; ++calls) {
+                Rewind();
+                disk.StrikeAfter(calls, fault);
+                action();
+                struck = disk.Mend();
+                auto left = units();
+                for (const auto& [name, tree] : before) left.try_emplace(name);
+                for (const auto& [name, tree] : left) {
+                    EXPECT_TRUE(tree == before[name] || tree == after[name]) << name << " at " << calls;
+                }
+                Play();
+                EXPECT_THAT(Profiles().ProfileNames(), Not(Contains("")));
+                EXPECT_GE(ValueOf("Door").Value(), 1);
+            }
+        }
+    }
+
+    static std::string EachFile(const std::string& path) { return path; }
+    /// The profiles folder, and each backup.
+    static std::string EachFolder(const std::string& path) {
+        return path.substr(0, path.find('/', path.starts_with("Backup") ? sizeof "Backup" : 0));
+    }
+
+    TempFolder original;
+};
+
+TEST_F(SlowCrashes, LeaveACheckPointOldOrNew) {
+    Strike(ReachCheckPoint, EachFile);
+}
+
+TEST_F(SlowCrashes, LeaveANewProfileWholeOrAbsent) {
+    Strike([] { Profiles().AddNewPlayerProfile("Bert", true); }, EachFile);
+}
+
+TEST_F(SlowCrashes, LeaveEveryBackupWhole) {
+    Strike([] { Manager().createBackup(); }, EachFolder);
+}
+
+TEST_F(SlowCrashes, LeaveTheProfilesOldOrRestored) {
+    Strike([&] { Manager().loadBackup(saveFolder / "Backup/1", {}); }, EachFolder);
+    EXPECT_EQ(ValueOf("Door").Value(), 1);
+}
+
+}  // namespace
+}  // namespace KVT::Zelph::Core::Managers
