@@ -2,7 +2,7 @@
 
 usage: servers.py http|https|stall|mail|plain-mail FOLDER
 """
-import asyncio, email, http.server, os, pathlib, socket, ssl, subprocess, sys, threading, urllib.parse
+import asyncio, email, http.server, logging, os, pathlib, socket, ssl, subprocess, sys, threading, urllib.parse
 
 kind, folder = sys.argv[1], pathlib.Path(sys.argv[2])
 
@@ -55,6 +55,8 @@ class Mails:
 
 def serve_mail(listener, context):
     from aiosmtpd.smtp import SMTP, AuthResult
+
+    logging.disable()  # Clients are meant to refuse the certificate.
 
     def sign_in(server, session, envelope, mechanism, credentials):
         keep("login", credentials.login + b" " + credentials.password)

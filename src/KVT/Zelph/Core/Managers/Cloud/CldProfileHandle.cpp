@@ -96,14 +96,19 @@ bool CldProfileHandle::TryTakeEntry(const ZipEntry& entry) {
     return true;
 }
 
+bool CldProfileHandle::ClashesWithProfileOnDisc() const {
+    // A folder that was unreadable only for a moment is not in the run, and may be ahead of the record.
+    return std::ranges::any_of(Files().ListFolders(ProfileManager::GetProfilesPath("")), [this](const auto& folder) {
+        const auto profile = DscProfileHandle::LoadProfile(folder);
+        return profile && (folder == ProfileData->folderName || profile->ProfileHashName() == profileHashName);
+    });
+}
+
 void CldProfileHandle::UnpackProfileOnDisc() const {
     const auto folder = FolderPath();
-    if (Files().IsFolder(folder)) {
-        // One that loads is another profile, or was unreadable only for a moment and may be ahead of the record.
-        if (DscProfileHandle::LoadProfile(folder)) throw std::runtime_error("The record's folder is in use.");
-        if (!std::ranges::all_of(ChapterData, &ChapterHandle::HasIntactZippedData)) {
-            throw std::runtime_error("A chapter in the cloud is damaged.");
-        }
+    if (ClashesWithProfileOnDisc()) throw std::runtime_error("The record's name or folder is in use.");
+    if (Files().IsFolder(folder) && !std::ranges::all_of(ChapterData, &ChapterHandle::HasIntactZippedData)) {
+        throw std::runtime_error("A chapter in the cloud is damaged.");
     }
     const auto entries = ReadZip(onCloudData->Data(), PathEncoding);
     Files().ReplaceFolder(

@@ -36,6 +36,7 @@ private:
     bool TryDecodeMetaDataName();
     bool TryExtractNextChapterData(std::optional<std::string>& rest);
     bool TryTakeEntry(const Engine::ZipEntry& entry);
+    bool ClashesWithProfileOnDisc() const;
     void DataDownloaded(const CloudSave::OnCloudDataDownloadedResponse& response);
 
     std::shared_ptr<CloudSave::IOnCloudData> onCloudData;
