@@ -1,0 +1,5 @@
+#include "Lit.glsl"
+
+#ifdef FRAGMENT
+void main() { pixel = LitPixel(); }
+#endif

@@ -1,0 +1,5 @@
+#pragma queue 3000
+#pragma blend alpha
+#pragma cull off
+#pragma depth-write off
+#include "Unlit.glsl"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+
+#include "Engine/Render/GpuObjects.h"
+
+namespace Engine {
+
+/// The one OpenGL ES 3 context of the process, and all drawing with it. Only the engine's renderer and host use this.
+class Device {
+public:
+    enum class Depth { AsShaderSays, Ignore };
+
+    /// The window's or, without one, a surfaceless device. Throws, saying what to do, when none can be had.
+    static Device& Current();
+    /// Forgets the context and all that was uploaded to it. The host calls this before it makes or ends its own.
+    static void Close();
+    /// Takes on the context that the host has made current.
+    static void OpenInWindow();
+
+    /// Has what is meant for the screen go to a texture; null ends that.
+    void DivertScreen(RenderTexture* texture) { screen = texture; }
+
+    /// Where the following calls draw; null for the screen.
+    void SetTarget(const RenderTexture* texture);
+    void SetView(const Mat4& matrix, Vec3 eye, Vec2 clipPlanes);
+    /// Clears the depth, and the colour if one is given.
+    void Clear(std::optional<Color> color);
+    void Draw(const DrawCall& call, Depth depth = Depth::AsShaderSays);
+
+    /// Covers a part of the target, given from 0 to 1, with a texture.
+    void DrawTexture(const Texture& texture, Rect area, float opacity);
+    void Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass);
+    Picture Read(const RenderTexture& texture);
+
+    /// Waits until all has been drawn, for measuring.
+    void Finish();
+
+private:
+    Device();
+
+    const ShaderProperties::Value* Find(ShaderName name, const DrawCall& call, const Shader& shader) const;
+    const Texture* FindTexture(ShaderName name, const DrawCall& call, const Shader& shader) const;
+    uint64_t MacrosFor(const DrawCall& call, const Shader& shader) const;
+    void Draw(const DrawCall& call, const Shader& shader, const Shader::State& state);
+    void Apply(const Shader::State& state);
+    void SendVectors(GpuProgram& program, const DrawCall& call, const Shader& shader);
+    void BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
+    const Texture& PlainTexture(Color color);
+    void DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call, Shader::Blend blend);
+
+    std::shared_ptr<Shader> placeholder, copier;
+    std::deque<Texture> plainTextures;
+    std::vector<Color> plainColors;
+    unsigned samplers[2][3] = {};  ///< Repeating or clamped; without mipmaps, with the nearest, or trilinear.
+    unsigned depthSampler = 0;
+    std::optional<Shader::State> applied;
+    const RenderTexture* target = nullptr;
+    const RenderTexture* screen = nullptr;
+    Mat4 viewProjection;
+    ShaderProperties view;
+};
+
+}  // namespace Engine

@@ -1,0 +1,311 @@
+#include <fmt/core.h>
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Render/OcclusionPortal.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Screen.h"
+#include "Support/Pixels.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Render : public WorldTest {
+public:
+    Render() { Screen::Resize(64, 64); }
+
+    /// The objects stand before a camera at the origin, whose view is two metres wide one metre ahead.
+    void Stage(const std::string& objects) {
+        Load(R"({"assets": {
+            "Red": {"type": "Material", "shader": "Shaders/Unlit", "properties": {"_Color": "#ff0000"}},
+            "Green": {"type": "Material", "shader": "Shaders/Unlit", "properties": {"_Color": "#00ff00"}},
+            "RedGlass": {"type": "Material", "shader": "Shaders/UnlitTransparent", "properties": {"_Color": "#ff000080"}},
+            "GreenGlass": {"type": "Material", "shader": "Shaders/UnlitTransparent", "properties": {"_Color": "#00ff0080"}},
+            "Plain": {"type": "Material", "shader": "Shaders/Unlit"},
+            "Lit": {"type": "Material", "shader": "Shaders/Lit"}},
+          "objects": [{"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 90}}},)" +
+             objects + "]}");
+    }
+
+    static std::string Shape(std::string_view name, std::string_view material, Vec3 at, std::string_view more = "",
+                             std::string_view mesh = "Quad") {
+        return fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], {}
+                               "components": {{"MeshRenderer": {{"mesh": "{}", "materials": "{}"}}}}}})",
+                           name, at.x, at.y, at.z, more, mesh, material);
+    }
+
+    Material& MaterialOf(std::string_view name) { return *Find<Renderer>(name)->SharedMaterial(); }
+    static Color Middle() { return PixelAt(Screen::Capture()); }
+};
+
+/// A triangle that faces a glTF viewer, with its right angle at (0, 0, -1), skinned to a joint that a clip moves.
+std::string TriangleModel(std::string_view positionCount = "3") {
+    const float numbers[] = {0, 0, -1, 1, 0, -1, 0, 1, -1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 3};
+    std::string text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 112}],
+        "bufferViews": [{"buffer": 0, "byteLength": 112}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": )" +
+                       std::string(positionCount) + R"(},
+            {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "type": "VEC4", "count": 3},
+            {"bufferView": 0, "byteOffset": 84, "componentType": 5121, "type": "VEC4", "count": 3},
+            {"bufferView": 0, "byteOffset": 96, "componentType": 5126, "type": "SCALAR", "count": 1},
+            {"bufferView": 0, "byteOffset": 100, "componentType": 5126, "type": "VEC3", "count": 1}],
+        "meshes": [{"name": "Sail", "primitives": [{"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 2}}]}],
+        "nodes": [{"name": "Mast", "children": [1]}, {"name": "Boom"}, {"mesh": 0, "skin": 0}],
+        "skins": [{"joints": [1]}],
+        "animations": [{"name": "Swing", "samplers": [{"input": 3, "output": 4}],
+                        "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]}]})";
+    text.resize((text.size() + 3) / 4 * 4, ' ');
+    const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string chunks = word(text.size()) + "JSON" + text + word(sizeof numbers) + std::string("BIN\0", 4) +
+                               std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+std::shared_ptr<Texture> Plain(Color color) {
+    return std::make_shared<Texture>(Picture::Filled(1, 1, color));
+}
+
+TEST_F(Render, SpaceIsLeftHandedAndOnlyFrontsShow) {
+    Stage(Shape("Front", "Red", {0.5f, 0.5f, 1}) + "," +
+          Shape("Back", "Green", {-0.5f, 0.5f, 1}, R"("rotation": [0, 180, 0],)") + "," +
+          Shape("Mirrored", "Green", {0.5f, -0.5f, 1}, R"("scale": [-1, 1, 1],)"));
+    const Picture picture = Screen::Capture();
+    EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), Shows(Color::Red));
+    EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), Shows(Color::Black));
+    EXPECT_THAT(PixelAt(picture, 0.75f, 0.25f), Shows(Color::Green));
+
+    const auto camera = Camera::Main();
+    EXPECT_LT(Distance(camera->WorldToScreenPoint({0.5f, 0.5f, 1}), {48, 48, 1}), 1e-3f);
+    EXPECT_EQ(camera->ScreenToWorldPoint({48, 16, 2}), (Vec3{1, -1, 2}));
+    EXPECT_EQ(camera->ScreenPointToRay({64, 32}).direction, (Vec3{1, 0, 1}.Normalized()));
+}
+
+TEST_F(Render, PrimitivesAreSeenFromOutside) {
+    for (const char* mesh : {"Cube", "Sphere", "Cylinder"}) {
+        Stage(Shape("Body", "Red", {0, 0, 2}, "", mesh) + "," + Shape("Core", "Green", {0, 0, 2}, R"("scale": 0.3,)"));
+        for (float pitch : {0.f, 90.f, -90.f}) {
+            Find<Transform>("Body")->SetEulerAngles({pitch, 0, 0});
+            EXPECT_THAT(Middle(), Shows(Color::Red)) << mesh << pitch;
+        }
+    }
+}
+
+TEST_F(Render, PicturesKeepTheirWayUpThroughPng) {
+    Picture corner = Picture::Filled(8, 8, Color::Blue);
+    for (int i = 0; i < 16; ++i) corner.Set(i % 4, 4 + i / 4, Color::Yellow);
+    AddFile("Corner.png", corner.ToPng());
+    Stage(Shape("Wall", "Plain", {0, 0, 0.5f}));
+    MaterialOf("Wall").SetTexture("_MainTex", LoadMedia<Texture>("Corner"));
+    const Picture picture = Screen::Capture();
+    EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), Shows(Color::Yellow));
+    EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue));
+    EXPECT_EQ(LoadMedia<Texture>("Corner")->Read().rgba, corner.rgba);
+}
+
+TEST_F(Render, DepthThenQueueThenDistanceDecideWhatIsInFront) {
+    Stage(Shape("Near", "Red", {0, 0, 1}) + "," + Shape("Far", "Green", {0, 0, 2}));
+    MaterialOf("Far").SetQueue(2100);
+    EXPECT_THAT(Middle(), Shows(Color::Red));
+
+    Stage(Shape("Near", "RedGlass", {0, 0, 1}) + "," + Shape("Far", "GreenGlass", {0, 0, 2}));
+    EXPECT_THAT(Middle(), Shows({0.5f, 0.25f, 0}));
+    MaterialOf("Far").SetQueue(3001);
+    EXPECT_THAT(Middle(), Shows({0.25f, 0.5f, 0}));
+}
+
+TEST_F(Render, MasksAndClosedDoorwaysHide) {
+    Stage(Shape("Near", "Red", {0, 0, 1}, R"("layer": "UI",)") + "," + Shape("Far", "Green", {0, 0, 3}) +
+          R"(, {"name": "Door", "position": [0, 0, 2], "components": {"OcclusionPortal": {}}})");
+    Camera::Main()->cullingMask = ~LayerMask::Named("UI");
+    EXPECT_THAT(Middle(), Shows(Color::Green));
+    Find<OcclusionPortal>("Door")->open = false;
+    EXPECT_THAT(Middle(), Shows(Color::Black));
+    Find<OcclusionPortal>("Door")->size = {0.5f, 0.5f};
+    EXPECT_THAT(Middle(), Shows(Color::Green)) << "it shows around the door";
+}
+
+TEST_F(Render, OneCameraShowsAnothersTexture) {
+    Stage(Shape("Monitor", "Plain", {0, 0, 1}) + "," + Shape("Far", "Green", {50, 0, 0.2f}) +
+          R"(, {"name": "Spy", "position": [50, 0, 0], "components": {"Camera": {"order": 1}}})");
+    const auto view = std::make_shared<RenderTexture>(16, 16, RenderTexture::Depth::Buffer);
+    Find<Camera>("Spy")->target = view;
+    MaterialOf("Monitor").SetTexture("_MainTex", view);
+    EXPECT_THAT(Middle(), Shows(Color::Green));
+
+    Find<Transform>("Spy")->SetPosition({});
+    Find<Camera>("Spy")->Render();
+    EXPECT_THAT(PixelAt(view->Read()), Shows(Color::White)) << "its own target reads as unset";
+}
+
+TEST_F(Render, PlanesLieBehindAndInFrontOfTheScene) {
+    Stage(Shape("Wall", "Red", {0, 0, 1}));
+    Camera::Main()->backdrop = {Plain(Color::Blue)};
+    Camera::Main()->cover = {Plain(Color::Green), 0.5f, {1, 0.2f}};
+    const Picture picture = Screen::Capture();
+    EXPECT_THAT(PixelAt(picture, 0.1f, 0.1f), Shows(Color::Blue));
+    EXPECT_THAT(PixelAt(picture, 0.5f, 0.7f), Shows(Color::Red));
+    EXPECT_THAT(PixelAt(picture), Shows({0.5f, 0.5f, 0}));
+}
+
+TEST_F(Render, VisibilityStaysBalancedWithoutDrawing) {
+    Stage(Shape("Wall", "Red", {0, 0, 1}));
+    std::vector<bool> heard;
+    Find<Renderer>("Wall")->VisibilityChanged().Join(Find("Eye").Get(),
+                                                     [&](bool visible) { heard.push_back(visible); });
+    for (float yaw : {0.f, 10.f, 180.f, 0.f}) {
+        Find<Transform>("Eye")->SetEulerAngles({0, yaw, 0});
+        RunFrames();
+    }
+    Destroy(Find("Wall"));
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre(true, false, true, false));
+}
+
+TEST_F(Render, OwnMaterialsLeaveTheSharedOneAlone) {
+    Stage(Shape("Left", "Red", {-0.5f, 0, 1}) + "," + Shape("Right", "Red", {0.5f, 0, 1}));
+    const auto own = Find<Renderer>("Left")->OwnMaterial();
+    EXPECT_EQ(own->GetColor("_Color"), Color::Red);
+    EXPECT_EQ(own->GetVector("_MainTex_ST"), (Vec4{1, 1, 0, 0}));
+    EXPECT_EQ(own->GetFloat("_Unknown"), 0);
+    EXPECT_EQ(Find<Renderer>("Left")->OwnMaterial(), own);
+    own->SetColor("_Color", Color::Blue);
+    const Picture picture = Screen::Capture();
+    EXPECT_THAT(PixelAt(picture, 0.25f), Shows(Color::Blue));
+    EXPECT_THAT(PixelAt(picture, 0.75f), Shows(Color::Red));
+}
+
+TEST_F(Render, LightComesFromTheProbesOrTheLightMap) {
+    Stage(Shape("Wall", "Lit", {0, 0, 1}) + R"(, {"name": "Light", "components": {"SceneLighting": {"probes": [
+        {"position": [0, 0, 1]}, {"position": [0, 0, 9]}]}}})");
+    std::vector<float> coefficients(2 * LightProbe::CoefficientCount);
+    coefficients[2] = -0.25f;
+    coefficients[27 + 9] = 1;
+    Find<SceneLighting>("Light")->SetProbeCoefficients(coefficients);
+    EXPECT_THAT(Middle(), Shows({0.5f, 0, 0}));
+
+    Find<MeshRenderer>("Wall")->lightMap = 1;
+    Find<SceneLighting>("Light")->SetLightMaps({Plain(Color::White), Plain({0, 0, 0.25f})}, {});
+    EXPECT_THAT(Middle(), Shows({0, 0, 0.5f}));
+}
+
+TEST_F(Render, CubeMapFacesLieAsACameraSeesThem) {
+    Picture strip = Picture::Filled(48, 8, Color::Black);
+    for (int x = 0; x < 48; ++x) {
+        for (int y = 0; y < 8; ++y)
+            strip.Set(x, y, {static_cast<float>(x / 8) / 5, x % 8 < 4 ? 0.f : 1.f, y < 4 ? 0.f : 1.f});
+    }
+    Stage(Shape("Sky", "Plain", {}, "", "Cube"));
+    MaterialOf("Sky").shader = Shader::Find("Sky");
+    MaterialOf("Sky").SetTexture("_MainTex", std::make_shared<Texture>(strip));
+    float face = 0;
+    for (Vec3 turn : {Vec3{0, 90, 0}, {0, -90, 0}, {-90, 0, 0}, {90, 0, 0}, {0, 0, 0}, {0, 180, 0}}) {
+        Find<Transform>("Eye")->SetEulerAngles(turn);
+        EXPECT_THAT(PixelAt(Screen::Capture(), 0.25f, 0.75f), Shows({face++ / 5, 0, 1}));
+    }
+}
+
+TEST_F(Render, ModelsAreMirroredIntoOurSpaceAndFollowTheirJoints) {
+    AddFile("Boat.glb", TriangleModel());
+    Stage(R"({"name": "Boat", "components": {"SkinnedMeshRenderer": {"mesh": "Boat.glb#Sail", "materials": "Red"}}})");
+    EXPECT_THAT(PixelAt(Screen::Capture(), 0.6f, 0.6f), Shows(Color::Red));
+    Find<Transform>("Boat/Mast/Boom")->SetLocalPosition({-1, -1, 0});
+    const Picture moved = Screen::Capture();
+    EXPECT_THAT(PixelAt(moved, 0.6f, 0.6f), Shows(Color::Black));
+    EXPECT_THAT(PixelAt(moved, 0.1f, 0.1f), Shows(Color::Red));
+
+    const auto model = LoadMedia<Model>("Boat");
+    const Model::Animation& swing = *model->FindAnimation("Swing");
+    EXPECT_EQ(swing.length, 2);
+    EXPECT_EQ(model->nodes[swing.channels[0].node].path, "Mast/Boom");
+    EXPECT_EQ(swing.channels[0].values[0], (Vec4{0, 0, -3, 0}));
+}
+
+TEST_F(Render, DamagedFilesAreNamedAndShowInMagenta) {
+    const std::tuple<const char*, std::string, const char*, const char*> cases[] = {
+        {"Torn.png", "\x89PNG", "Quad", R"("shader": "Shaders/Unlit", "properties": {"_MainTex": "Torn.png"})"},
+        {"Cut.glb", TriangleModel().substr(0, 100), "Cut.glb#Sail", R"("shader": "Shaders/Unlit")"},
+        {"Liar.glb", TriangleModel("4000"), "Liar.glb#Sail", R"("shader": "Shaders/Unlit")"},
+        {"Typo.shader", "#pragma blend sideways", "Quad", R"("shader": "Typo")"},
+        {"Wrong.shader", "void main() { nonsense }", "Quad", R"("shader": "Wrong")"},
+    };
+    for (int number = 0; const auto& [file, bytes, mesh, material] : cases) {
+        AddFile(file, bytes);
+        const std::string look = fmt::format("Look{}", ++number);
+        AddFile(look + ".json", fmt::format(R"({{"type": "Material", {}}})", material));
+        Stage(Shape("Thing", look, {0, 0, 2}, "", mesh));
+        EXPECT_THAT(Middle(), Shows(Color::Magenta)) << file;
+        EXPECT_THAT(Middle(), Shows(Color::Magenta));
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(file)));
+    }
+}
+
+TEST_F(Render, LinesFaceTheCamera) {
+    Stage(R"({"name": "Line", "position": [0, 0, 1], "components": {"LineRenderer": {
+        "positions": [[-0.5, 0, 0], [0.5, 0, 0], [0.5, 0.8, 0]], "width": 0.2, "materials": "Red"}}})");
+    const Picture picture = Screen::Capture();
+    EXPECT_THAT(PixelAt(picture), Shows(Color::Red));
+    EXPECT_THAT(PixelAt(picture, 0.75f, 0.8f), Shows(Color::Red));
+    EXPECT_THAT(PixelAt(picture, 0.5f, 0.6f), Shows(Color::Black));
+}
+
+TEST_F(Render, ParticlesAreEmittedPausedAndRunOut) {
+    Stage(R"({"name": "Smoke", "position": [0, 0, 1],
+              "components": {"ParticleSystem": {"rate": 20, "lifetime": 1, "speed": 0, "materials": "Red"}},
+              "children": [{"name": "Puff", "components": {"ParticleSystem": {
+                  "rate": 0, "loop": false, "duration": 0.1, "bursts": {"count": 7}, "materials": "Red", "size": 0}}}]})");
+    const auto smoke = Find<ParticleSystem>("Smoke"), puff = Find<ParticleSystem>("Puff");
+    RunSeconds(0.52f);
+    EXPECT_EQ(smoke->ParticleCount(), 10);
+    EXPECT_EQ(puff->ParticleCount(), 7);
+    EXPECT_THAT(Middle(), Shows(Color::Red));
+
+    smoke->Pause();
+    RunSeconds(3);
+    EXPECT_EQ(smoke->ParticleCount() + puff->ParticleCount(), 17);
+    smoke->Stop();
+    RunSeconds(0.2f);
+    EXPECT_EQ(smoke->ParticleCount(), 10);
+    RunSeconds(2);
+    EXPECT_EQ(smoke->ParticleCount() + puff->ParticleCount(), 0);
+    smoke->Play();
+    RunFrames();
+    EXPECT_EQ(puff->ParticleCount(), 7);
+}
+
+TEST_F(Render, WindPullsParticlesToItsZone) {
+    Stage(
+        R"({"name": "Dust", "components": {"ParticleSystem": {"rate": 0, "bursts": {"count": 1}, "speed": 0, "wind": 1}}},
+             {"name": "Drain", "position": [2, 0, 0], "components": {"WindZone": {"radius": 4, "strength": 2}}})");
+    RunSeconds(1);
+    EXPECT_NEAR(Find<Renderer>("Dust")->WorldBounds().center.x, 0.5f, 0.05f);
+}
+
+TEST_F(Render, SlowEveryShaderCompilesWithEachOfItsOptions) {
+    Stage(Shape("Wall", "Plain", {0, 0, 1}));
+    const Texture source(Picture::Filled(1, 1, Color::White));
+    RenderTexture target(2, 2);
+    for (const std::string& path : ListContent("Shaders")) {
+        if (!path.ends_with(".shader")) continue;
+        const auto material = Material::Create(LoadMedia<Shader>(path));
+        const auto draw = [&] {
+            for (int pass = 0; pass < material->shader->passCount; ++pass)
+                Graphics::Blit(source, &target, *material, pass);
+        };
+        draw();
+        for (ShaderName name : material->shader->switches) material->SetFloat(name, 1);
+        draw();
+        for (ShaderName keyword : material->shader->keywords) {
+            material->SetKeyword(keyword, true);
+            draw();
+            material->SetKeyword(keyword, false);
+        }
+        EXPECT_TRUE(material->shader->IsSupported()) << path;
+    }
+}
+
+}  // namespace
