@@ -5,7 +5,7 @@
 
 #include "Engine/Render/Graphics.h"
 
-/// The OpenGL side of textures, meshes and shaders. Only the Device uses it.
+/// The OpenGL side of textures, meshes and shaders. Only the GraphicsDevice uses it.
 namespace Engine {
 
 enum class SamplerKind { Flat, Cube, Volume };

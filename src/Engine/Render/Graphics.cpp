@@ -1,7 +1,7 @@
 #include "Engine/Render/Graphics.h"
 
 #include "Engine/Core/World.h"
-#include "Engine/Render/Device.h"
+#include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/RenderSystem.h"
 
 namespace Engine {
@@ -11,15 +11,15 @@ Event<>& Graphics::Overlay() {
 }
 
 void Graphics::Draw(const DrawCall& call) {
-    Device::Current().Draw(call, Device::Depth::Ignore);
+    GraphicsDevice::Current().Draw(call, GraphicsDevice::Depth::Ignore);
 }
 
 void Graphics::Blit(const Texture& source, RenderTexture* destination) {
-    Device::Current().Blit(source, destination, nullptr, 0);
+    GraphicsDevice::Current().Blit(source, destination, nullptr, 0);
 }
 
 void Graphics::Blit(const Texture& source, RenderTexture* destination, const Material& material, int pass) {
-    Device::Current().Blit(source, destination, &material, pass);
+    GraphicsDevice::Current().Blit(source, destination, &material, pass);
 }
 
 GraphicsFacts& GraphicsFacts::Current() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Render/Device.h"
+#include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/Live.h"
 #include "Engine/Render/OcclusionPortal.h"
 #include "Engine/Render/Screen.h"
@@ -68,7 +68,8 @@ void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture> image, in
 void DrawPlane(const Camera::Plane& plane) {
     if (!plane.texture || plane.opacity <= 0) return;
     const Vec2 size = plane.size;
-    Device::Current().DrawTexture(*plane.texture, {(1 - size.x) / 2, (1 - size.y) / 2, size.x, size.y}, plane.opacity);
+    GraphicsDevice::Current().DrawTexture(*plane.texture, {(1 - size.x) / 2, (1 - size.y) / 2, size.x, size.y},
+                                          plane.opacity);
 }
 
 bool DrawsBefore(const Ref<Camera>& a, const Ref<Camera>& b) {
@@ -99,7 +100,7 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::DrawFrame() {
-    Device& device = Device::Current();
+    GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
         cameras.insert(std::ranges::upper_bound(cameras, Ref(camera), DrawsBefore), camera);
@@ -128,7 +129,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     ForEachEffect(camera, [](ICameraEffect& effect) { effect.AfterRender(); });
     if (effectCount > 0) ApplyEffects(camera, std::move(image), effectCount);
 
-    Device::Current().SetTarget(camera.target.get());
+    GraphicsDevice::Current().SetTarget(camera.target.get());
     DrawPlane(camera.cover);
 }
 
@@ -141,7 +142,7 @@ void RenderSystem::DrawScene(const Camera& camera, const RenderTexture* target) 
     }
     std::sort(queue.begin(), queue.end());
 
-    Device& device = Device::Current();
+    GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(target);
     device.SetView(view.matrix, view.eye, {camera.nearPlane, camera.farPlane});
     if (camera.clear == Camera::Clear::Color) device.Clear(camera.background);

@@ -1,7 +1,7 @@
 #include "Engine/Render/Screen.h"
 
 #include "Engine/Core/World.h"
-#include "Engine/Render/Device.h"
+#include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/RenderSystem.h"
 
 namespace Engine::Screen {
@@ -70,7 +70,7 @@ void KeepAwake(bool value) {
 }
 
 Picture Capture() {
-    Device& device = Device::Current();
+    GraphicsDevice& device = GraphicsDevice::Current();
     const auto image = RenderTexture::Temporary(Width(), Height(), RenderTexture::Depth::Buffer);
     device.DivertScreen(image.get());
     RenderSystem::Current().DrawFrame();

@@ -6,7 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Files/Path.h"
-#include "Engine/Render/Device.h"
+#include "Engine/Render/GraphicsDevice.h"
 
 namespace Engine {
 namespace {
@@ -97,7 +97,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, D
 }
 
 Picture RenderTexture::Read() const {
-    return Device::Current().Read(*this);
+    return GraphicsDevice::Current().Read(*this);
 }
 
 }  // namespace Engine

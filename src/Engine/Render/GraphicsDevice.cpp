@@ -1,4 +1,4 @@
-#include "Engine/Render/Device.h"
+#include "Engine/Render/GraphicsDevice.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -36,7 +36,7 @@ const ShaderName MainTex = "_MainTex", MainDepth = "_MainDepth", CameraPosition 
                  Transparency = "_Transparency";
 
 /// The surfaceless device is never ended: media in statics may hold its objects until the process exits.
-Device* current = nullptr;
+GraphicsDevice* current = nullptr;
 int generation = 0;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
 EGLContext offscreenContext = EGL_NO_CONTEXT;
@@ -96,21 +96,21 @@ bool GpuCopy::IsCurrent() const {
     return device == generation;
 }
 
-Device& Device::Current() {
+GraphicsDevice& GraphicsDevice::Current() {
     if (current) return *current;
     if (!OpenOffscreenContext()) {
         throw std::runtime_error(
             "Nothing can draw without a window. Install Mesa's EGL and its drivers "
             "(on Debian: libegl-mesa0 and libgl1-mesa-dri).");
     }
-    return *(current = new Device);
+    return *(current = new GraphicsDevice);
 }
 
-void Device::OpenInWindow() {
-    current = new Device;
+void GraphicsDevice::OpenInWindow() {
+    current = new GraphicsDevice;
 }
 
-void Device::Close() {
+void GraphicsDevice::Close() {
     ++generation;
     delete std::exchange(current, nullptr);
     if (!offscreenContext) return;
@@ -118,7 +118,7 @@ void Device::Close() {
     eglDestroyContext(offscreenDisplay, std::exchange(offscreenContext, EGL_NO_CONTEXT));
 }
 
-Device::Device() : placeholder(Shader::Placeholder()), copier(Shader::Decode("copier", CopierSource)) {
+GraphicsDevice::GraphicsDevice() : placeholder(Shader::Placeholder()), copier(Shader::Decode("copier", CopierSource)) {
     constexpr GLint Filters[] = {GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
     for (size_t i = 0; i < std::size(Filters); ++i) {
         samplers[0][i] = NewSampler(GL_REPEAT, Filters[i], GL_LINEAR);
@@ -129,7 +129,7 @@ Device::Device() : placeholder(Shader::Placeholder()), copier(Shader::Decode("co
     glDisable(GL_DITHER);
 }
 
-void Device::SetTarget(const RenderTexture* texture) {
+void GraphicsDevice::SetTarget(const RenderTexture* texture) {
     target = texture ? texture : screen;
     const Vec2 size = target ? target->Size() : Screen::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? GpuTexture::Bind(*target, SamplerKind::Flat).framebuffer : 0);
@@ -138,19 +138,19 @@ void Device::SetTarget(const RenderTexture* texture) {
     view.SetFloat(GameTime, Time::Now());
 }
 
-void Device::SetView(const Mat4& matrix, Vec3 eye, Vec2 clipPlanes) {
+void GraphicsDevice::SetView(const Mat4& matrix, Vec3 eye, Vec2 clipPlanes) {
     viewProjection = matrix;
     view.SetVector(CameraPosition, ToVec4(eye));
     view.SetVector(ClipPlanes, {clipPlanes.x, clipPlanes.y, 0, 0});
 }
 
-void Device::Clear(std::optional<Color> color) {
+void GraphicsDevice::Clear(std::optional<Color> color) {
     Apply({});
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Draw(const DrawCall& call, Depth depth) {
+void GraphicsDevice::Draw(const DrawCall& call, Depth depth) {
     const Shader* shader = call.material ? call.material->shader.get() : nullptr;
     if (!shader || call.mesh->placeholder) shader = placeholder.get();
     Shader::State state = shader->state;
@@ -158,13 +158,13 @@ void Device::Draw(const DrawCall& call, Depth depth) {
     Draw(call, *shader, state);
 }
 
-void Device::DrawTexture(const Texture& texture, Rect area, float opacity) {
+void GraphicsDevice::DrawTexture(const Texture& texture, Rect area, float opacity) {
     view.SetFloat(Transparency, 1 - opacity);
     DrawQuad(texture, area, *copier, {}, Shader::Blend::Alpha);
     view.SetFloat(Transparency, 0);
 }
 
-void Device::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
+void GraphicsDevice::Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass) {
     SetTarget(destination);
     const Shader& shader = !material ? *copier : material->shader ? *material->shader : *placeholder;
     DrawCall call;
@@ -173,7 +173,7 @@ void Device::Blit(const Texture& source, const RenderTexture* destination, const
     DrawQuad(source, {0, 0, 1, 1}, shader, call, shader.state.blend);
 }
 
-Picture Device::Read(const RenderTexture& texture) {
+Picture GraphicsDevice::Read(const RenderTexture& texture) {
     SetTarget(&texture);
     Picture picture{texture.Width(), texture.Height(),
                     std::vector<uint8_t>(size_t{4} * texture.Width() * texture.Height())};
@@ -181,11 +181,11 @@ Picture Device::Read(const RenderTexture& texture) {
     return picture;
 }
 
-void Device::Finish() {
+void GraphicsDevice::Finish() {
     glFinish();
 }
 
-const ShaderProperties::Value* Device::Find(ShaderName name, const DrawCall& call, const Shader& shader) const {
+const ShaderProperties::Value* GraphicsDevice::Find(ShaderName name, const DrawCall& call, const Shader& shader) const {
     const ShaderProperties* layers[] = {call.material, call.properties, &view, &ShaderGlobals(), &shader.defaults};
     for (const ShaderProperties* layer : layers) {
         if (const auto* value = layer ? layer->Find(name) : nullptr) return value;
@@ -193,13 +193,13 @@ const ShaderProperties::Value* Device::Find(ShaderName name, const DrawCall& cal
     return nullptr;
 }
 
-const Texture* Device::FindTexture(ShaderName name, const DrawCall& call, const Shader& shader) const {
+const Texture* GraphicsDevice::FindTexture(ShaderName name, const DrawCall& call, const Shader& shader) const {
     if (name == MainTex && call.mainTexture) return call.mainTexture;
     const auto* value = Find(name, call, shader);
     return value ? value->texture.get() : nullptr;
 }
 
-uint64_t Device::MacrosFor(const DrawCall& call, const Shader& shader) const {
+uint64_t GraphicsDevice::MacrosFor(const DrawCall& call, const Shader& shader) const {
     uint64_t macros = 0, bit = 1;
     const ShaderProperties& globals = ShaderGlobals();
     for (ShaderName keyword : shader.keywords) {
@@ -216,7 +216,7 @@ uint64_t Device::MacrosFor(const DrawCall& call, const Shader& shader) const {
     return macros;
 }
 
-void Device::Draw(const DrawCall& call, const Shader& shader, const Shader::State& state) {
+void GraphicsDevice::Draw(const DrawCall& call, const Shader& shader, const Shader::State& state) {
     if (call.range.count == 0) return;
     const int pass = Clamp(call.pass, 0, shader.passCount - 1);
     GpuProgram* program = shader.IsSupported() ? GpuShader::Variant(shader, pass, MacrosFor(call, shader)) : nullptr;
@@ -235,7 +235,7 @@ void Device::Draw(const DrawCall& call, const Shader& shader, const Shader::Stat
     GpuMesh::Draw(*call.mesh, call.range);
 }
 
-void Device::Apply(const Shader::State& state) {
+void GraphicsDevice::Apply(const Shader::State& state) {
     if (applied == state) return;
     applied = state;
     ApplyBlend(state.blend);
@@ -248,7 +248,7 @@ void Device::Apply(const Shader::State& state) {
     glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
 }
 
-void Device::SendVectors(GpuProgram& program, const DrawCall& call, const Shader& shader) {
+void GraphicsDevice::SendVectors(GpuProgram& program, const DrawCall& call, const Shader& shader) {
     for (auto& uniform : program.vectors) {
         Vec4 value;
         if (uniform.texelSize) {
@@ -263,7 +263,7 @@ void Device::SendVectors(GpuProgram& program, const DrawCall& call, const Shader
     }
 }
 
-void Device::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
+void GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
     for (GLuint unit = 0; unit < program.samplers.size(); ++unit) {
         const auto& [options, kind] = program.samplers[unit];
         const bool wantsDepth = options.name == MainDepth;
@@ -278,7 +278,7 @@ void Device::BindTextures(const GpuProgram& program, const DrawCall& call, const
     }
 }
 
-const Texture& Device::PlainTexture(Color color) {
+const Texture& GraphicsDevice::PlainTexture(Color color) {
     const size_t index = std::ranges::find(plainColors, color) - plainColors.begin();
     if (index == plainColors.size()) {
         plainColors.push_back(color);
@@ -287,7 +287,8 @@ const Texture& Device::PlainTexture(Color color) {
     return plainTextures[index];
 }
 
-void Device::DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call, Shader::Blend blend) {
+void GraphicsDevice::DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call,
+                              Shader::Blend blend) {
     const auto quad = FindPrimitive("Quad");
     call.mesh = quad.get();
     call.range = quad->Slot(0);

@@ -7,12 +7,12 @@
 namespace Engine {
 
 /// The one OpenGL ES 3 context of the process, and all drawing with it. Only the engine's renderer and host use this.
-class Device {
+class GraphicsDevice {
 public:
     enum class Depth { AsShaderSays, Ignore };
 
     /// The window's or, without one, a surfaceless device. Throws, saying what to do, when none can be had.
-    static Device& Current();
+    static GraphicsDevice& Current();
     /// Forgets the context and all that was uploaded to it. The host calls this before it makes or ends its own.
     static void Close();
     /// Takes on the context that the host has made current.
@@ -37,7 +37,7 @@ public:
     void Finish();
 
 private:
-    Device();
+    GraphicsDevice();
 
     const ShaderProperties::Value* Find(ShaderName name, const DrawCall& call, const Shader& shader) const;
     const Texture* FindTexture(ShaderName name, const DrawCall& call, const Shader& shader) const;
