@@ -18,7 +18,7 @@ def picture(page, draw, seconds):
 
 def film(number, draw):
     command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{WIDTH}x{HEIGHT}",
-               "-r", str(FRAMES_A_SECOND), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libvpx-vp9", "-crf", "54",
+               "-r", str(FRAMES_A_SECOND), "-i", "-", "-pix_fmt", "yuv420p", "-c:v", "libvpx-vp9", "-crf", "48",
                "-b:v", "0", "-g", "999", "-cpu-used", "3", "-threads", "1", "-fflags", "+bitexact",
                place(f"Kronika/Videos/Scene{number}.webm")]
     page = Page(number)
