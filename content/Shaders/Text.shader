@@ -1,0 +1,2 @@
+#define GLYPHS
+#include "Interface.glsl"
