@@ -52,6 +52,10 @@ void Text::SetColor(Color value) {
     characterColors.clear();
 }
 
+Ref<Material> Text::MaterialInUse() const {
+    return material || !font ? material : font->material;
+}
+
 void Text::Shape() {
     const Font& used = font ? *font : Font::Default();
     const Shaping wanted{used.GetIdentity(), richText, bold, italic};
@@ -154,7 +158,7 @@ Color Text::ColorOf(int character) const {
 
 void Text::Draw(DrawList& list) {
     Arrange();
-    list.UseGlyphs(material || !font ? material.Get() : font->material.Get());
+    list.UseGlyphs(MaterialInUse().Get());
     const Vec2 origin = Origin();
     const RichText& source = layout.Source();
     const auto drawAll = [&](Vec2 offset, const auto& shade) {

@@ -22,6 +22,9 @@ public:
     /// Like a new text, a new colour ends the characters' own.
     void SetColor(Color value) override;
 
+    /// Its own, or else its font's.
+    Ref<Material> MaterialInUse() const;
+
     /// Without the tags.
     int CharacterCount();
     /// False for blanks and line breaks.
