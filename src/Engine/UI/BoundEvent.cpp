@@ -1,5 +1,7 @@
 #include "Engine/UI/BoundEvent.h"
 
+#include <fmt/core.h>
+
 #include "Engine/Content/Type.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "Engine/UI/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Texture.h"

@@ -24,8 +24,8 @@ void Slider::SetValue(float wanted) {
     onValueChanged.Raise(value);
 }
 
-void Slider::OnPointerDown(PointerEvent& event) {
-    Selectable::OnPointerDown(event);
+void Slider::OnInitializePotentialDrag(PointerEvent& event) {
+    event.useDragThreshold = false;
     OnDrag(event);
 }
 

@@ -14,8 +14,8 @@ public:
     /// Clamps it, and raises the event inside the call when that changes the value.
     void SetValue(float wanted);
 
-    void OnPointerDown(PointerEvent& event) override;
-    void OnInitializePotentialDrag(PointerEvent& event) override { event.useDragThreshold = false; }
+    /// The value jumps to the press here, after every down handler has seen the old one.
+    void OnInitializePotentialDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
 
     BoundEvent<float> onValueChanged;
