@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "KVT/General/DesingPatterns/MonoSingleton.h"
+#include "KVT/Zelph/Core/UI/ControlAnimator.h"
+
+namespace KVT::Zelph::Core::Managers {
+
+/// Shows one localised text at a time in a popup panel.
+class PopupText : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<PopupText>& type);
+
+    /// A panel that is open closes first, and changes its text unseen.
+    void showText(Engine::Ref<General::Language::LocalisationKey> item);
+    /// Closes the panel, then parks it.
+    void hideText();
+
+    Engine::Ref<UI::ControlAnimator> ControlAnimator() const { return controlAnimator; }
+
+    void Check(Engine::Checker& checker) const override;
+
+protected:
+    Engine::Ref<UI::ControlAnimator> controlAnimator;
+    std::string playSound;  ///< The audio item for each showing.
+
+private:
+    void Open(Engine::Ref<General::Language::LocalisationKey> item);
+    Engine::Routine CloseAndOpen(Engine::Ref<General::Language::LocalisationKey> item);
+};
+
+/// The base of the managers of popup texts, which are registered as ENGINE_TYPE(Manager, PopupText).
+template <class T>
+class BaseUIManager : public General::DesingPatterns::SceneSingleton<T, PopupText> {
+    friend General::DesingPatterns::SceneSingleton<T, PopupText>;
+
+    static void ReportMissingInstance(std::string_view type) { General::DesingPatterns::LogMissingInstance(type); }
+};
+
+/// The text that explains a gesture or a tool.
+class TutorialManager : public BaseUIManager<TutorialManager> {};
+
+/// The player's remark on something that was looked at or tried.
+class QTXManager : public BaseUIManager<QTXManager> {};
+
+}  // namespace KVT::Zelph::Core::Managers
