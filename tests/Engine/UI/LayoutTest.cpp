@@ -13,7 +13,8 @@ struct Canvases : WorldTest {
     void LoadCanvas(const std::string& children) {
         Screen::Resize(200, 100);
         Load(R"([{"name": "Canvas", "components": {"Canvas": {}, "CanvasScaler": {"referenceResolution": [1, 100]}},
-                  "children": [)" + children + "]}]");
+                  "children": [)" +
+             children + "]}]");
         RunFrames();
     }
 
@@ -26,7 +27,8 @@ struct Canvases : WorldTest {
 };
 
 TEST_F(Canvases, RectanglesKeepToTheirAnchorsWhenTheScreenChanges) {
-    LoadCanvas(R"({"name": "Corner", "components": {"RectTransform": {"anchor": "TopRight", "position": [-5, -5], "size": [20, 10]}}},
+    LoadCanvas(
+        R"({"name": "Corner", "components": {"RectTransform": {"anchor": "TopRight", "position": [-5, -5], "size": [20, 10]}}},
                   {"name": "Bar", "components": {"RectTransform": {"anchor": "BottomEdge", "size": [-20, 10]}}})");
     EXPECT_EQ(OnScreen("Corner"), (std::array{175, 85, 195, 95}));
     Screen::Resize(300, 200);
@@ -47,8 +49,8 @@ TEST_F(Canvases, NestedLayoutsFitTheirActiveChildrenInOneFrame) {
     LoadCanvas(R"({"name": "Column", "components": {"RectTransform": {"anchor": "TopLeft"}, "ContentFitter": {},
         "VerticalLayout": {"spacing": 2, "padding": [10, 5], "stretchChildren": true}}, "children": [
         {"name": "Text", "components": {"Text": {"text": "a\nb", "fontSize": 10}, "ContentFitter": {}}},
-        {"active": false, "components": {"RectTransform": {}}},
-        {"components": {"HorizontalLayout": {"alignment": "Right"}, "ContentFitter": {}}, "children": [
+        {"name": "X", "active": false, "components": {"RectTransform": {}}},
+        {"name": "X", "components": {"HorizontalLayout": {"alignment": "Right"}, "ContentFitter": {}}, "children": [
             {"name": "A", "components": {"RectTransform": {"size": [10, 20]}}},
             {"name": "B", "components": {"RectTransform": {"size": [30, 10], "pivot": [0, 1]}}}]}]})");
     EXPECT_EQ(OnScreen("Column"), (std::array{0, 44, 100, 100}));
@@ -58,12 +60,12 @@ TEST_F(Canvases, NestedLayoutsFitTheirActiveChildrenInOneFrame) {
 }
 
 TEST_F(Canvases, DrawInOrderThroughMasksGroupsAndFills) {
-    LoadCanvas(R"({"components": {"RectTransform": {"anchor": "TopLeft", "size": [10, 10]},
+    LoadCanvas(R"({"name": "X", "components": {"RectTransform": {"anchor": "TopLeft", "size": [10, 10]},
                                   "Canvas": {"sortingOrder": 1}, "Image": {"color": "#ffffff"}}},
-        {"components": {"RectTransform": {"anchor": "Fill"}, "Image": {"color": "#0000ff"}}},
-        {"components": {"RectTransform": {"anchor": "Left", "size": [50, 50]}, "RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
-         "children": [{"components": {"RectTransform": {"size": [500, 500]}, "Image": {"color": "#ff0000"}}}]},
-        {"components": {"RectTransform": {"anchor": "Right"}, "Image": {"color": "#00ff00", "fillAmount": 0.25}}})");
+        {"name": "X", "components": {"RectTransform": {"anchor": "Fill"}, "Image": {"color": "#0000ff"}}},
+        {"name": "X", "components": {"RectTransform": {"anchor": "Left", "size": [50, 50]}, "RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
+         "children": [{"name": "X", "components": {"RectTransform": {"size": [500, 500]}, "Image": {"color": "#ff0000"}}}]},
+        {"name": "X", "components": {"RectTransform": {"anchor": "Right"}, "Image": {"color": "#00ff00", "fillAmount": 0.25}}})");
     const Picture picture = Screen::Capture();
     EXPECT_EQ(picture.At(5, 95).g, 1) << "a higher order is in front";
     EXPECT_NEAR(picture.At(25, 50).r, 0.5f, 0.01f);

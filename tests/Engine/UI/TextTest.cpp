@@ -13,8 +13,10 @@ struct Texts : WorldTest {
     /// White on black, in a box of 400 by 100 pixels in the middle of a small screen.
     Text& Show(const std::string& text, const std::string& fields = R"("fontSize": 40)") {
         Screen::Resize(400, 100);
-        Load(R"([{"components": {"Canvas": {}, "Image": {"color": "#000000"}}, "children": [{"name": "Text",
-            "components": {"RectTransform": {"anchor": "Fill"}, "Text": {)" + fields + "}}}]}]");
+        Load(
+            R"([{"name": "X", "components": {"Canvas": {}, "Image": {"color": "#000000"}}, "children": [{"name": "Text",
+            "components": {"RectTransform": {"anchor": "Fill"}, "Text": {)" +
+            fields + "}}}]}]");
         Find<Text>("Text")->SetText(text);
         RunFrames();
         return *Find<Text>("Text");
@@ -98,10 +100,10 @@ TEST_F(Texts, NamesADamagedFontOnceAndFallsBack) {
 
 TEST_F(Texts, StandsInTheWorldBehindWhatIsNearer) {
     Screen::Resize(400, 100);
-    Load(R"([{"components": {"Camera": {}}},
-        {"position": [0, 0, 2], "scale": 0.02, "components": {"RectTransform": {"size": [400, 100]},
+    Load(R"([{"name": "X", "components": {"Camera": {}}},
+        {"name": "X", "position": [0, 0, 2], "scale": 0.02, "components": {"RectTransform": {"size": [400, 100]},
             "Canvas": {"mode": "World"}, "Text": {"text": "MMMMMM", "fontSize": 60, "color": "#00ff00"}}},
-        {"position": [1, 0, 1], "scale": 2, "components": {"MeshRenderer": {"mesh": "Quad",
+        {"name": "X", "position": [1, 0, 1], "scale": 2, "components": {"MeshRenderer": {"mesh": "Quad",
             "materials": {"shader": "Shaders/Unlit", "properties": {"_Color": "#ff0000"}}}}}])");
     RunFrames();
     const Picture picture = Screen::Capture();
