@@ -1,0 +1,3 @@
+#include "Engine/Core/Scene.h"
+#include "KVT/Zelph/Core/GraphicalLogicHandler.h"
+#include "Ratio.h"
