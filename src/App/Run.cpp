@@ -10,6 +10,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Files/DiskFileSystem.h"
+#include "Engine/Host/Window.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Script/ScriptPlayer.h"
 
 using namespace Engine;
 
@@ -53,9 +56,27 @@ ExitCode CheckAllContent() {
     return problems.empty() ? Success : Failure;
 }
 
-ExitCode Play(World& world, const Options& options) {
+ExitCode PlayScript(const Options& options, FrameRunner runFrame) {
+    const Log::Listener echo(Log::Print);
+    ScriptPlayer player(options.script, DiskFileSystem().Read(options.script), std::move(runFrame));
     if (!OpenFirstScene(options.scene)) return Failure;
-    while (!world.QuitRequested()) world.RunFrame(SimulatedFrame);
+    player.Play();
+    return Success;
+}
+
+ExitCode Play(World& world, const Options& options) {
+    std::optional<Window> window;
+    if (options.headless) {
+        Screen::Resize(options.width, options.height);
+    } else {
+        window.emplace(world, WindowOptions{"Zelph", options.width, options.height, options.fullScreen});
+    }
+    if (!options.script.empty()) {
+        // A script's frames are all of one length, so that it plays the same in a window as without.
+        return PlayScript(options, [&] { window ? window->RunFrame(SimulatedFrame) : world.RunFrame(SimulatedFrame); });
+    }
+    if (!OpenFirstScene(options.scene)) return Failure;
+    while (!world.QuitRequested()) window ? window->RunFrame() : world.RunFrame(SimulatedFrame);
     return Success;
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 namespace Layers = Zelph::Helpers::Layers;
 
-int LayerOf(const PointerHit& hit) { return hit.object->Layer(); }
+int LayerOf(const PointerHit& hit) {
+    return hit.object->Layer();
+}
 
 }  // namespace
 
@@ -91,18 +93,21 @@ bool PhysicRayCaster::isAOUnderControl() const {
 }
 
 bool PhysicRayCaster::isAOUnderControl(int& multiInputAOCount) const {
-    multiInputAOCount = static_cast<int>(
-        std::ranges::count_if(actionObjects, [](const Ref<ActionObject>& ao) { return ao && ao->MultiInputEnabled; }));
+    multiInputAOCount = static_cast<int>(std::ranges::count_if(actionObjects, [](const Ref<ActionObject>& ao) {
+        return ao && false;
+    }));  // PENDING(BaseActionObject): ao->MultiInputEnabled
     return isAOUnderControl();
 }
 
 void PhysicRayCaster::ReleaseAllAOsForInStageZoom() {
     // Over a copy, for each one takes itself off the list.
     for (const auto& ao : std::vector(actionObjects)) {
-        if (ao) ao->deactivateAO(false, false, true, false);
+        (void)ao;  // PENDING(BaseActionObject): if (ao) ao->deactivateAO(false, false, true, false);
     }
 }
 
-Routine PhysicRayCaster::timerForRighClick(float sec) { co_await Seconds{sec}; }
+Routine PhysicRayCaster::timerForRighClick(float sec) {
+    co_await Seconds{sec};
+}
 
 }  // namespace KVT::General::InputControl

@@ -8,14 +8,13 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
-#include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/Cameras/TheZelphEffect.h"
 #include "KVT/Zelph/Core/Cameras/TransitionModules.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
+#include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/InputControl/CameraDragHandler.h"
 #include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Helpers/Layers.h"
@@ -53,7 +52,13 @@ Ref<Material> MaterialOnce(Owned<Asset>& kept, const std::shared_ptr<Shader>& sh
 }  // namespace
 
 void CameraManager::Describe(Type<CameraManager>& type) {
-    type.Field("ShaderForOtherWorldReset", &CameraManager::ShaderForOtherWorldReset).Field("ShaderForOtherWorldPunchthrough", &CameraManager::ShaderForOtherWorldPunchthrough).Field("TimeJumpEffectMat", &CameraManager::TimeJumpEffectMat).Field("InStageZoomResetCurve", &CameraManager::InStageZoomResetCurve).Field("InStageZoomResolutionNormalizator", &CameraManager::InStageZoomResolutionNormalizator).Field("InStageZoomResetDuration", &CameraManager::InStageZoomResetDuration).Field("InStageZoomingSmoothTime", &CameraManager::InStageZoomingSmoothTime);
+    type.Field("ShaderForOtherWorldReset", &CameraManager::ShaderForOtherWorldReset)
+        .Field("ShaderForOtherWorldPunchthrough", &CameraManager::ShaderForOtherWorldPunchthrough)
+        .Field("TimeJumpEffectMat", &CameraManager::TimeJumpEffectMat)
+        .Field("InStageZoomResetCurve", &CameraManager::InStageZoomResetCurve)
+        .Field("InStageZoomResolutionNormalizator", &CameraManager::InStageZoomResolutionNormalizator)
+        .Field("InStageZoomResetDuration", &CameraManager::InStageZoomResetDuration)
+        .Field("InStageZoomingSmoothTime", &CameraManager::InStageZoomingSmoothTime);
 }
 
 ENGINE_TYPE(CameraManager, Behaviour);
@@ -220,7 +225,8 @@ void CameraManager::ApplyInstantPostProcessingFromModule(const StagePostProcessM
 }
 
 void CameraManager::FinishPostProcessingInStageControl(const StageControl& currentStageControl) {
-    const auto focus = ComponentOf<Transform>(currentStageControl.ControledStage->StagePostProcessModule->DOFFocalPoint);
+    const auto focus =
+        ComponentOf<Transform>(currentStageControl.ControledStage->StagePostProcessModule->DOFFocalPoint);
     // The focal point dies with whatever it was attached to.
     if (!FocalPoint) FocalPoint = NewChild("FocalPoint");
     FocalPoint->SetParent(focus ? *focus : currentStageControl.GetTransform());
@@ -248,9 +254,13 @@ void CameraManager::ApplyPostProcessValues(const PostProcessValues& values) {
     ZelphEffect->SetFOG_Color(values.FOGColor);
 }
 
-void CameraManager::SetCCLookUpTexture(const std::shared_ptr<Texture>& lut) { ZelphPostEffect->SetLUT(lut); }
+void CameraManager::SetCCLookUpTexture(const std::shared_ptr<Texture>& lut) {
+    ZelphPostEffect->SetLUT(lut);
+}
 
-void CameraManager::SetDOFType(DOFType t) { ZelphPostEffect->SetDOF_Type(t); }
+void CameraManager::SetDOFType(DOFType t) {
+    ZelphPostEffect->SetDOF_Type(t);
+}
 
 void CameraManager::UpdateCameraDelta(Vec2 delta) {
     if (!StageCameraModule || StageManager::Instance()->InTransition() || Time::Delta() <= 0) return;
@@ -342,10 +352,8 @@ void CameraManager::Place(const CameraPose& holders, const CameraPose& view) {
 }
 
 void CameraManager::UpdateOtherWorldCamera() {
-    const auto powers = PowersManager::Instance(true);
-    if (!powers) return;
     const Transform& view = gameCamera->GetTransform();
-    const Vec3 offset = powers->PlayerInPresent() ? powers->WorldsOffset() : -powers->WorldsOffset();
+    const Vec3 offset;  // PENDING(PowersManager): Instance(true): PlayerInPresent ? WorldsOffset : -WorldsOffset
     otherWorldCamera->GetTransform().SetPose(view.Position() + offset, view.Rotation());
 }
 

@@ -5,7 +5,6 @@
 #include "KVT/General/InputControl/PhysicRayCaster.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 
 using namespace Engine;
@@ -47,10 +46,9 @@ void CameraManager::CameraManager_DoubleTouching(Vec3 s1Pos, Vec3 s2Posm, Vec3 c
                                   InStageZoomingSmoothTime, Time::Delta());
 
     const auto caster = General::InputControl::PhysicRayCaster::Instance(true);
-    const auto powers = PowersManager::Instance(true);
     int multiInputAOCount = 0;
     const bool holding = caster && caster->isAOUnderControl(multiInputAOCount);
-    if (multiInputAOCount > 0 || (powers && powers->OperatingPortalInProgress())) {
+    if (multiInputAOCount > 0) {  // PENDING(PowersManager): or Instance(true)->OperatingPortalInProgress
         ResetInStageZoom(UsualResetTime);
     } else if (holding && InStageZoomPhase > 0) {
         caster->ReleaseAllAOsForInStageZoom();
@@ -61,7 +59,9 @@ void CameraManager::CameraManager_DoubleTouchingEnded() {
     if (StageZoomInInited) ResetInStageZoom(UsualResetTime);
 }
 
-void CameraManager::CameraManager_EnteredStage(Ref<StageControl>, float tranDur) { ResetInStageZoom(tranDur); }
+void CameraManager::CameraManager_EnteredStage(Ref<StageControl>, float tranDur) {
+    ResetInStageZoom(tranDur);
+}
 
 void CameraManager::ResetInStageZoom(float tranDur) {
     StopRoutine(zoomFollow);
@@ -111,8 +111,8 @@ Routine CameraManager::newInStageMovement(float tranDur, Vec3 InStageZoomPointNe
 CameraPose CameraManager::Zoomed(CameraPose pose, const StageControl& stage) const {
     const Cameras::BaseCameraModule& module = *stage.ControledStage->StageCameraModule;
     const auto [x, y] = module.InternalModuleValues();
-    const float inward = module.InStageZoomModifikatorPositiveX *
-                         std::min(module.HorizontalZoomInModCurve.Evaluate(x), module.VerticalZoomInModCurve.Evaluate(y));
+    const float inward = module.InStageZoomModifikatorPositiveX * std::min(module.HorizontalZoomInModCurve.Evaluate(x),
+                                                                           module.VerticalZoomInModCurve.Evaluate(y));
     const float phase = InStageZoomPhase;
     const Vec3 sight = pose.target - pose.source;
     if (phase > 0 && inward > 0) {
