@@ -29,6 +29,14 @@ public:
         return request.operation;
     }
 
+    /// Completes the loads that are due at this frame's end without carrying them out.
+    void DropLoads() {
+        requests.remove_if([](const Request& request) {
+            if (request.action == Action::Load) Complete(*request.operation);
+            return request.action == Action::Load;
+        });
+    }
+
     /// The operation reads done before anyone hears of the scene.
     static Ref<Scene> Open(const std::string& name, LoadMode mode, SceneOperation& operation) {
         std::unique_ptr<Scene> loaded = AssetStore::LoadScene(name);
@@ -130,6 +138,7 @@ std::shared_ptr<SceneOperation> UnloadScene(std::string name) {
 }
 
 Ref<Scene> OpenScene(std::string name, LoadMode mode) {
+    if (mode == LoadMode::Single) WorldLocal<SceneDirector>().DropLoads();
     SceneOperation operation;
     return SceneDirector::Open(name, mode, operation);
 }

@@ -87,6 +87,10 @@ std::vector<const TypeInfo*> FindTypes(std::string_view name, const TypeInfo& ba
     for (auto it = begin; it != end; ++it) {
         if (it->second->FullName().ends_with(name) && it->second->IsA(base)) found.push_back(it->second);
     }
+    // A class that extends its namesake stands in for it.
+    std::erase_if(found, [all = found](const TypeInfo* type) {
+        return std::ranges::any_of(all, [&](const TypeInfo* other) { return other != type && other->IsA(*type); });
+    });
     return found;
 }
 

@@ -57,6 +57,7 @@ void Logging::Describe(Type<Logging>& type) {
 void Logging::Log(std::string_view text, Tag tag, Priority priority, Colors color, int size) {
     if (!World::Exists() || !WorldLocal<DevelopmentLog>().enabled) return;
     DebugLog(text, tag, priority, false, color, size);
+    if (Ref<Logging> logger = Instance(true)) logger->DebugLogUI(text, tag, priority, color, size);
 }
 
 void Logging::LogSuccess(std::string_view text, int size) {
@@ -95,6 +96,13 @@ void Logging::DebugLog(std::string_view text, Tag tag, Priority priority, bool b
     case Priority::WARNING: return Engine::Log::Write(Engine::Log::Level::Warning, line);
     case Priority::ERROR: return Engine::Log::Write(Engine::Log::Level::Error, line);
     }
+}
+
+void Logging::DebugLogUI(std::string_view text, Tag tag, Priority priority, Colors color, int size) {
+    if (color == Colors::DEFAULT && priority == Priority::ERROR) color = Colors::RED;
+    if (color == Colors::DEFAULT && priority == Priority::WARNING) color = Colors::ORANGE;
+    logList.push_back(DevelopmentLine(text, tag, color, size));
+    hasNewLines = true;
 }
 
 void Logging::DebugLogBugReport(std::string_view text, Tag tag, Priority priority) {

@@ -8,6 +8,7 @@
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/UIPanelsManager.h"
 #include "KVT/Zelph/Core/Managers/StorageManager.h"
 
 namespace KVT::Zelph::Core::Managers {
@@ -75,7 +76,7 @@ std::vector<std::string> BackupManager::getBackupDirectories() const {
     return paths;
 }
 
-void BackupManager::loadBackup(const std::string& backup, Ref<UI::ControlAnimator> selectProfilePanel) {
+void BackupManager::loadBackup(const std::string& backup, Ref<Animator> selectProfilePanel) {
     loadingProfilePanel = selectProfilePanel;
     const bool restored =
         StorageManager::Attempt([&] { copy(backup, ProfileManager::Instance()->getRootProfilesPath("")); });
@@ -84,7 +85,7 @@ void BackupManager::loadBackup(const std::string& backup, Ref<UI::ControlAnimato
 }
 
 void BackupManager::loadProfileSelectPanel() {
-    // PENDING(UIPanelsManager): if (loadingProfilePanel) OpenPanel_PUSH(loadingProfilePanel, loadingProfilePanel)
+    if (loadingProfilePanel) UIPanelsManager::Instance()->OpenPanel_PUSH(loadingProfilePanel, loadingProfilePanel);
 }
 
 void BackupManager::copy(const std::string& sourceDirectory, const std::string& targetDirectory) {

@@ -6,8 +6,8 @@
 #include "Engine/Services/Clock.h"
 #include "KVT/General/DesingPatterns/MonoSingleton.h"
 
-namespace KVT::Zelph::Core::UI {
-class ControlAnimator;
+namespace Engine {
+class Animator;
 }
 
 namespace KVT::Zelph::Core::Managers {
@@ -30,7 +30,7 @@ public:
     std::vector<std::string> getBackupDirectories() const;
     /// Puts the backup in place of the profiles and resets the cloud, then opens the panel, which reloads the list.
     /// When the backup cannot be copied, nothing changes and the panel opens at once.
-    void loadBackup(const std::string& backup, Engine::Ref<UI::ControlAnimator> selectProfilePanel);
+    void loadBackup(const std::string& backup, Engine::Ref<Engine::Animator> selectProfilePanel);
     void loadProfileSelectPanel();
 
 protected:
@@ -44,7 +44,7 @@ private:
 
     std::string rootBackupDataPath;
     Engine::Stopwatch stopWatch;
-    Engine::Ref<UI::ControlAnimator> loadingProfilePanel;
+    Engine::Ref<Engine::Animator> loadingProfilePanel;
 };
 
 }  // namespace KVT::Zelph::Core::Managers

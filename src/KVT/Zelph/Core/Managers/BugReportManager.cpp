@@ -16,6 +16,7 @@
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Managers/StorageManager.h"
 
 namespace KVT::Zelph::Core::Managers {
@@ -35,6 +36,12 @@ std::string Prefix(Priority priority, Tag tag) {
     return fmt::format("( {}/{}/{} {:02}:{:02}:{:02}.{:06} | T {} | < PRO {} > ! PRI {} ! ): ", now.month, now.day,
                        now.year, now.hour, now.minute, now.second, now.microsecond, EnumeratorName(tag), player,
                        EnumeratorName(priority));
+}
+
+void ReportStage(StageManager::Control stage, float) {
+    if (!stage || !stage->ControledStage) return;
+    Logging::LogBugReport("EnteredStageName:" + stage->ControledStage->StageName,
+                          General::Debugging::LoggingTagsEnum::PROGRESSNODE);
 }
 
 /// Takes a tag and its bar off the front of a message.
@@ -86,7 +93,10 @@ void BugReportManager::Describe(Type<BugReportManager>& type) {
 }
 
 void BugReportManager::Init() {
-    // PENDING(StageManager): at EnteredStage, LogBugReport("EnteredStageName:" + the stage's name, PROGRESSNODE)
+    if (const auto stages = StageManager::Instance(true)) {
+        stages->EnteredStage.LeaveAll(this);
+        stages->EnteredStage.Join(this, &ReportStage);
+    }
     persistentDataPath = StorageManager::Locate("");
     pathToGlobalReportFileName = Path::Join(ReportFolder(), GlobalReportFileName + ".txt");
     pathBugReportZipFile = ReportFolder() + ".zip";

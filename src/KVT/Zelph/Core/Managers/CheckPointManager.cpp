@@ -3,6 +3,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Text/Numbers.h"
 #include "KVT/General/Debugging/Logging.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
 
 namespace KVT::Zelph::Core::Managers {
@@ -12,8 +13,9 @@ using namespace Engine;
 using namespace General::Debugging;
 
 std::string CurrentStageName() {
-    // PENDING(StageManager): the StageName of the current stage control's node, if there is one
-    return {};
+    const auto stages = StageManager::Instance();
+    const auto stage = stages ? stages->GetCurrentStageControl() : nullptr;
+    return stage && stage->ControledStage ? stage->ControledStage->StageName : "";
 }
 
 }  // namespace

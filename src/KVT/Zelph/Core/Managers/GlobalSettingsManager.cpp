@@ -5,11 +5,16 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Files/Path.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Services/Device.h"
+#include "Engine/UI/Canvas.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/StorageManager.h"
 #include "KVT/Zelph/Helpers/GeneralPaths.h"
+#include "KVT/Zelph/Tools/GlobalBuildSettings.h"
 
 namespace KVT::Zelph::Core::Managers {
 namespace {
@@ -30,7 +35,31 @@ std::string Line(std::string_view name, const T& value) {
 }
 
 std::vector<std::string> DescribeDevice() {
-return {};
+    const auto& device = Device::Current();
+    const auto& graphics = GraphicsFacts::Current();
+    return {Line("deviceModel", device.model),
+            Line("deviceName", device.name),
+            Line("deviceType", "Desktop"),
+            Line("graphicsDeviceID", 0),
+            Line("graphicsDeviceName", graphics.deviceName),
+            Line("graphicsDeviceType", "OpenGLES3"),
+            Line("graphicsDeviceVendor", graphics.vendor),
+            Line("graphicsDeviceVendorID", 0),
+            Line("graphicsDeviceVersion", graphics.version),
+            Line("graphicsMemorySize", graphics.memoryMegabytes),
+            Line("graphicsMultiThreaded", false),
+            Line("graphicsShaderLevel", graphics.shaderLevel),
+            Line("maxTextureSize", graphics.largestTexture),
+            Line("operatingSystem", device.operatingSystem),
+            Line("processorCount", device.processorCount),
+            Line("processorFrequency", device.processorMegahertz),
+            Line("processorType", device.processorType),
+            Line("supportsComputeShaders", false),
+            Line("supportsImageEffects", graphics.imageEffects),
+            Line("supportsInstancing", false),
+            Line("supportsRender3DTextures", false),
+            Line("supportsShadows", false),
+            Line("systemMemorySize", device.memoryMegabytes)};
 }
 
 }  // namespace
@@ -55,11 +84,14 @@ void GlobalSettingsManager::Init() {
     if (!std::exchange(settingsLoaded, true)) LoadSettings();
     loadInformationFromCurrentGlobalSettings();
     deviceInformation = DescribeDevice();
-    // PENDING(QualitySettingsManager): qualitySettingsName = the name of the current quality level
 }
 
 void GlobalSettingsManager::FindCanvasScalers() {
-// PENDING(saves): follows Render and UI
+    canvasScalers = SceneObject::FindAllAnywhere<CanvasScaler>();
+    // One from an earlier scene is scaled already, and measuring it would scale again with every load.
+    std::ranges::stable_partition(canvasScalers, [this](auto& scaler) { return &scaler->GetScene() == &GetScene(); });
+    initScreenHeight = Screen::Size().y;
+    if (!canvasScalers.empty()) cashInitScale = initScreenHeight / canvasScalers.front()->referenceResolution.y;
 }
 
 void GlobalSettingsManager::LoadSettings() {
@@ -67,7 +99,8 @@ void GlobalSettingsManager::LoadSettings() {
     const auto saved =
         PersistenceHelper::ParseRecord<SaveGlobalSettings>(PersistenceHelper::loadData(SettingsPath(), fileExists));
     currentGlobalSettings =
-        saved ? *saved : SaveGlobalSettings{};
+        saved ? *saved : SaveGlobalSettings{.language = LocalisationManager::ResolveLanguageMarkBySystemLanguage()};
+    if (const auto texts = LocalisationManager::Instance()) texts->LanguagePackLoad(currentGlobalSettings.language);
     scaleValue(currentGlobalSettings.uiScaleValue);
 }
 
@@ -80,11 +113,20 @@ void GlobalSettingsManager::SaveCurrentSettings() const {
 }
 
 void GlobalSettingsManager::scaleValue(float value) {
-currentGlobalSettings.uiScaleValue = value; SaveCurrentSettings();
+    const float scale = std::max(smallestScale, cashInitScale + scaleFactorMaxInPercentage * value / 100);
+    for (const auto& scaler : canvasScalers) {
+        if (scaler) scaler->referenceResolution.y = initScreenHeight / scale;
+    }
+    currentGlobalSettings.uiScaleValue = value;
+    SaveCurrentSettings();
 }
 
 void GlobalSettingsManager::loadInformationFromCurrentGlobalSettings() {
-// PENDING(saves): follows GlobalBuildSettings
+    const auto build =
+        LoadAsset<Tools::GlobalBuildSettings>(GetScene(), Helpers::GeneralPaths::CurrentGlobalBuildSettingsPath);
+    if (!build) return;
+    versionCode = build->versionCode;
+    versionName = build->buildCode;
 }
 
 std::vector<std::string> GlobalSettingsManager::getInformationToBugReport() const {
@@ -96,12 +138,13 @@ std::vector<std::string> GlobalSettingsManager::getInformationToBugReport() cons
                   Line("scaleFactorMaxInPercentage", scaleFactorMaxInPercentage),
                   Line("canvasScalers", canvasScalers.size()), Line("cashInitScale", cashInitScale),
                   Line("currentGlobalSettings", ToJson(currentGlobalSettings).ToText()),
-                  fmt::format("QualitySettings.masterTextureLimit: {}", 0)});
+                  fmt::format("QualitySettings.masterTextureLimit: {}", GraphicsFacts::Current().droppedMipLevels)});
     return lines;
 }
 
 void GlobalSettingsManager::setQualityTexture(int quality) {
-static_cast<void>(quality);
+    GraphicsFacts::Current().droppedMipLevels = std::max(0, quality);
+    unloadUnsedAssets();
 }
 
 void GlobalSettingsManager::unloadUnsedAssets() {

@@ -61,7 +61,7 @@ private:
     std::string versionName = "1.0";
     std::string versionCompression = "NON DEFINED";
     std::vector<std::string> deviceInformation;
-    std::string qualitySettingsName;
+    std::string qualitySettingsName = "Default";  ///< The engine has one quality level.
     float scaleFactorMaxInPercentage = 10;
     std::vector<Engine::Ref<Engine::CanvasScaler>> canvasScalers;
     float cashInitScale = 1;

@@ -3,6 +3,7 @@
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/SkippingManager.h"
 #include "KVT/Zelph/Core/Managers/TimeAndCloudProgressManager.h"
 
 using namespace Engine;
@@ -117,7 +118,7 @@ public:
 
 private:
     NodeSlotEnum NodeExecutionFinish() override {
-        // PENDING(SkippingManager): if (const auto skipping = SkippingManager::Instance()) skipping->setSkippingEnable(enable, signalEvent);
+        if (const auto skipping = SkippingManager::Instance()) skipping->setSkippingEnable(enable, signalEvent);
         return S1;
     }
 
