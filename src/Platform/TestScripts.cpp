@@ -53,7 +53,7 @@ ENGINE_TYPE(SKI, Behaviour);
 /// Turns its body about the world's x axis while P is held.
 class TorqueT : public Behaviour {
     void FrameStep() override {
-        if (Input::KeyHeld(Key::P)) Get<Rigidbody>()->AddTorque({1, 0, 0});
+        if (Input::KeyHeld(Key{'p'})) Get<Rigidbody>()->AddTorque({1, 0, 0});
     }
 };
 ENGINE_TYPE(TorqueT, Behaviour);

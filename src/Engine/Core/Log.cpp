@@ -2,13 +2,17 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 #include <vector>
+
+#include "Engine/Core/LogRecorder.h"
 
 namespace Engine::Log {
 namespace {
 
 std::recursive_mutex mutex;
 std::vector<Listener*> listeners;
+std::vector<Recorder*> recorders;
 
 }  // namespace
 
@@ -19,6 +23,7 @@ void Print(Level level, std::string_view text) {
 
 void Write(Level level, std::string_view text) {
     const std::lock_guard lock(mutex);
+    for (Recorder* recorder : recorders) recorder->lines.push_back({level, std::string(text)});
     if (listeners.empty()) Print(level, text);
     for (size_t i = 0; i < listeners.size(); ++i) listeners[i]->hear(level, text);
 }
@@ -31,6 +36,21 @@ Listener::Listener(std::function<void(Level, std::string_view)> hear) : hear(std
 Listener::~Listener() {
     const std::lock_guard lock(mutex);
     std::erase(listeners, this);
+}
+
+Recorder::Recorder() {
+    const std::lock_guard lock(mutex);
+    recorders.push_back(this);
+}
+
+Recorder::~Recorder() {
+    const std::lock_guard lock(mutex);
+    std::erase(recorders, this);
+}
+
+std::vector<Recorder::Line> Recorder::Take() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(lines, {});
 }
 
 }  // namespace Engine::Log

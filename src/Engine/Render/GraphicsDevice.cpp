@@ -10,6 +10,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/GraphicsDriver.h"
 
 namespace Engine {
 namespace {
@@ -94,6 +95,14 @@ GpuCopy::GpuCopy() : device(generation) {}
 
 bool GpuCopy::IsCurrent() const {
     return device == generation;
+}
+
+GraphicsDriver GraphicsDriver::Current() {
+    if (!current) return {};
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    GraphicsDriver driver{text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION)};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver.largestTexture);
+    return driver;
 }
 
 GraphicsDevice& GraphicsDevice::Current() {

@@ -61,7 +61,7 @@ TEST_F(DebugPanel, SavesASnapshotAndLoadsItBack) {
 TEST_F(DebugPanel, KeepsSnapshotsInTheirFolderAndFreeOfStaleFiles) {
     disk.Replace(Profiles().getCurrentProfilePath("saves/Test/a_LastVisitedStage"), "stale");
     for (const char* name : {"a", "../b", " "}) SaveAs(name);
-    EXPECT_THAT(Snapshots(), ElementsAre(Key("Test/a_Progress")));
+    EXPECT_THAT(Snapshots(), ElementsAre(testing::Key("Test/a_Progress")));
 
     Press("Btn_Load");
     Press("ButtonDel");

@@ -1,7 +1,6 @@
 #include "KVT/Zelph/Core/Managers/BugReportManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Engine/Content/Type.h"
 #include "Engine/Files/Path.h"
@@ -108,15 +107,12 @@ void BugReportManager::Init() {
         writeContent(settings->getInformationToBugReport(), Priority::INFO, Tag::GLOBALINFORMATION);
     }
     Quietly([this] { SelectFirstFreeFile(); });
-    engineLog.emplace([this](Log::Level level, std::string_view text) {
-        const std::lock_guard lock(messagesMutex);
-        messages.push_back({level, std::string(FirstCharacters(text, MAX_CONDITION_LENGHT))});
-    });
+    engineLog.emplace();
 }
 
 void BugReportManager::OnDestroy() {
-    engineLog.reset();
     TakeEngineMessages();
+    engineLog.reset();
     MonoSingleton::OnDestroy();
 }
 
@@ -133,12 +129,10 @@ void BugReportManager::writeContent(const std::vector<std::string>& content, Pri
 }
 
 void BugReportManager::TakeEngineMessages() {
-    std::unique_lock lock(messagesMutex);
-    const auto taken = std::exchange(messages, {});
-    lock.unlock();
-    for (const auto& message : taken) {
+    if (!engineLog) return;
+    for (const auto& message : engineLog->Take()) {
         try {
-            logReceived(message.text, message.level);
+            logReceived(FirstCharacters(message.text, MAX_CONDITION_LENGHT), message.level);
         } catch (const std::exception& error) {
             Logging::LogBugReportException(fmt::format("BugReportManager logReceived: {}", error.what()));
         }

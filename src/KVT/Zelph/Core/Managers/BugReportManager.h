@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/Log.h"
+#include "Engine/Core/LogRecorder.h"
 #include "KVT/General/DesingPatterns/MonoSingleton.h"
 
 namespace KVT::Zelph::Core::Managers {
@@ -55,11 +54,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct EngineMessage {
-        Engine::Log::Level level;
-        std::string text;
-    };
-
     void UploadArchive() { uploadBytesByEmail(std::nullopt); }
 
     void FrameStep() override { TakeEngineMessages(); }
@@ -84,10 +78,7 @@ private:
     std::string postFileURL;
     std::string getFileURL;
 
-    /// Any thread may log, so messages wait here for the next frame.
-    std::mutex messagesMutex;
-    std::vector<EngineMessage> messages;
-    std::optional<Engine::Log::Listener> engineLog;
+    std::optional<Engine::Log::Recorder> engineLog;
 };
 
 }  // namespace KVT::Zelph::Core::Managers

@@ -6,6 +6,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Files/Path.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/GraphicsDriver.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Device.h"
 #include "Engine/UI/Canvas.h"
@@ -37,19 +38,20 @@ std::string Line(std::string_view name, const T& value) {
 std::vector<std::string> DescribeDevice() {
     const auto& device = Device::Current();
     const auto& graphics = GraphicsFacts::Current();
+    const auto driver = GraphicsDriver::Current();
     return {Line("deviceModel", device.model),
             Line("deviceName", device.name),
             Line("deviceType", "Desktop"),
             Line("graphicsDeviceID", 0),
-            Line("graphicsDeviceName", graphics.deviceName),
+            Line("graphicsDeviceName", driver.renderer),
             Line("graphicsDeviceType", "OpenGLES3"),
-            Line("graphicsDeviceVendor", graphics.vendor),
+            Line("graphicsDeviceVendor", driver.vendor),
             Line("graphicsDeviceVendorID", 0),
-            Line("graphicsDeviceVersion", graphics.version),
+            Line("graphicsDeviceVersion", driver.version),
             Line("graphicsMemorySize", graphics.memoryMegabytes),
             Line("graphicsMultiThreaded", false),
             Line("graphicsShaderLevel", graphics.shaderLevel),
-            Line("maxTextureSize", graphics.largestTexture),
+            Line("maxTextureSize", driver.largestTexture),
             Line("operatingSystem", device.operatingSystem),
             Line("processorCount", device.processorCount),
             Line("processorFrequency", device.processorMegahertz),
