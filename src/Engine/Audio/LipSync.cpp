@@ -76,6 +76,7 @@ void EyeController::Describe(Type<EyeController>& type) {
     type.Field("eyes", &EyeController::eyes)
         .Field("target", &EyeController::target)
         .Field("lookAtAmount", &EyeController::lookAtAmount)
+        .Field("gazeAxis", &EyeController::gazeAxis)
         .Field("widestAngle", &EyeController::widestAngle)
         .Field("turnSpeed", &EyeController::turnSpeed);
 }
@@ -99,7 +100,7 @@ Quat EyeController::Gaze(const Transform& eye, Quat rest) const {
     if (!target) return rest;
     const Quat head = eye.Parent() ? eye.Parent()->Rotation() : Quat::Identity;
     const Vec3 toTarget = head.Inverse() * (target->Position() - eye.Position());
-    return RotateTowards(rest, Quat::FromTo(rest * Vec3::Forward, toTarget) * rest, widestAngle);
+    return RotateTowards(rest, Quat::FromTo(rest * gazeAxis, toTarget) * rest, widestAngle);
 }
 
 }  // namespace Engine

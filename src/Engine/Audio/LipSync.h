@@ -55,7 +55,7 @@ private:
     bool paused = false;
 };
 
-/// Turns eyes, which look along their forward axes, toward a target.
+/// Turns eyes toward a target.
 class EyeController final : public Behaviour {
 public:
     static void Describe(Type<EyeController>& type);
@@ -70,9 +70,10 @@ private:
     Quat Gaze(const Transform& eye, Quat rest) const;
 
     std::vector<Ref<Transform>> eyes;
-    Ref<Transform> target;   ///< When empty, the object tagged "MainCamera".
-    float widestAngle = 35;  ///< Degrees from rest.
-    float turnSpeed = 180;   ///< Degrees a second.
+    Ref<Transform> target;          ///< When empty, the object tagged "MainCamera".
+    Vec3 gazeAxis = Vec3::Forward;  ///< The axis of its own along which an eye looks.
+    float widestAngle = 35;         ///< Degrees from rest.
+    float turnSpeed = 180;          ///< Degrees a second.
 
     std::vector<Quat> restRotations;
 };

@@ -1,0 +1,2 @@
+#pragma sampler _MainTex clamp
+#include "Unlit.glsl"
