@@ -28,6 +28,10 @@ std::string WorldTest::ProjectFolder() {
     return folder;
 }
 
+std::string WorldTest::GameProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("zelph");
+}
+
 void WorldTest::Restart() {
     world.reset();
     world.emplace(options);

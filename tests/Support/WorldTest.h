@@ -50,6 +50,8 @@ public:
 
     /// The folder of the repository.
     static std::string ProjectFolder();
+    /// The path of the game that was built with these tests.
+    static std::string GameProgram();
 
     float frameTime = 1.f / 60;
     TempFolder saveFolder;

@@ -1,0 +1,33 @@
+#include "Support/WorldTest.h"
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(CommandLine, SaysWhatIsWrongAndExitsWithItsCode) {
+    TempFolder folder;
+    folder.Put("good/Project.json", R"({"startScene": "Hall"})");
+    folder.Put("bad/Project.json", "{}");
+    folder.Put("bad/Scenes/Hall.json", R"({"objects": [{"name": "A", "tga": "x"}]})");
+    folder.Put("bad/Unused.json", R"({"components": {"Nothing": {}}})");
+
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"--version", "Zelph", 0},
+        {"--help", "--check-content", 0},
+        {"--fly", "--fly", 2},
+        {"--size 12", "such as 1280x720", 2},
+        {"--headless --content nowhere", "nowhere is no content folder", 1},
+        {"--headless --content good", "there is no scene \"Hall\"", 1},
+        {"--check-content --content bad", "Scenes/Hall.json:1: unknown key \"tga\"", 1},
+        {"--check-content --content bad", "Unused.json:1: there is no Component class \"Nothing\"", 1},
+    };
+    for (const auto& [arguments, message, code] : cases) {
+        const std::string command = fmt::format("cd {} && {} --save-dir saves {} 2>&1; echo exit $?", folder.Path(),
+                                                WorldTest::GameProgram(), arguments);
+        EXPECT_THAT(OutputOf(command), AllOf(HasSubstr(message), EndsWith(fmt::format("exit {}\n", code))));
+    }
+}
+
+}  // namespace
