@@ -135,7 +135,7 @@ void AnimationClip::ReadEvents(const Json& json, ContentReader&) {
 }
 
 void AnimationClip::OnLoaded(ContentReader&) {
-    if (model && !model->damaged) ImportAnimation();
+    if (model) ImportAnimation();
     if (length > 0) return;
     for (const Track& track : tracks) length = std::max(length, track.keys.back().time);
     if (!events.empty()) length = std::max(length, events.back().time);
