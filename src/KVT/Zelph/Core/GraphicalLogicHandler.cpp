@@ -2,7 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
-#include "KVT/Zelph/Core/InputControl/Zones.h"
+#include "KVT/Zelph/Core/InputControl/BaseZone.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::Graphs::Logic;
