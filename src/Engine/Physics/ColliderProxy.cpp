@@ -44,6 +44,7 @@ btVector3 Corner(const Shape& shape, size_t index) {
 std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (size_t i = 0; i < shape.triangles->size(); ++i) hull->addPoint(Corner(shape, i), false);
+    hull->optimizeConvexHull();
     hull->setMargin(Margin);
     hull->recalcLocalAabb();
     return hull;

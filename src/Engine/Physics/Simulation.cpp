@@ -49,6 +49,9 @@ Simulation::Simulation() : colliders([this](const Rigidbody& a, const Rigidbody&
     settings.m_splitImpulseTurnErp = 1;
     settings.m_erp2 = 0.6;
 
+    // Well above what gravity adds in a step, or a bouncy thing would never lie still.
+    settings.m_restitutionVelocityThreshold = 0.5;
+
     ReadSettings();
     Schedule(Phase::Physics, [this] { Step(); });
 }

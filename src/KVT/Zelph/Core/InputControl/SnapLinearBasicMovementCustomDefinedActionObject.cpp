@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "KVT/General/Helpers/MathematicFunctions.h"
+#include "KVT/Zelph/Core/InputControl/EvenNotches.h"
 
 namespace KVT::Zelph::Core::InputControl {
 
@@ -13,21 +14,23 @@ ENGINE_TYPE(SnapLinearBasicMovementCustomDefinedActionObject, BaseCustomTriggerZ
 
 void Slider::SnapInfo::Describe(Type<SnapInfo>& type) {
     type.Field("snapLeft", &SnapInfo::snapLeft)
-.Field("snapPoint", &SnapInfo::snapPoint)
-.Field("snapRight", &SnapInfo::snapRight);
+        .Field("snapPoint", &SnapInfo::snapPoint)
+        .Field("snapRight", &SnapInfo::snapRight);
 }
 
 void Slider::TriggerInfo::Describe(Type<TriggerInfo>& type) {
     type.Field("triggerLeft", &TriggerInfo::triggerLeft)
-.Field("triggerPoint", &TriggerInfo::triggerPoint)
-.Field("triggerRight", &TriggerInfo::triggerRight)
-.Field("triggerZone", &TriggerInfo::triggerZone);
+        .Field("triggerPoint", &TriggerInfo::triggerPoint)
+        .Field("triggerRight", &TriggerInfo::triggerRight)
+        .Field("triggerZone", &TriggerInfo::triggerZone);
 }
 
 void Slider::Describe(Type<Slider>& type) {
     DescribeSegment(type);
     type.Field("snapsInfo", &Slider::snapsInfo)
-.Field("triggerInfo", &Slider::triggerInfo).Property("Phase", &Slider::GetPhaseofAOFromStartToEnd);
+        .Field("triggerInfo", &Slider::triggerInfo)
+        .Key("notches", &Slider::ReadNotches)
+        .Property("Phase", &Slider::GetPhaseofAOFromStartToEnd);
 }
 
 float Slider::GetPhaseofAOFromStartToEnd() const {
@@ -58,7 +61,9 @@ void Slider::refreshSnap() {
     if (IsNearNotch()) callStartSnap();
 }
 
-void Slider::PointerUp(PointerEvent& eventData) { IsNearNotch() ? callStartSnap() : SegmentMovement::PointerUp(eventData); }
+void Slider::PointerUp(PointerEvent& eventData) {
+    IsNearNotch() ? callStartSnap() : SegmentMovement::PointerUp(eventData);
+}
 
 void Slider::MoveFreely() {
     if (inSnap) return ApproachNotch();
@@ -70,6 +75,10 @@ void Slider::MoveFreely() {
 void Slider::checkTriggers() {
     SegmentMovement::checkTriggers();
     checkTriggerZones();
+}
+
+void Slider::ReadNotches(const Json& json, ContentReader& reader) {
+    for (const auto& [place, reach] : ReadEvenNotches(json, reader)) snapsInfo->push_back({reach, place, reach});
 }
 
 void Slider::checkTriggerZones() {

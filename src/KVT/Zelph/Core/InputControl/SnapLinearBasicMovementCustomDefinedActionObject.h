@@ -20,7 +20,9 @@ public:
 
     struct TriggerInfo {
         static void Describe(Engine::Type<TriggerInfo>& type);
-        bool Contains(float phase) const { return phase >= triggerPoint - triggerLeft && phase <= triggerPoint + triggerRight; }
+        bool Contains(float phase) const {
+            return phase >= triggerPoint - triggerLeft && phase <= triggerPoint + triggerRight;
+        }
 
         float triggerLeft = 0;
         float triggerPoint = 0;
@@ -50,6 +52,7 @@ private:
     void MoveFreely() override;
     void checkTriggers() override;
 
+    void ReadNotches(const Engine::Json& json, Engine::ContentReader& reader);
     void checkTriggerZones();
     void ApproachNotch();
     bool IsNearNotch() const { return getSnapIndexIfExist(GetPhaseofAOFromStartToEnd()).has_value(); }

@@ -6,6 +6,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Screen.h"
 #include "KVT/General/Helpers/MathematicFunctions.h"
+#include "KVT/Zelph/Core/InputControl/EvenNotches.h"
 
 namespace KVT::Zelph::Core::InputControl {
 
@@ -28,47 +29,48 @@ ENGINE_TYPE(SnapNormalRotationActionObject, BaseCustomTriggerZoneActionObject);
 
 void SnapNormalRotationActionObject::RotationInfo::Describe(Type<RotationInfo>& type) {
     type.Field("startAngle", &RotationInfo::startAngle)
-.Field("endAngle", &RotationInfo::endAngle)
-.Field("rotationAxis", &RotationInfo::rotationAxis)
-.Field("loop", &RotationInfo::loop);
+        .Field("endAngle", &RotationInfo::endAngle)
+        .Field("rotationAxis", &RotationInfo::rotationAxis)
+        .Field("loop", &RotationInfo::loop);
 }
 
 void SnapNormalRotationActionObject::SnapInfo::Describe(Type<SnapInfo>& type) {
     type.Field("RangeDown", &SnapInfo::RangeDown)
-.Field("snapAngle", &SnapInfo::snapAngle)
-.Field("RangeUp", &SnapInfo::RangeUp);
+        .Field("snapAngle", &SnapInfo::snapAngle)
+        .Field("RangeUp", &SnapInfo::RangeUp);
 }
 
 void SnapNormalRotationActionObject::TriggerInfo::Describe(Type<TriggerInfo>& type) {
     type.Field("RangeDown", &TriggerInfo::RangeDown)
-.Field("triggerAngle", &TriggerInfo::triggerAngle)
-.Field("RangeUp", &TriggerInfo::RangeUp)
-.Field("triggerZone", &TriggerInfo::triggerZone);
+        .Field("triggerAngle", &TriggerInfo::triggerAngle)
+        .Field("RangeUp", &TriggerInfo::RangeUp)
+        .Field("triggerZone", &TriggerInfo::triggerZone);
 }
 
 void SnapNormalRotationActionObject::DirectionInfo::Describe(Type<DirectionInfo>& type) {
     type.Field("RangeDown", &DirectionInfo::RangeDown)
-.Field("triggerAngle", &DirectionInfo::triggerAngle)
-.Field("RangeUp", &DirectionInfo::RangeUp)
-.Field("possibleDirection", &DirectionInfo::possibleDirection);
+        .Field("triggerAngle", &DirectionInfo::triggerAngle)
+        .Field("RangeUp", &DirectionInfo::RangeUp)
+        .Field("possibleDirection", &DirectionInfo::possibleDirection);
 }
 
 void SnapNormalRotationActionObject::Describe(Type<SnapNormalRotationActionObject>& type) {
     using Self = SnapNormalRotationActionObject;
     type.Field("rotationInfo", &Self::rotationInfo)
-.Field("useFakePhaseInfo", &Self::useFakePhaseInfo)
-.Field("startFakeAngle", &Self::startFakeAngle)
-.Field("endFakeAngle", &Self::endFakeAngle)
-.Field("snapsInfo", &Self::snapsInfo)
-.Field("countPerFrameBeforeEndSnap", &Self::countPerFrameBeforeEndSnap)
-.Field("triggerInfo", &Self::triggerInfo)
-.Field("everyAngleSendTriggerEvent", &Self::everyAngleSendTriggerEvent)
-.Field("useEveryAngleSendTriggerEvent", &Self::useEveryAngleSendTriggerEvent)
-.Field("directionInfo", &Self::directionInfo)
-.Field("maxAngularVelocity", &Self::maxAngularVelocity)
-.Field("innertiaFactor", &Self::innertiaFactor)
-.Field("setFinalRotationOnInnertiaMove", &Self::setFinalRotationOnInnertiaMove)
-.Field("movementType", &Self::movementType)
+        .Field("useFakePhaseInfo", &Self::useFakePhaseInfo)
+        .Field("startFakeAngle", &Self::startFakeAngle)
+        .Field("endFakeAngle", &Self::endFakeAngle)
+        .Field("snapsInfo", &Self::snapsInfo)
+        .Field("countPerFrameBeforeEndSnap", &Self::countPerFrameBeforeEndSnap)
+        .Field("triggerInfo", &Self::triggerInfo)
+        .Field("everyAngleSendTriggerEvent", &Self::everyAngleSendTriggerEvent)
+        .Field("useEveryAngleSendTriggerEvent", &Self::useEveryAngleSendTriggerEvent)
+        .Field("directionInfo", &Self::directionInfo)
+        .Field("maxAngularVelocity", &Self::maxAngularVelocity)
+        .Field("innertiaFactor", &Self::innertiaFactor)
+        .Field("setFinalRotationOnInnertiaMove", &Self::setFinalRotationOnInnertiaMove)
+        .Field("movementType", &Self::movementType)
+        .Key("notches", &Self::ReadNotches)
         .Property("SignedTotalDeltaAngle", &Self::SignedTotalDeltaAngle);
 }
 
@@ -174,7 +176,8 @@ void SnapNormalRotationActionObject::Drag(PointerEvent& eventData) {
 void SnapNormalRotationActionObject::PointerUp(PointerEvent&) {
     if (getSnapIndexIfExist(signedTotalDeltaAngle)) return callStartSnap();
     if (lastSpeedsQueue.empty()) return;
-    const float meanSpeed = std::accumulate(lastSpeedsQueue.begin(), lastSpeedsQueue.end(), 0.f) / lastSpeedsQueue.size();
+    const float meanSpeed =
+        std::accumulate(lastSpeedsQueue.begin(), lastSpeedsQueue.end(), 0.f) / lastSpeedsQueue.size();
     Body().AddTorque(rotationDirection * (meanSpeed * innertiaFactor * static_cast<float>(lastDirection)));
 }
 
@@ -187,7 +190,8 @@ void SnapNormalRotationActionObject::checkTriggers() {
     BaseCustomTriggerZoneActionObject::checkTriggers();
 
     const float every = everyAngleSendTriggerEvent.triggerAngle;
-    if (useEveryAngleSendTriggerEvent && (every > 0 ? everyAngleTriggerEventSum >= every : everyAngleTriggerEventSum <= every)) {
+    if (useEveryAngleSendTriggerEvent &&
+        (every > 0 ? everyAngleTriggerEventSum >= every : everyAngleTriggerEventSum <= every)) {
         everyAngleTriggerEventSum = 0;
         enterTriggerZone(everyAngleSendTriggerEvent.triggerZone);
     }
@@ -199,6 +203,10 @@ void SnapNormalRotationActionObject::checkTriggers() {
 
 bool SnapNormalRotationActionObject::checkVelocityEndMoving() const {
     return checkVector3CompareValues(Body().Velocity()) && checkVector3CompareValues(Body().AngularVelocity());
+}
+
+void SnapNormalRotationActionObject::ReadNotches(const Json& json, ContentReader& reader) {
+    for (const auto& [place, reach] : ReadEvenNotches(json, reader)) snapsInfo->push_back({reach, place, reach});
 }
 
 void SnapNormalRotationActionObject::FollowPointer() {
@@ -216,7 +224,8 @@ void SnapNormalRotationActionObject::FollowPointer() {
     lastHandleVector = DirectionTo(GetTransform().TransformPoint(inputHandlePointInLocalPositionToObject));
     if (circling) {
         const float stepSpeed = SpeedAt(angle), lag = SignedAngle(lastHandleVector, to, rotationDirection);
-        TurnByHand(std::abs(lag) < LeastTurn ? 0 : MoveTowards(0, lag, stepSpeed * Time::FixedStep * RadToDeg), stepSpeed);
+        TurnByHand(std::abs(lag) < LeastTurn ? 0 : MoveTowards(0, lag, stepSpeed * Time::FixedStep * RadToDeg),
+                   stepSpeed);
     } else {
         deltaPointerEventData = 0;
         TurnByHand(angle, std::abs(angle));
@@ -227,13 +236,15 @@ void SnapNormalRotationActionObject::TurnByHand(float degrees, float stepSpeed) 
     lastAngleMove = degrees;
     const Direction newDirection = degrees > 0 ? Direction::Forward : degrees < 0 ? Direction::Back : lastDirection;
     if (useEveryAngleSendTriggerEvent) everyAngleTriggerEventSum += degrees;
-    const bool blocked = (inCollision && newDirection == lastCollisionDireciton) || checkDirectionRestriction(newDirection);
+    const bool blocked =
+        (inCollision && newDirection == lastCollisionDireciton) || checkDirectionRestriction(newDirection);
     if (blocked || degrees == 0) return stopObject(false);
 
     lastDirection = newDirection;
     signedTotalDeltaAngle += degrees;
     if (const auto limit = LimitPassed(signedTotalDeltaAngle)) {
-        bool& reported = signedTotalDeltaAngle > rotationInfo.endAngle ? HitLimitCalledPositive : HitLimitCalledNegative;
+        bool& reported =
+            signedTotalDeltaAngle > rotationInfo.endAngle ? HitLimitCalledPositive : HitLimitCalledNegative;
         setFinalPosition(*limit, false);
         if (!std::exchange(reported, true)) CallHitLimitEvent(false);
         return;
@@ -272,7 +283,8 @@ void SnapNormalRotationActionObject::ApproachNotch() {
     const bool ahead = left > 0 && (notch->angle - PredictedAngle()) * way > 0;
 
     // No torque would ever bring a kinematic body there.
-    if (!limit && ahead && !Body().IsKinematic()) return Body().AddTorque(rotationDirection * (SnapSpeedAt(left) * way));
+    if (!limit && ahead && !Body().IsKinematic())
+        return Body().AddTorque(rotationDirection * (SnapSpeedAt(left) * way));
 
     setFinalPosition(limit.value_or(*notch), true);
     callEndSnap();
@@ -289,13 +301,16 @@ bool SnapNormalRotationActionObject::CountFreeTurn() {
 }
 
 auto SnapNormalRotationActionObject::LimitPassed(float angle) const -> std::optional<Stop> {
-    if (std::max(angle, signedTotalDeltaAngle) > rotationInfo.endAngle) return Stop{endQuaternion, rotationInfo.endAngle};
-    if (std::min(angle, signedTotalDeltaAngle) < rotationInfo.startAngle) return Stop{startQuaternion, rotationInfo.startAngle};
+    if (std::max(angle, signedTotalDeltaAngle) > rotationInfo.endAngle)
+        return Stop{endQuaternion, rotationInfo.endAngle};
+    if (std::min(angle, signedTotalDeltaAngle) < rotationInfo.startAngle)
+        return Stop{startQuaternion, rotationInfo.startAngle};
     return std::nullopt;
 }
 
 auto SnapNormalRotationActionObject::Notch() const -> std::optional<Stop> {
-    if (snapIndex < 0 || snapIndex >= std::min(std::ssize(snapsInfo), std::ssize(snapsQuaternions))) return std::nullopt;
+    if (snapIndex < 0 || snapIndex >= std::min(std::ssize(snapsInfo), std::ssize(snapsQuaternions)))
+        return std::nullopt;
     return Stop{snapsQuaternions[snapIndex], snapsInfo[snapIndex].snapAngle};
 }
 

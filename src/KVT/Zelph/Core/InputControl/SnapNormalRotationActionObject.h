@@ -35,7 +35,9 @@ public:
     };
 
     struct AngleRange {
-        bool Contains(float angle) const { return angle >= triggerAngle - RangeDown && angle <= triggerAngle + RangeUp; }
+        bool Contains(float angle) const {
+            return angle >= triggerAngle - RangeDown && angle <= triggerAngle + RangeUp;
+        }
 
         float RangeDown = 0;
         float triggerAngle = 0;
@@ -87,7 +89,9 @@ public:
     /// Must follow a change of `snapsInfo`. A list that is given takes its place, and stays shared with the giver.
     void refreshNewSnapsInfo(std::optional<Engine::SharedList<SnapInfo>> newSnapInfo = {});
     void refreshNewTriggerInfo(Engine::SharedList<TriggerInfo> nTriggerInfo) { triggerInfo = nTriggerInfo; }
-    void SetNewDirectionRestrictions(std::vector<DirectionInfo> newDirectionInfo) { directionInfo = std::move(newDirectionInfo); }
+    void SetNewDirectionRestrictions(std::vector<DirectionInfo> newDirectionInfo) {
+        directionInfo = std::move(newDirectionInfo);
+    }
     /// Calls the present pose angle 0, without recomputing the poses of the notches and limits.
     void refreshInitRotation() { initRotation = Body().Rotation(); }
 
@@ -126,6 +130,7 @@ private:
     bool checkVelocityMoving() const override { return !checkVelocityEndMoving(); }
     bool checkVelocityEndMoving() const override;
 
+    void ReadNotches(const Engine::Json& json, Engine::ContentReader& reader);
     void FollowPointer();
     void TurnByHand(float degrees, float stepSpeed);
     void Coast();
@@ -144,7 +149,9 @@ private:
 
     float StartAngle() const { return useFakePhaseInfo ? startFakeAngle : rotationInfo.startAngle; }
     float EndAngle() const { return useFakePhaseInfo ? endFakeAngle : rotationInfo.endAngle; }
-    Engine::Quat RotationAt(float angle) const { return Engine::Quat::AngleAxis(angle, rotationDirection) * initRotation; }
+    Engine::Quat RotationAt(float angle) const {
+        return Engine::Quat::AngleAxis(angle, rotationDirection) * initRotation;
+    }
     Engine::Vec3 PointerOnRotationPlane() const;
     Engine::Vec3 DirectionTo(Engine::Vec3 point) const { return (point - Body().Position()).Normalized(); }
 
@@ -154,16 +161,16 @@ private:
     int countPerFrameBeforeEndSnap = 2;      ///< Fixed steps of look-ahead for limits and notches.
     TriggerInfo everyAngleSendTriggerEvent;  ///< Entered each time the player has turned by its `triggerAngle`.
     bool useEveryAngleSendTriggerEvent = false;
-    float maxAngularVelocity = 7;              ///< Radians a second.
-    float innertiaFactor = 4;                  ///< The torque of the release for each unit of recent speed.
+    float maxAngularVelocity = 7;                ///< Radians a second.
+    float innertiaFactor = 4;                    ///< The torque of the release for each unit of recent speed.
     bool setFinalRotationOnInnertiaMove = true;  ///< A coasting part stops on a limit.
     RotationType movementType = RotationType::Normal;
 
     float signedTotalDeltaAngle = 0;
     float lastAngleMove = 0;
     Direction lastDirection = Direction::Forward;
-    Engine::Vec3 rotationDirection;      ///< The axis in the world.
-    Engine::Quat initRotation;           ///< At angle 0.
+    Engine::Vec3 rotationDirection;  ///< The axis in the world.
+    Engine::Quat initRotation;       ///< At angle 0.
     Engine::Quat startQuaternion;
     Engine::Quat endQuaternion;
     Engine::Quat tmpPreviousQuaternion;  ///< At which the angle was last brought up to date.
