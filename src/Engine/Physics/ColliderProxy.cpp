@@ -7,8 +7,6 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
-#include <algorithm>
-
 #include "Engine/Physics/Bullet.h"
 #include "Engine/Physics/CollisionScene.h"
 #include "Engine/Physics/SolverBody.h"
@@ -16,24 +14,19 @@
 namespace Engine {
 namespace {
 
-/// Bullet cannot take a flat shape, and its default margin is wider than a puzzle's parts.
-constexpr float LeastExtent = 1e-5f;
-constexpr float Margin = 2e-4f;
-
-/// Keeps colliders that nearly touch paired, and rays from missing a bound by rounding.
-constexpr float Padding = 1e-3f;
+constexpr float Skin = ColliderProxy::Skin;
 
 std::unique_ptr<btCollisionShape> MakePrimitive(const Shape& shape) {
-    const float radius = std::max(shape.Radius(), LeastExtent);
+    const float radius = shape.Radius() + Skin;
     if (shape.kind == Shape::Kind::Sphere) return std::make_unique<btSphereShape>(radius);
     if (shape.kind == Shape::Kind::Capsule) {
-        const float length = std::max(2 * (shape.bounds.extents[shape.LongAxis()] - radius), 0.f);
+        const float length = 2 * (shape.bounds.extents[shape.LongAxis()] - shape.Radius());
         if (shape.LongAxis() == 0) return std::make_unique<btCapsuleShapeX>(radius, length);
         if (shape.LongAxis() == 1) return std::make_unique<btCapsuleShape>(radius, length);
         return std::make_unique<btCapsuleShapeZ>(radius, length);
     }
-    auto box = std::make_unique<btBoxShape>(ToBullet(Max(shape.bounds.extents, Vec3::One * LeastExtent)));
-    box->setMargin(std::min(Margin, radius / 2));
+    auto box = std::make_unique<btBoxShape>(ToBullet(shape.bounds.extents + Vec3::One * Skin));
+    box->setMargin(Skin);
     return box;
 }
 
@@ -45,7 +38,7 @@ std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (size_t i = 0; i < shape.triangles->size(); ++i) hull->addPoint(Corner(shape, i), false);
     hull->optimizeConvexHull();
-    hull->setMargin(Margin);
+    hull->setMargin(Skin);
     hull->recalcLocalAabb();
     return hull;
 }
@@ -85,6 +78,8 @@ SolverBody* ColliderProxy::ActiveBody() const {
     return body && body->solverBody && body->solverBody->IsEnlisted() ? body->solverBody.get() : nullptr;
 }
 
+bool ColliderProxy::IsStirring() const { return moved && (!ActiveBody() || ActiveBody()->IsStirring()); }
+
 void ColliderProxy::Disturb() const {
     if (IsDynamic() && body->IsSleeping()) body->WakeUp();
 }
@@ -110,7 +105,7 @@ btDbvtVolume ColliderProxy::Refresh() {
     object.setWorldTransform(pose);
 
     btVector3 min, max;
-    btTransformAabb(ToBullet(shape.bounds.extents), Padding, pose, min, max);
+    btTransformAabb(ToBullet(shape.bounds.extents), 2 * Skin, pose, min, max);
     return btDbvtVolume::FromMM(min, max);
 }
 
@@ -118,6 +113,7 @@ void ColliderProxy::Rebuild() {
     if (shape.kind == Shape::Kind::Surface) {
         auto mesh = MakeMesh(shape);
         bulletShape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), false);
+        bulletShape->setMargin(Skin);
         bulletMesh = std::move(mesh);
     } else {
         bulletShape = shape.kind == Shape::Kind::Hull ? MakeHull(shape) : MakePrimitive(shape);

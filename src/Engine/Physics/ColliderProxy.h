@@ -17,6 +17,10 @@ class CollisionScene;
 /// A live collider as Bullet's collision detection sees it. Changes are only noted until something asks.
 class ColliderProxy final : private TransformWatcher {
 public:
+    /// Bullet's shapes are larger by this much all round. It only finds contacts that overlap, and a body which is not
+    /// held just before it touches drops 4 mm in the next step. This also gives flat shapes a thickness.
+    static constexpr float Skin = 5e-4f;
+
     ColliderProxy(Collider& collider, CollisionScene& scene);
     ~ColliderProxy();
 
@@ -29,6 +33,8 @@ public:
     bool IsDynamic() const { return body && !body->IsKinematic(); }
     /// Null unless the body takes part in this step.
     SolverBody* ActiveBody() const;
+    /// Whether it has just moved, and by more than a body does on its way to sleep.
+    bool IsStirring() const;
     /// Wakes the body if it is a dynamic one.
     void Disturb() const;
 

@@ -14,6 +14,10 @@ namespace {
 
 constexpr float LongestRay = 1e6f;
 
+/// Solids touch from the first gap on, and part only at the second, so that one which rocks does not chatter.
+constexpr float TouchingGap = 1e-4f;
+constexpr float PartingGap = 8e-4f;
+
 /// The pools spill onto the heap, and the default ones take megabytes.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -76,8 +80,7 @@ void CollisionScene::Remove(ColliderProxy& proxy) {
     std::erase_if(pairs, [&](const auto& entry) {
         const Pair& pair = entry.second;
         if (pair.first != &proxy && pair.second != &proxy) return false;
-        if (pair.touching && pair.relation == Relation::Solid)
-            (pair.first == &proxy ? pair.second : pair.first)->Disturb();
+        if (pair.touching && pair.relation == Relation::Solid) pair.Disturb();
         return true;
     });
 }
@@ -195,25 +198,26 @@ void CollisionScene::AddPairs(ColliderProxy& proxy) {
 bool CollisionScene::Update(Pair& pair) {
     const bool near = Intersect(pair.first->leaf->volume, pair.second->leaf->volume);
     const Relation relation = near ? RelationOf(*pair.first, *pair.second) : Relation::None;
-    const auto setTouching = [&](bool touching) {
-        if (pair.relation == Relation::Solid && (touching || pair.touching)) {
-            for (auto [mover, other] : {std::pair(pair.first, pair.second), std::pair(pair.second, pair.first)}) {
-                const SolverBody* body = mover->ActiveBody();
-                if (mover->moved && (!body || body->IsStirring() || !touching)) other->Disturb();
-            }
-        }
-        if (std::exchange(pair.touching, touching) == touching) return;
-        changes.push_back({pair.first->collider, pair.second->collider, pair.relation, touching});
-    };
-
-    if (relation != pair.relation) setTouching(false);
+    if (relation != pair.relation) SetTouching(pair, false);
     pair.relation = relation;
     if (relation == Relation::None) return false;
-    setTouching(Touches(pair));
+
+    const float gap = GapOf(pair);
+    SetTouching(pair, gap < (relation == Relation::Trigger ? 0 : pair.touching ? PartingGap : TouchingGap));
+    if (relation == Relation::Solid && IsFinite(gap)) {
+        if (pair.first->IsStirring()) pair.second->Disturb();
+        if (pair.second->IsStirring()) pair.first->Disturb();
+    }
     return true;
 }
 
-bool CollisionScene::Touches(Pair& pair) {
+void CollisionScene::SetTouching(Pair& pair, bool touching) {
+    if (std::exchange(pair.touching, touching) == touching) return;
+    changes.push_back({pair.first->collider, pair.second->collider, pair.relation, touching});
+    if (pair.relation == Relation::Solid && !touching) pair.Disturb();
+}
+
+float CollisionScene::GapOf(Pair& pair) {
     const auto wrap = [](const btCollisionObject& object) {
         return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1,
                                         -1);
@@ -227,21 +231,21 @@ bool CollisionScene::Touches(Pair& pair) {
                           {&dispatcher}};
     }
 
-    // Solids keep their points from step to step, and part only once all are gone; a trigger must be exact.
-    const bool solid = pair.relation == Relation::Solid;
-    for (int i = 0; !solid && i < pair.manifolds.size(); ++i) pair.manifolds[i]->clearManifold();
-    const btScalar reach = !solid ? 0 : pair.touching ? BT_LARGE_FLOAT : Slop;
+    // Points from earlier steps steady a solid, but a trigger must be exact.
+    for (int i = 0; pair.relation == Relation::Trigger && i < pair.manifolds.size(); ++i) pair.manifolds[i]->clearManifold();
 
     btManifoldResult result(&first, &second);
     pair.algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
     pair.manifolds.resize(0);
     pair.algorithm->getAllContactManifolds(pair.manifolds);
+
+    btScalar distance = Infinity;
     for (int i = 0; i < pair.manifolds.size(); ++i) {
         for (int point = 0; point < pair.manifolds[i]->getNumContacts(); ++point) {
-            if (pair.manifolds[i]->getContactPoint(point).getDistance() < reach) return true;
+            distance = std::min(distance, pair.manifolds[i]->getContactPoint(point).getDistance());
         }
     }
-    return false;
+    return static_cast<float>(distance) + 2 * ColliderProxy::Skin;
 }
 
 CollisionScene::Relation CollisionScene::RelationOf(const ColliderProxy& a, const ColliderProxy& b) const {

@@ -24,9 +24,6 @@ public:
         const ColliderProxy* sides[2];
     };
 
-    /// How deep solids may rest in one another without being pushed apart.
-    static constexpr float Slop = 1e-4f;
-
     /// `joined` tells of bodies that must not collide.
     explicit CollisionScene(std::function<bool(const Rigidbody&, const Rigidbody&)> joined);
 
@@ -58,6 +55,11 @@ private:
 
     /// Two colliders whose bounds overlap.
     struct Pair {
+        void Disturb() const {
+            first->Disturb();
+            second->Disturb();
+        }
+
         ColliderProxy* first;
         ColliderProxy* second;
         Relation relation = Relation::None;
@@ -77,7 +79,9 @@ private:
     void AddPairs(ColliderProxy& proxy);
     /// False when the pair is no longer one.
     bool Update(Pair& pair);
-    bool Touches(Pair& pair);
+    void SetTouching(Pair& pair, bool touching);
+    /// Between the real surfaces: negative for an overlap, and infinite unless they are very near.
+    float GapOf(Pair& pair);
     Relation RelationOf(const ColliderProxy& a, const ColliderProxy& b) const;
     static void Report(const Change& change, const Ref<Collider>& own, const Ref<Collider>& other);
 

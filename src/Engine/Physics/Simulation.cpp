@@ -18,6 +18,9 @@ namespace {
 constexpr float LongestTravel = 0.005f;
 constexpr int MostParts = 16;
 
+/// How deep solids may rest in one another without being pushed apart.
+constexpr float Slop = 5e-5f;
+
 /// The "physics" section of the project.
 struct PhysicsSettings {
     struct Exemption {
@@ -41,7 +44,7 @@ struct PhysicsSettings {
 Simulation::Simulation() : colliders([this](const Rigidbody& a, const Rigidbody& b) { return AreJoined(a, b); }) {
     settings.m_numIterations = 20;
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
-    settings.m_linearSlop = CollisionScene::Slop;
+    settings.m_linearSlop = 2 * ColliderProxy::Skin + Slop;
     settings.m_leastSquaresResidualThreshold = 1e-14;
 
     // Every overlap is undone by position alone. By default that starts at 4 cm, and anything less becomes speed.
