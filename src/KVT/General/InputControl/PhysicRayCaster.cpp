@@ -93,16 +93,15 @@ bool PhysicRayCaster::isAOUnderControl() const {
 }
 
 bool PhysicRayCaster::isAOUnderControl(int& multiInputAOCount) const {
-    multiInputAOCount = static_cast<int>(std::ranges::count_if(actionObjects, [](const Ref<ActionObject>& ao) {
-        return ao && false;
-    }));  // PENDING(BaseActionObject): ao->MultiInputEnabled
+    multiInputAOCount = static_cast<int>(std::ranges::count_if(
+        actionObjects, [](const Ref<ActionObject>& ao) { return ao && ao->MultiInputEnabled(); }));
     return isAOUnderControl();
 }
 
 void PhysicRayCaster::ReleaseAllAOsForInStageZoom() {
     // Over a copy, for each one takes itself off the list.
     for (const auto& ao : std::vector(actionObjects)) {
-        (void)ao;  // PENDING(BaseActionObject): if (ao) ao->deactivateAO(false, false, true, false);
+        if (ao) ao->deactivateAO(false, false, true, false);
     }
 }
 
