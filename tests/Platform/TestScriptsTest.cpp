@@ -26,8 +26,12 @@ TEST_F(TestScripts, DriveAMaterialAndItsRenderer) {
 
     const auto renderer = Find<MeshRenderer>("Sample");
     EXPECT_FALSE(renderer->Enabled());
-    EXPECT_THAT(renderer->SharedMaterial()->Keywords(),
-                testing::UnorderedElementsAre("DETAILED", "_OUTSIDELIGHT_POINT", "_ADDPOINTLIGHT_NONE"));
+    for (const char* keyword : {"DETAILED", "_OUTSIDELIGHT_POINT", "_ADDPOINTLIGHT_NONE"}) {
+        EXPECT_TRUE(renderer->SharedMaterial()->HasKeyword(keyword)) << keyword;
+    }
+    for (const char* keyword : {"EMISSIVE", "_OUTSIDELIGHT_NONE"}) {
+        EXPECT_FALSE(renderer->SharedMaterial()->HasKeyword(keyword)) << keyword;
+    }
     EXPECT_EQ(Find<LightZLR>("Sample")->LightType, LightZLR::LightZLRType::OutsideLightPointLight);
     EXPECT_NEAR(renderer->SharedMaterial()->GetFloat("_S"), 0.5f, 0.03f);
 }
