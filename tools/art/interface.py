@@ -110,6 +110,9 @@ def ornaments():
     s = Sprite(64, 64)
     s.fill(s.disc(26), mix(BRASS * 0.42, BRASS * 0.8, 1 + s.disc(26) / 12), 0.72).fill(outline(s.disc(27), 2), BRIGHT).save("DiscLit")
 
+    s = Sprite(96, 96)
+    s.fill(outline(s.disc(46), 2.5), BRIGHT).save("Ring")
+
 
 def icons():
     shapes = {

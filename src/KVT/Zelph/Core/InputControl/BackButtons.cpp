@@ -43,8 +43,10 @@ public:
     static constexpr float MODAL_PANEL_DESTROY_DELAY = 1;
 
     static void Describe(Type<FakeExitButton>& type) {
-        type.Field("modPanDelProfileQuestionHeaderKey", &FakeExitButton::modPanDelProfileQuestionHeaderKey).Field("modPanDelProfileQuestionTextKey", &FakeExitButton::modPanDelProfileQuestionTextKey).Field("modalPanel", &FakeExitButton::modalPanel);
+        type.Field("modPanDelProfileQuestionHeaderKey", &FakeExitButton::modPanDelProfileQuestionHeaderKey).Field("modPanDelProfileQuestionTextKey", &FakeExitButton::modPanDelProfileQuestionTextKey).Field("modalPanel", &FakeExitButton::modalPanel).Method("Quit", &FakeExitButton::Quit);
     }
+
+    void Quit() { World::Current().RequestQuit(); }
 
 private:
     /// The press that brought the player to this menu must not also leave it.
@@ -69,7 +71,7 @@ private:
     void Ask() {
         if (!EventSystem::Current() || !Owner().IsActive() || !std::exchange(readyExit, false)) return;
         modalPanelInstance = modalPanel->Show(ModalPanel::ModalType::QUESTION, modPanDelProfileQuestionHeaderKey, modPanDelProfileQuestionTextKey);
-        modalPanelInstance->modalPanelconfirmClick.Join(this, [] { World::Current().RequestQuit(); });
+        modalPanelInstance->modalPanelconfirmClick.Join(this, &FakeExitButton::Quit);
         modalPanelInstance->modalPanelcancelClick.Join(this, &FakeExitButton::Cancel);
     }
 

@@ -1,0 +1,57 @@
+#include "KVT/Zelph/Core/Managers/BaseUIManager.h"
+
+#include "Engine/Content/Type.h"
+#include "KVT/Zelph/Core/Managers/AudioManager.h"
+#include "KVT/Zelph/Core/UI/PanelAnimation.h"
+
+using namespace Engine;
+using KVT::General::Language::LocalisationKey;
+
+namespace KVT::Zelph::Core::Managers {
+
+ENGINE_TYPE(PopupText, Behaviour);
+ENGINE_TYPE(TutorialManager, PopupText);
+ENGINE_TYPE(QTXManager, PopupText);
+
+void PopupText::Describe(Type<PopupText>& type) {
+    type.Field("controlAnimator", &PopupText::controlAnimator)
+        .Field("playSound", &PopupText::playSound)
+        .Method("showText", &PopupText::showText, "item")
+        .Method("hideText", &PopupText::hideText);
+}
+
+void PopupText::Check(Checker& checker) const {
+    if (!playSound.empty()) AudioManager::CheckItemName(checker, *this, playSound);
+}
+
+void PopupText::showText(Ref<LocalisationKey> item) {
+    if (!item) return;
+    StopAllRoutines();
+    if (controlAnimator->panelInClosedState()) return Open(item);
+    StartRoutine(CloseAndOpen(item));
+}
+
+void PopupText::hideText() {
+    if (!controlAnimator->panelIsActive()) return;
+    // A panel that was told to open in this very frame still reads as closed.
+    const bool opening = controlAnimator->PanelAnimator()->GetBool(UI::PanelAnimation::OpenParamName);
+    if (controlAnimator->panelInClosedState() && !opening) return;
+    StopAllRoutines();
+    controlAnimator->DelayedClosePanel(false, true);
+}
+
+void PopupText::Open(Ref<LocalisationKey> item) {
+    controlAnimator->changeTextKey(controlAnimator->UITexts().at(0), item);
+    controlAnimator->OpenAnimationPanel(true);
+    if (!playSound.empty()) AudioManager::Instance()->PlayAudioSound(playSound);
+}
+
+Routine PopupText::CloseAndOpen(Ref<LocalisationKey> item) {
+    controlAnimator->CloseAnimationPanel(false);
+    do {
+        co_await EndOfFrame{};
+    } while (!UI::PanelAnimation::RestsClosed(*controlAnimator->PanelAnimator()));
+    Open(item);
+}
+
+}  // namespace KVT::Zelph::Core::Managers
