@@ -72,5 +72,9 @@ Heard Listen(WorldTest& test, float seconds) {
     test.RunFrames(2);
     audio.TakeRecording();
     test.RunSeconds(seconds);
-    return {audio.TakeRecording()};
+    return TakeHeard();
+}
+
+Heard TakeHeard() {
+    return {WorldLocal<AudioSystem>().TakeRecording()};
 }

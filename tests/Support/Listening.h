@@ -24,3 +24,6 @@ struct Heard {
 
 /// Runs the world for that long on the loopback device, after a moment for changes of volume to settle.
 Heard Listen(WorldTest& test, float seconds = 0.1f);
+
+/// All that has been mixed since the last `Listen`.
+Heard TakeHeard();
