@@ -31,7 +31,7 @@ std::string ChainScene() {
 
 void SignalThroughInstantNodes(benchmark::State& state) {
     World world(BenchOptions());
-    WorldLocal<ContentLibrary>().AddFile("Scenes/Chain.json", ChainScene());
+    WorldLocal<ContentLibrary>().Add("Scenes/Chain.json", ChainScene());
     OpenScene("Chain");
     GraphicalLogicHandler& handler = *SceneObject::FindAnywhere<GraphicalLogicHandler>();
     const auto signal = [&, go = std::string("go")] { handler.OnReceiveSignal(handler, go, false); };
