@@ -1,5 +1,7 @@
 #include "KVT/General/Helpers/GeneralExtensionMethods.h"
 
+#include "Engine/Render/Renderer.h"
+
 using namespace Engine;
 
 namespace KVT::General::Helpers::GeneralExtensionMethods {
@@ -26,7 +28,9 @@ Ref<Transform> FindDeepChild(const Transform& aParent, std::string_view aName) {
     return FindDeep<Transform>(aParent, aName);
 }
 
-// PENDING(Renderer): FindDeepChildWithMeshRenderer
+Ref<Transform> FindDeepChildWithMeshRenderer(const Transform& aParent, std::string_view aName) {
+    return FindDeep<Renderer>(aParent, aName);
+}
 
 Rect ScaleSizeBy(Rect rect, Vec2 scale, Vec2 pivotPoint) {
     const auto scaled = [&](Vec2 corner) { return pivotPoint + (corner - pivotPoint) * scale; };

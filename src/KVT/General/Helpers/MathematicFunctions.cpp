@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Physics/Collider.h"
+
 using namespace Engine;
 
 namespace KVT::General::Helpers::MathematicFunctions {
@@ -51,7 +53,10 @@ float GetSignedAngle(Quat a, Quat b, Vec3 axis) {
     return DeltaAngle(0, Angle(axis, turnAxis) > 90 ? -angle : angle);
 }
 
-// PENDING(BoxCollider): pointInOABB
+bool pointInOABB(Vec3 point, const BoxCollider& box) {
+    const Vec3 margin = box.Size() / 2 - Abs(box.GetTransform().InverseTransformPoint(point) - box.Center());
+    return margin.x > 0 && margin.y > 0 && margin.z > 0;
+}
 
 bool checkVector3CompareValues(Vec3 compareVector, float x, float y, float z) {
     return Approximately(compareVector.x, x) && Approximately(compareVector.y, y) && Approximately(compareVector.z, z);

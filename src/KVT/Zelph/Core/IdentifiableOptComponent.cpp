@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Content/Type.h"
+#include "Engine/Render/Renderer.h"
 #include "KVT/Zelph/Core/Managers/ComponentsManager.h"
 
 using namespace Engine;

@@ -5,6 +5,10 @@
 #include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/IdentifiableComponent.h"
 
+namespace Engine {
+class Renderer;
+}
+
 namespace KVT::Zelph::Core {
 
 /// A group of renderers that is switched by the player's progress and by its parent groups, whenever a graph asks.
@@ -38,7 +42,7 @@ private:
 
     bool IncludeRendererOnThisObject = false;  ///< For authoring tools.
     Engine::Ref<IdentifiableOptComponent> IDOptParent;
-    std::vector<Engine::Ref<Engine::Component>> RenderersUnderMe;  // PENDING(Renderer)
+    std::vector<Engine::Ref<Engine::Renderer>> RenderersUnderMe;
     std::vector<ProgressPointForOpt> GameProgressPoints;
     bool FinalEnabledValue = true;  ///< Once every point has been reached.
     bool _thisGroup_ENABLED = true;

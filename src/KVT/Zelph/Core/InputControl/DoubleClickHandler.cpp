@@ -33,18 +33,13 @@ Routine DoubleClickHandler::AwaitSecondTap() {
     }
 }
 
-/// Takes the player to a stage.
-class StageEnterHandler : public DoubleClickHandler {
-public:
-    static void Describe(Type<StageEnterHandler>& type) { type.Field("PairedStageControl", &StageEnterHandler::PairedStageControl); }
+void StageEnterHandler::Describe(Type<StageEnterHandler>& type) {
+    type.Field("PairedStageControl", &StageEnterHandler::PairedStageControl);
+}
 
-    void ServeDoubleClick(PointerEvent&) override {
-        if (PairedStageControl) Managers::StageManager::Instance()->SetNewStage(PairedStageControl, false, false, false);
-    }
-
-private:
-    Ref<Graphs::Stage::StageControl> PairedStageControl;
-};
+void StageEnterHandler::ServeDoubleClick(PointerEvent&) {
+    if (PairedStageControl) Managers::StageManager::Instance()->SetNewStage(PairedStageControl);
+}
 
 ENGINE_TYPE(StageEnterHandler, DoubleClickHandler);
 

@@ -3,6 +3,10 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Input/PointerHandlers.h"
 
+namespace KVT::Zelph::Core::Graphs::Stage {
+class StageControl;
+}
+
 namespace KVT::Zelph::Core::InputControl {
 
 /// Answers a double click, a double tap or a two-finger spread on its object.
@@ -22,6 +26,16 @@ private:
     static Engine::Routine AwaitSecondTap();
 
     Engine::RoutineHandle couritine;  ///< Runs from a first tap for as long as a second would count.
+};
+
+/// Takes the player to a stage.
+class StageEnterHandler : public DoubleClickHandler {
+public:
+    static void Describe(Engine::Type<StageEnterHandler>& type);
+
+    void ServeDoubleClick(Engine::PointerEvent& eventData) override;
+
+    Engine::Ref<Graphs::Stage::StageControl> PairedStageControl;
 };
 
 }  // namespace KVT::Zelph::Core::InputControl

@@ -1,8 +1,10 @@
 #include "KVT/Zelph/Core/Managers/LoadingGameManager.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Render/ShaderVariants.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/Zelph/Core/GraphicalLogicHandler.h"
+#include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 
 using namespace Engine;
@@ -23,7 +25,9 @@ void EndLoad::Describe(Type<EndLoad>& type) {
 }
 
 void LoadingGameManager::Describe(Type<LoadingGameManager>& type) {
-    type.Field("endLoad", &LoadingGameManager::endLoad).Field("startLoad", &LoadingGameManager::startLoad);
+    type.Field("endLoad", &LoadingGameManager::endLoad)
+        .Field("startLoad", &LoadingGameManager::startLoad)
+        .Field("shaderVariantsForThisScene", &LoadingGameManager::shaderVariantsForThisScene);
 }
 
 bool LoadingGameManager::IsLoading() {
@@ -44,9 +48,10 @@ void LoadingGameManager::Wake() {
 void LoadingGameManager::BeginLoadPhase() {
     inLoadPhase = true;
     Logging::Log("START LOADU");
+    if (shaderVariantsForThisScene) shaderVariantsForThisScene->WarmUp();
     PersistenceManager::Instance()->initAllBlocks();
     PersistenceManager::Instance()->loadAllBlocks();
-    // PENDING(DiaryManager): if (const auto diary = DiaryManager::Instance(true)) diary->DiaryLoad();
+    if (const auto diary = DiaryManager::Instance(true)) diary->DiaryLoad();
     SendSignalToGLH(LOAD_GAME_EVENT);
 }
 

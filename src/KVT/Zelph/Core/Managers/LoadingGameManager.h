@@ -4,6 +4,9 @@
 
 #include "KVT/General/DesingPatterns/MonoSingleton.h"
 
+namespace Engine {
+class ShaderVariants;
+}
 namespace KVT::Zelph::Core {
 class GraphicalLogicHandler;
 }
@@ -58,6 +61,7 @@ private:
     Engine::Ref<EndLoad> endLoad;
     Engine::Ref<StartLoad> startLoad;
     Engine::Ref<GraphicalLogicHandler> grapHandler;
+    Engine::Ref<Engine::ShaderVariants> shaderVariantsForThisScene;
 };
 
 }  // namespace KVT::Zelph::Core::Managers

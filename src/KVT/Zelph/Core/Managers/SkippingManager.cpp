@@ -83,7 +83,7 @@ private:
 
     void Show(float phase) {
         Owner().SetActive(phase != 0);
-        MaskImage->SetFillAmount(Clamp01(curve.Evaluate(phase)));
+        MaskImage->fillAmount = Clamp01(curve.Evaluate(phase));
     }
 
     Ref<Image> MaskImage;

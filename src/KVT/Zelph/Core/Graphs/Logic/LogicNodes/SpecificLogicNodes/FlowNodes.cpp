@@ -1,3 +1,4 @@
+#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Math/Random.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
@@ -40,7 +41,24 @@ private:
 };
 ENGINE_TYPE(Delay, BaseLogicNode);
 
-// PENDING(AnimationClip): DelayAnimClipLength
+class DelayAnimClipLength : public NodeKind<DelayAnimClipLength> {
+public:
+    static void Describe(Type<Self>& type) {
+        Kind(type, {"Delay (AnimClip)", Categories::System, 90, 200})
+            .About("Waits for as long as the clip is.")
+            .Help({.description = "Description: Po istom case dovoli signalu cestovat dalej. Zavisi od dlzky AnimClipu",
+                   .params = "Params: Animation Clip.",
+                   .duration = "Duration: <Podla dlzky Anim clipu> ak je null delay je 0 seconds"})
+            .Field("animClip", &Self::animClip, {.FieldName = "Animation Clip", .CountSpace = 1});
+    }
+
+private:
+    float NodeDuration() const override { return animClip ? animClip->Length() : 0; }
+    NodeSlotEnum NodeExecutionFinish() override { return S1; }
+
+    Ref<AnimationClip> animClip;
+};
+ENGINE_TYPE(DelayAnimClipLength, BaseLogicNode);
 
 class Reroute : public NodeKind<Reroute> {
 public:

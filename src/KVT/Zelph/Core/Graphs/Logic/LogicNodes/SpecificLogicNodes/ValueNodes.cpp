@@ -3,6 +3,8 @@
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
+#include "KVT/Zelph/Core/Managers/PersistenceManager.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
 
 using namespace Engine;
 using KVT::General::Debugging::Logging;
@@ -182,7 +184,32 @@ private:
 };
 ENGINE_TYPE(ValueNodeManualBoolSet, BaseLogicNode);
 
-// PENDING(StageManager): ValueNodeManualBoolSetWithStage
+class ValueNodeManualBoolSetWithStage : public NodeKind<ValueNodeManualBoolSetWithStage> {
+public:
+    static void Describe(Type<Self>& type) {
+        Kind(type, {"Value Node - Manual Bool SetStage", Values, 150, 280, 255, 149, 93})
+            .About("Saves the stage as the one to resume at, then sets values to 1 or 0.")
+            .Help(BoolSetHelp)
+            .Field("valueToSet", &Self::valueToSet, {.FieldName = "Value to set:", .CountSpace = 1, .FieldWidth = 80})
+            .Field("valueNodeList", &Self::valueNodeList, {"Nodes to set:"})
+            .Field("stage", &Self::stage, {"Stage to set:"});
+    }
+
+private:
+    NodeSlotEnum NodeExecutionFinish() override {
+        if (stage) {
+            Managers::StageManager::Instance()->ChapterStageGraphP()->SetStoredLastVisitedStage(stage->StageName);
+            Managers::PersistenceManager::Instance()->saveBlocks(Persistence::GamePersistentBlock::LastVisitedStage);
+        }
+        SetValueForValueNodes(valueNodeList, valueToSet ? 1 : 0);
+        return S1;
+    }
+
+    bool valueToSet = false;
+    ValueNodeListForLogicNode valueNodeList;
+    Ref<Stage::StageNode> stage;
+};
+ENGINE_TYPE(ValueNodeManualBoolSetWithStage, BaseLogicNode);
 
 class ValueNodeManualValueSet : public NodeKind<ValueNodeManualValueSet> {
 public:

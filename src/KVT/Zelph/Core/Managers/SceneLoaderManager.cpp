@@ -1,0 +1,146 @@
+#include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
+
+#include <algorithm>
+
+#include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
+#include "KVT/General/UI/BaseLoadStateImplementator.h"
+#include "KVT/Zelph/Core/LogicControllerManager.h"
+#include "KVT/Zelph/Core/Managers/AudioManager.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/DialogueManager.h"
+#include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "KVT/Zelph/Core/Managers/PauseManager.h"
+#include "KVT/Zelph/Helpers/Layers.h"
+
+using namespace Engine;
+using KVT::General::UI::BaseLoadStateImplementator;
+
+namespace KVT::Zelph::Core::Managers {
+namespace {
+
+void StartFade(const SceneFade& fade, bool inRealTime = false) {
+    const auto camera = CameraManager::Instance();
+    if (camera)
+        camera->StartCameraFading(fade.color, fade.duration, fade.curve,
+                                  Helpers::Layers::GAME_UI_LAYER_FADE_CANVAS_ORDER, inRealTime);
+}
+
+/// Returns the manager on which to unlock again.
+Ref<LogicControllerManager> LockEverything() {
+    const auto controls = LogicControllerManager::Instance();
+    if (controls) controls->LockEverything();
+    return controls;
+}
+
+bool IsLoaded(const std::string& name) {
+    return std::ranges::any_of(LoadedScenes(), [&](const Ref<Scene>& scene) { return scene->Name() == name; });
+}
+
+}  // namespace
+
+ENGINE_TYPE(SceneLoaderManager, Behaviour);
+
+void SceneLoaderManager::Init() {
+    SurviveSceneChanges(Owner());
+    // Init runs again whenever a later scene's copy has been destroyed.
+    SceneEvents& events = SceneNotifications();
+    events.loaded.LeaveAll(this);
+    events.unloaded.LeaveAll(this);
+    events.loaded.Join(this, &SceneLoaderManager::OnSceneLoaded);
+    events.unloaded.Join(this, &SceneLoaderManager::OnSceneUnLoaded);
+}
+
+void SceneLoaderManager::LoadSceneAdditiveWithUnload(const std::string& nameLoadedScene,
+                                                     const std::string& nameUnloadedScene, const std::string& nextScene,
+                                                     bool stopAudios, SceneFades newFades) {
+    fades = std::move(newFades);
+    if (loadedSceneOperation) return;
+    for (const std::string& name : {nameLoadedScene, nextScene}) {
+        if (!SceneExists(name)) return Log::Error("There is no scene \"{}\" to load.", name);
+    }
+    if (!IsLoaded(nameUnloadedScene)) return Log::Error("There is no scene \"{}\" to leave.", nameUnloadedScene);
+
+    sceneToUnLoad = nameUnloadedScene;
+    sceneToLoad = nextScene;
+    loadedSceneOperation = true;
+    if (const auto dialogues = DialogueManager::Instance(true)) dialogues->stopCurrentDialog();
+    if (const auto audio = AudioManager::Instance(true); audio && stopAudios) {
+        audio->StopAudioMusicAndNeverPlayAgain();
+        audio->StopAmbientAudio();
+    }
+    StartRoutine(fadeInToLoading(fades.fadeToLoad));
+    StartRoutine(AsyncLoadToLoadingScene(nameLoadedScene));
+}
+
+void SceneLoaderManager::OnSceneLoaded(Ref<Scene> scene, LoadMode) {
+    if (!loadedSceneOperation) return;
+    SetActiveScene(*scene);
+    StartRoutine(fadeInInLoading());
+}
+
+void SceneLoaderManager::OnSceneUnLoaded(const std::string&) {
+    if (loadedSceneOperation) StartRoutine(LoadSceneAsyncWithFade(sceneToLoad));
+}
+
+Routine SceneLoaderManager::fadeInToLoading(SceneFade fade) {
+    const bool paused = PauseManager::IsMenuShown();
+    StartFade(fade, paused);
+    if (paused) {
+        co_await RealSeconds{fade.duration};
+    } else {
+        co_await Seconds{fade.duration};
+    }
+    Time::SetScale(1);
+    initFadeInDone = true;
+}
+
+Routine SceneLoaderManager::AsyncLoadToLoadingScene(std::string chapter) {
+    co_await NextFrame{};
+    const std::shared_ptr<SceneOperation> load = LoadSceneInBackground(chapter, LoadMode::Additive);
+    load->AllowActivation(false);
+    const Ref<LogicControllerManager> controls = LockEverything();
+    while (load->Progress() < SceneOperation::HeldProgress || !initFadeInDone) co_await NextFrame{};
+
+    if (controls) controls->UnlockEverything();
+    initFadeInDone = false;
+    load->AllowActivation(true);
+    // The loading scene brings its own.
+    Destroy(LocalisationManager::Instance(true));
+    Destroy(GlobalSettingsManager::Instance(true));
+}
+
+Routine SceneLoaderManager::fadeInInLoading() {
+    co_await NextFrame{};
+    StartFade({0, fades.finalFade.color});
+    StartFade(fades.fadeInLoading);
+    co_await Seconds{fades.fadeInLoading.duration};
+    initFadeInDone = true;
+    UnloadScene(sceneToUnLoad);
+}
+
+Routine SceneLoaderManager::LoadSceneAsyncWithFade(std::string chapter) {
+    co_await NextFrame{};
+    const std::shared_ptr<SceneOperation> load = LoadSceneInBackground(chapter);
+    load->AllowActivation(false);
+    const auto LSI = SceneObject::FindAnywhere<BaseLoadStateImplementator>();
+    const Ref<LogicControllerManager> controls = LockEverything();
+    while (!lastFadeDone) {
+        Guard(LSI, [&](BaseLoadStateImplementator& display) { display.UpdateLoadProgress(load->Progress()); });
+        if (load->Progress() >= SceneOperation::HeldProgress && !lastFadeStart) StartRoutine(lastFade());
+        co_await NextFrame{};
+    }
+    if (controls) controls->UnlockEverything();
+    initFadeInDone = lastFadeStart = lastFadeDone = loadedSceneOperation = false;
+    load->AllowActivation(true);
+}
+
+Routine SceneLoaderManager::lastFade() {
+    lastFadeStart = true;
+    StartFade(fades.finalFade);
+    co_await Seconds{fades.finalFade.duration};
+    lastFadeDone = true;
+}
+
+}  // namespace KVT::Zelph::Core::Managers
