@@ -1,0 +1,192 @@
+#include <random>
+
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Slider.h"
+#include "KVT/General/UI/ScrollSnapRect.h"
+#include "KVT/Zelph/Core/Managers/BackupManager.h"
+#include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "Support/MenuTest.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core::Managers;
+using enum Key;
+
+namespace {
+
+constexpr int Chapter0Finished = 1, Chapter0Begun = 64, Chapter1Begun = 128, AllFinished = 63;
+
+struct MainMenu : MenuTest {
+    /// With empty chapters, since only the way there matters.
+    MainMenu() {
+        for (const std::string chapter : {"0", "1"}) AddFile("Scenes/" + chapter + ".json", R"({"objects": []})");
+    }
+
+    void Create(const char* slot, const std::string& name) {
+        Choose({slot});
+        keyboard.Type(name);
+        Choose({"Create"});
+    }
+
+    int Page() { return Find<KVT::General::UI::ScrollSnapRect>("Pages")->CurrentPage(); }
+
+    bool Reaches(const std::string& scene) {
+        frameTime = 0.1f;
+        const bool reached = RunUntil([&] { return ActiveScene().Name() == scene; });
+        frameTime = 1.f / 60;
+        return reached;
+    }
+
+    void ExpectSettingsAfterRestart(float music) {
+        const float scale = Find<Canvas>("Menu")->ScaleFactor();
+        EXPECT_GT(scale, 1);
+        RunSeconds(0.3f);
+        Restart();
+        Start();
+        EXPECT_EQ(TextOf("ProfilesPanel/Title"), "プロフィール");
+        EXPECT_FLOAT_EQ(Find<Canvas>("Menu")->ScaleFactor(), scale);
+        Choose({"Slot1", "Settings"});
+        EXPECT_NEAR(Find<Slider>("Music/Slider")->Value(), music, 0.011f);
+        EXPECT_EQ(TextOf("Hints/Value"), "オフ");
+    }
+};
+
+TEST_F(MainMenu, AFirstStartMakesAProfileAndSettingsThatLast) {
+    Start();
+    EXPECT_FALSE(Find("Current")->IsActive()) << "there is no way past the list without a profile";
+    Create("Slot1", " Ada ");
+    EXPECT_EQ(Choose({"OK"}), "MainPanel");
+    EXPECT_EQ(TextOf("Visitor/CurrentProfile/ProfileName"), "Ada");
+    Choose({"Settings", "Language/Previous", "Hints/Next", "Music/Slider", "Scale/Slider"});
+    ExpectSettingsAfterRestart(0.5f);
+}
+
+TEST_F(MainMenu, TheKeyboardAloneDoesTheSame) {
+    Start();
+    EXPECT_EQ(Press({Return, Return}), "NewProfilePanel") << "the first Enter only selects";
+    keyboard.Type("Ada");
+    EXPECT_EQ(Press({Return}), "Modal") << "one Enter does not answer the message too";
+    EXPECT_EQ(Press({Return, Return}), "MainPanel");
+    EXPECT_EQ(Press({DownArrow, Tab, Return}), "SettingsPanel");
+    Press({DownArrow, LeftArrow, DownArrow, RightArrow, DownArrow});
+    keyboard.Press(LeftArrow, 1.5f);
+    Press({DownArrow, DownArrow, RightArrow});
+    EXPECT_EQ(Press({Escape}), "MainPanel");
+    ExpectSettingsAfterRestart(1 - 0.01f - 0.4f);
+}
+
+TEST_F(MainMenu, ANameThatCannotBeUsedLeadsBackToTheField) {
+    StartWithProfile();
+    Choose({"Profiles"});
+    for (auto [name, title] : {std::pair{"Ada", "Name taken"}, {"?", "Invalid name"}}) {
+        Create("Slot2", name);
+        EXPECT_EQ(UIPanelsManager::Instance()->TopPanelOnStack()->FindInChildren<Text>()->GetText(), title);
+        EXPECT_EQ(Choose({"OK"}), "NewProfilePanel");
+        EXPECT_EQ(Press({Backspace, Backspace, Backspace, Backspace, Return}), "ProfilesPanel");
+    }
+    EXPECT_THAT(ProfileManager::Instance()->ProfileNames(), testing::ElementsAre("Ada"));
+}
+
+TEST_F(MainMenu, ADeletedProfileComesBackWithABackup) {
+    StartWithProfile();
+    BackupManager::Instance()->createBackup();
+    EXPECT_EQ(Choose({"Profiles", "Delete", "No", "Delete", "Yes"}), "ProfilesPanel");
+    EXPECT_EQ(TextOf("Slot1/Caption"), "New profile");
+
+    for (int i = 0; i < 4; ++i) mouse.Tap("BackupTaps");
+    RunSeconds(0.7f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Choose({"BackupTaps"}), "ProfilesPanel");
+    EXPECT_EQ(Choose({"BackupTaps", "Backup2"}), "BackupsPanel");
+    EXPECT_EQ(Choose({"Backup1", "Yes", "Slot1"}), "MainPanel");
+    EXPECT_EQ(ProfileManager::ActiveProfile()->profileName, "Ada");
+}
+
+TEST_F(MainMenu, ALanguageThatFailsToLoadIsNotSaved) {
+    AddFile("Languages/CZ.xml", "<language");
+    StartWithProfile();
+    Choose({"Settings", "Language/Next"});
+    EXPECT_EQ(GlobalSettingsManager::Instance()->CurrentGlobalSettings().language, "EN");
+    Choose({"Language/Next"});
+    EXPECT_EQ(TextOf("SettingsPanel/Title"), "Nastavenia");
+}
+
+TEST_F(MainMenu, SlowPlayLeadsByTheMapIntoTheNextChapterAndLaterStraightThere) {
+    for (auto [flags, chapter] : {std::pair{0, "0"}, {Chapter0Begun | Chapter0Finished, "1"}}) {
+        StartWithProfile(flags);
+        mouse.Tap("Play");
+        ASSERT_TRUE(Reaches("LoadingToGame"));
+        RunSeconds(1.5f);
+        mouse.DoubleTap("Enter");
+        ASSERT_TRUE(Reaches(chapter));
+        Start();
+        mouse.Tap("Play");
+        EXPECT_TRUE(Reaches(chapter));
+    }
+}
+
+TEST_F(MainMenu, TheFinishedGameOffersItsChaptersOnPages) {
+    StartWithProfile(AllFinished | Chapter1Begun);
+    EXPECT_EQ(Choose({"Play"}), "ChaptersPanel");
+    finger.DragBy("Pages", {-200, 0}, 0.6f);
+    EXPECT_EQ(Page(), 0) << "too slow for a swipe";
+    RunSeconds(1);
+    finger.DragBy("Pages", {-200, 0}, 0.08f);
+    Choose({"Browser/Next"});
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("ChapterTitle"), "The Night of the Storm");
+    mouse.Tap("PlayChapter");
+    EXPECT_TRUE(Reaches("1"));
+}
+
+TEST_F(MainMenu, OpensOnThePageAfterAChapterThatWasPlayedAgain) {
+    StartWithProfile(AllFinished);
+    for (auto [marker, page] : {std::pair{"0", 1}, {"3", 1}, {"5", 0}}) {
+        GlobalSettingsManager::FINISHED_CHAPTER_AFTER_WHOLE_GAME() = marker;
+        Start();
+        EXPECT_EQ(Page(), page) << marker;
+        EXPECT_EQ(Press({Escape}), "MainPanel");
+    }
+    GlobalSettingsManager::FINISHED_CHAPTER_AFTER_WHOLE_GAME() = "five";
+    Start();
+    EXPECT_EQ(Panel(), "MainPanel");
+    EXPECT_EQ(GlobalSettingsManager::FINISHED_CHAPTER_AFTER_WHOLE_GAME(), "");
+}
+
+TEST_F(MainMenu, SlowHammeringNeverLeavesADeadMenu) {
+    StartWithProfile();
+    for (const char* wayOut : {"Play", "Quit"}) Find<Button>(wayOut)->onClick = BoundEvent<>();
+    std::mt19937 random(1);
+    for (int round = 0; round < 150; ++round) {
+        for (int blow = 0; blow < 12; ++blow) {
+            const auto buttons = SceneObject::FindAllAnywhere<Button>();
+            const Key keys[] = {Return, Return, Escape, DownArrow, UpArrow};
+            if (random() % 2 || buttons.empty()) keyboard.Press(keys[random() % std::size(keys)]);
+            else mouse.Tap(buttons[random() % buttons.size()]->GetRect().ScreenPointAt({0.5f, 0.5f}));
+            if (random() % 8 == 0) keyboard.Type("a");
+            RunFrames(random() % 8);
+        }
+        ASSERT_NE(Panel(), "none") << "in round " << round;
+        ASSERT_TRUE(Find<GraphicRayCaster>("Menu")->Enabled());
+        ASSERT_EQ(Find("Panels")->FindAllInChildren<Animator>().size(), 1u) << "in round " << round;
+    }
+}
+
+TEST_F(MainMenu, SlowEveryTextFitsInEveryLanguageOnTheNarrowestScreen) {
+    Screen::Resize(1024, 768);
+    StartWithProfile(AllFinished);
+    GlobalSettingsManager::Instance()->scaleValue(1);
+    for (const auto& panel : Find("Panels")->FindAllInChildren<Animator>(Inactive::Include)) panel->Owner().SetActive(true);
+    for (const char* mark : LocalisationManager::Marks) {
+        LocalisationManager::Instance()->LanguagePackLoad(mark);
+        RunFrames(2);
+        for (const auto& text : SceneObject::FindAllAnywhere<Text>()) {
+            EXPECT_TRUE(!text->Overflows() && text->FittedFontSize() > 17) << mark << ": " << text->GetText();
+            const Vec2 corner = text->GetRect().ScreenPointAt(Vec2::Zero);
+            EXPECT_GE(std::min(corner.x, corner.y), 0) << text->Whereabouts();
+        }
+    }
+}
+
+}  // namespace
