@@ -19,7 +19,7 @@ void main() {
     vColor = color * _Color;
     gl_Position = ClipPosition();
 }
-#else
+#elif !defined(OWN_FRAGMENT)
 void main() {
     vec4 texel = texture(_MainTex, vUv, -0.5);
 #ifdef GLYPHS

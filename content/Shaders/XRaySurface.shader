@@ -1,0 +1,2 @@
+// For marks that lie on a surface, and that other things may hide.
+#include "XRay.glsl"

@@ -1,0 +1,46 @@
+#include "KVT/Zelph/Core/UI/MonochromeFade.h"
+
+#include "Engine/Content/Type.h"
+#include "Engine/UI/Image.h"
+
+using namespace Engine;
+
+namespace KVT::Zelph::Core::UI {
+
+ENGINE_TYPE(MonochromeFade, Behaviour);
+
+void MonochromeFade::Describe(Type<MonochromeFade>& type) {
+    type.Field("currentMonochromeParam", &MonochromeFade::currentMonochromeParam)
+        .Field("monochromeActivationDuration", &MonochromeFade::monochromeActivationDuration)
+        .Field("monochromeDeActivationDuration", &MonochromeFade::monochromeDeActivationDuration);
+}
+
+void MonochromeFade::ShareMonochromeMaterial(const std::vector<Ref<Image>>& images) {
+    if (images.empty()) return;
+    instanceOfUIMaterialForMonochrome = Copy(*images.front()->material);
+    SetGreyness(currentMonochromeParam);
+    for (const Ref<Image>& image : images) image->material = *instanceOfUIMaterialForMonochrome;
+}
+
+void MonochromeFade::FadeMonochrome(bool grey) {
+    StopRoutine(fade);
+    fade = StartRoutine(grey ? Fade(1, monochromeActivationDuration) : Fade(0, monochromeDeActivationDuration));
+}
+
+Routine MonochromeFade::Fade(float target, float duration) {
+    const float start = currentMonochromeParam;
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        SetGreyness(Lerp(start, target, elapsed / duration));
+        co_await NextFrame{};
+    }
+    SetGreyness(target);
+}
+
+void MonochromeFade::SetGreyness(float value) {
+    static const ShaderName monochromeParam = "_Monochrome";
+    currentMonochromeParam = value;
+    if (instanceOfUIMaterialForMonochrome) instanceOfUIMaterialForMonochrome->SetFloat(monochromeParam, value);
+}
+
+}  // namespace KVT::Zelph::Core::UI

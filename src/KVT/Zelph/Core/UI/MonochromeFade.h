@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Render/Material.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace KVT::Zelph::Core::UI {
+
+/// The base of a HUD panel whose button turns grey while it may not be used.
+class MonochromeFade : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<MonochromeFade>& type);
+
+    /// From 0, in colour, to 1, grey.
+    float Greyness() const { return currentMonochromeParam; }
+
+protected:
+    /// Gives all the images one copy of the first one's material.
+    void ShareMonochromeMaterial(const std::vector<Engine::Ref<Engine::Image>>& images);
+    /// Takes over from a running fade.
+    void FadeMonochrome(bool grey);
+
+private:
+    Engine::Routine Fade(float target, float duration);
+    void SetGreyness(float value);
+
+    float currentMonochromeParam = 0;
+    float monochromeActivationDuration = 1;  ///< Seconds.
+    float monochromeDeActivationDuration = 1;
+    Engine::Owned<Engine::Material> instanceOfUIMaterialForMonochrome;
+    Engine::RoutineHandle fade;
+};
+
+}  // namespace KVT::Zelph::Core::UI
