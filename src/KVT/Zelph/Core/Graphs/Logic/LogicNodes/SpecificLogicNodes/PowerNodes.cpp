@@ -14,7 +14,7 @@ public:
         Kind(type, {"PortalsHandler", Categories::Core})
             .About("Has portals follow the eyepiece's power from its next switch, or takes them away at once.")
             .Field("operation", &Self::operation)
-            .Field("listOfIDObjects", &Self::listOfIDObjects, {.Name = "PortalsList"});
+            .Field("listOfIDObjects", &Self::listOfIDObjects, {.FieldName = "PortalsList"});
     }
 
 private:
