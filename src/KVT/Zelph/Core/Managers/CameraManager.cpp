@@ -15,6 +15,7 @@
 #include "KVT/Zelph/Core/InputControl/CameraDragHandler.h"
 #include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Helpers/Layers.h"
@@ -353,7 +354,8 @@ void CameraManager::Place(const CameraPose& holders, const CameraPose& view) {
 
 void CameraManager::UpdateOtherWorldCamera() {
     const Transform& view = gameCamera->GetTransform();
-    const Vec3 offset;  // PENDING(PowersManager): Instance(true): PlayerInPresent ? WorldsOffset : -WorldsOffset
+    const auto powers = PowersManager::Instance(true);
+    const Vec3 offset = powers ? powers->WorldsOffset() * (powers->PlayerInPresent() ? 1 : -1) : Vec3::Zero;
     otherWorldCamera->GetTransform().SetPose(view.Position() + offset, view.Rotation());
 }
 

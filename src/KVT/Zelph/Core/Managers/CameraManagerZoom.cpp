@@ -5,6 +5,7 @@
 #include "KVT/General/InputControl/PhysicRayCaster.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 
 using namespace Engine;
@@ -48,7 +49,8 @@ void CameraManager::CameraManager_DoubleTouching(Vec3 s1Pos, Vec3 s2Posm, Vec3 c
     const auto caster = General::InputControl::PhysicRayCaster::Instance(true);
     int multiInputAOCount = 0;
     const bool holding = caster && caster->isAOUnderControl(multiInputAOCount);
-    if (multiInputAOCount > 0) {  // PENDING(PowersManager): or Instance(true)->OperatingPortalInProgress
+    const auto powers = PowersManager::Instance(true);
+    if (multiInputAOCount > 0 || (powers && powers->OperatingPortalInProgress())) {
         ResetInStageZoom(UsualResetTime);
     } else if (holding && InStageZoomPhase > 0) {
         caster->ReleaseAllAOsForInStageZoom();

@@ -9,6 +9,7 @@
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::Cameras;
@@ -155,8 +156,7 @@ void StageManager::EnterFirstStage(Control target, bool dontTrackPreviousStage) 
     Cut(target, GetDefaultCamModuleValues(target));
     ResolvePersistanceBeforeEnteringNewStage(nullptr, target, dontTrackPreviousStage, false);
     Announce();
-    // PENDING(PowersManager): if (const auto powers = PowersManager::Instance(true))
-    // powers->RecalculateBetweenWorldPosition();
+    if (const auto powers = PowersManager::Instance(true)) powers->RecalculateBetweenWorldPosition();
 }
 
 void StageManager::Move(Control target, bool movingBackward, bool dontTrackPreviousStage) {
