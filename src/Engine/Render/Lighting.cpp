@@ -145,6 +145,17 @@ void ReflectionProbe::WriteTo(ShaderProperties& properties) const {
     properties.SetVector(ReflBoxMax, ToVec4(WorldBounds().Max()));
 }
 
+void ReflectionProbe::SetTexture(std::shared_ptr<Texture> value) {
+    texture = std::move(value);
+    LightingChanged();
+}
+
+void ReflectionProbe::SetBox(Vec3 boxSize, bool projected) {
+    size = boxSize;
+    boxProjection = projected;
+    LightingChanged();
+}
+
 void ReflectionProbe::OnEnable() {
     Live<ReflectionProbe>::Add(this);
     LightingChanged();

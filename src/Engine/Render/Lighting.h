@@ -60,6 +60,8 @@ public:
     static void Describe(Type<ReflectionProbe>& type);
 
     Bounds WorldBounds() const { return {GetTransform().Position() + center, size / 2}; }
+    void SetTexture(std::shared_ptr<Texture> value);
+    void SetBox(Vec3 boxSize, bool projected);
     /// Sets "_ReflMap", "_ReflIntensity", "_ReflPosition", "_ReflBoxMin" and "_ReflBoxMax".
     void WriteTo(ShaderProperties& properties) const;
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Content/Type.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
+#include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/TimeAndCloudProgressManager.h"
 
 namespace KVT::Zelph::Core::Managers {
@@ -60,7 +61,7 @@ void PersistenceManager::restartChapter() {
     // Each checkpoint that the reset takes back would otherwise save half-reset progress.
     const CheckPointManager::Suspension suspension;
     initBlocks(Progress | LastVisitedStage | AtLeastOnceVisitedStage | PreviousVisitedStage);
-    // PENDING(DiaryManager): if (const auto diary = DiaryManager::Instance()) diary->restartChapter();
+    if (const auto diary = DiaryManager::Instance()) diary->restartChapter();
     if (const auto time = TimeAndCloudProgressManager::Instance()) time->RestartCloudProgressReachedAndTime();
     saveAllBlocks();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Ref.h"
 
 namespace KVT::Zelph::Core::UI {
 
 /// A piece of the interface that changes when the player examines an item or reads the diary.
-class CloseUpListener : public Engine::Behaviour {
+class CloseUpListener {
 protected:
+    ~CloseUpListener() = default;
+
     /// From now on Refresh is called when either begins or ends, and if asked when the diary is given or taken.
-    void FollowCloseUps(bool alsoDiaryAvailability = false);
+    void FollowCloseUps(Engine::Tracked& self, bool alsoDiaryAvailability = false);
 
     static bool ItemShown();
     static bool DiaryShown();

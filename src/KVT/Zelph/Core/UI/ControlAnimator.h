@@ -41,11 +41,14 @@ public:
     /// The first is the panel's main text.
     const std::vector<Engine::Ref<UISetterLanguage>>& UITexts() const { return uiTexts; }
     /// These two ignore a setter that is not one of the panel's.
-    void changeTextKey(Engine::Ref<UISetterLanguage> onWhat, Engine::Ref<General::Language::LocalisationKey> dynamicKey);
+    void changeTextKey(Engine::Ref<UISetterLanguage> onWhat,
+                       Engine::Ref<General::Language::LocalisationKey> dynamicKey);
     float GetCurrentLengthOfText(Engine::Ref<UISetterLanguage> ofWhat) const;
 
     /// Unless content names another, the one on the same object.
     Engine::Ref<Engine::Animator> PanelAnimator() const;
+
+    Engine::Ref<Engine::Transform> OutOfRenderPanel() const { return outOfRenderPanel; }
 
     Engine::Event<> DelayedCloseFinished;
 

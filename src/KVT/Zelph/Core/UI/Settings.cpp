@@ -4,6 +4,7 @@
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
+#include "KVT/Zelph/Core/Managers/HintManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 
@@ -55,7 +56,7 @@ public:
             profile->SetBitOnProfileDataFlagNonSynchronize(Hint, value != HintsOff);
             ProfileManager::Instance()->saveProfile();
         }
-        // PENDING(HintManager): if (!mainMenuScene) HintManager::Instance()->panelHintButtonEnabled(value != HintsOff);
+        if (!mainMenuScene) HintManager::Instance()->panelHintButtonEnabled(value != HintsOff);
     }
 
     /// The sensitivity is fixed.
@@ -83,7 +84,8 @@ private:
         const auto& settings = GlobalSettingsManager::Instance()->CurrentGlobalSettings();
         initLanguageSwitcher(settings.language, *switcherChangeLanguage);
         switcherScale->SetValue(settings.uiScaleValue);
-        initHintEnabledSwitcher(profile->IsSetProfileDataFlagNonSynchronize(Hint) ? "ON" : "OFF", *switcherChangeHintEnable);
+        initHintEnabledSwitcher(profile->IsSetProfileDataFlagNonSynchronize(Hint) ? "ON" : "OFF",
+                                *switcherChangeHintEnable);
     }
 
     Ref<UISwitcher> switcherChangeLanguage, switcherChangeHintEnable;

@@ -1,6 +1,7 @@
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
+#include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/SkippingManager.h"
@@ -30,7 +31,7 @@ private:
             persistence->initBlocks(flags);
             persistence->saveBlocks(flags);
         }
-        // PENDING(DiaryManager): if (HasAny(flags, GamePersistentBlock::DiaryTemp)) initOnlyDiaryTempBlock()
+        if (HasAny(flags, GamePersistentBlock::DiaryTemp)) Managers::DiaryManager::Instance()->initOnlyDiaryTempBlock();
         TellCloud();
         return S1;
     }
