@@ -111,7 +111,7 @@ void DiaryPage::DeActivatePageCollider() {
 }
 
 void DiaryPage::Play(const AnimationClip& clip, float normalizedTime) {
-    Get<Animator>()->Play(clip.Name(), 0, normalizedTime);
+    FindInChildren<Animator>()->Play(clip.Name(), 0, normalizedTime);
 }
 
 /// The surface by which a leaf is touched. A second finger lets go of it.

@@ -31,7 +31,8 @@ private:
             persistence->initBlocks(flags);
             persistence->saveBlocks(flags);
         }
-        if (HasAny(flags, GamePersistentBlock::DiaryTemp)) Managers::DiaryManager::Instance()->initOnlyDiaryTempBlock();
+        const auto diary = Managers::DiaryManager::Instance();
+        if (diary && HasAny(flags, GamePersistentBlock::DiaryTemp)) diary->initOnlyDiaryTempBlock();
         TellCloud();
         return S1;
     }
