@@ -1,4 +1,5 @@
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "KVT/Zelph/Core/Managers/DialogueManager.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Services/Locale.h"
@@ -142,7 +143,7 @@ LocalisationManager::FontGroup LocalisationManager::ChooseGroup() {
 
 void LocalisationManager::SetDubbingGroup(int group) {
     if (std::exchange(currentDialogueDescriptorGroup, group) == group) return;
-    // PENDING(DialogueManager): if (const auto dialogues = DialogueManager::Instance(true)) dialogues->UpdateDialogueDescriptors(group);
+    if (const auto dialogues = DialogueManager::Instance(true)) dialogues->UpdateDialogueDescriptors(group);
     changeAudioGroup.Raise(group);
 }
 

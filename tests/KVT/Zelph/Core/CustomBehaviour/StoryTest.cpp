@@ -1,0 +1,207 @@
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/Text.h"
+#include "KVT/Zelph/Core/CustomBehaviour/Kronika.h"
+#include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "Support/Pixels.h"
+#include "Support/TheatreTest.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core;
+using namespace KVT::Zelph::Core::CustomBehaviour;
+using namespace KVT::Zelph::Core::Managers;
+
+namespace {
+
+class GameVideo : public TheatreTest {
+public:
+    /// Plays the test video on an object with these further components.
+    void PlayOn(const std::string& components, const std::string& settings) {
+        Open(R"({"name": "Screen", "components": {"IdentifiableComponent": {"id": "Screen"},
+                 "ZelphVideoPlayer": {"MuteAudio": false})" +
+                 components + "}}",
+             R"("graph": {"on": {"over": {"type": "Mark", "text": "over"}, "play": [
+                 {"type": "ZelphVideoPlayerSet", "zelphVideoPlayerObjectID": "Screen", "eventSignal": "over",
+                  "videoClip": "TestVideos/RedThenGreen.webm", )" +
+                 settings + R"(},
+                 {"type": "ZelphVideoPlayerPlaybackControl", "zelphVideoPlayerObjectID": "Screen"}]}})");
+        Find<LogicHandler>("Stalls")->SendSignal("play");
+        RunFrames();
+    }
+};
+
+TEST_F(GameVideo, ShowsOnTheCameraOrAMeshAndSignalsItsEnd) {
+    for (const auto& [components, mode] : {std::pair{"", "CameraFarPlane"},
+                                           {"", "CameraNearPlane"},
+                                           {R"(, "MeshRenderer": {"mesh": "Cube"})", "MeshMaterialOverride"}}) {
+        PlayOn(components, fmt::format(R"("renderMode": "{}")", mode));
+        EXPECT_THAT(PixelAt(Screen::Capture()), Shows(Color::Red, 0.15f)) << mode;
+        RunSeconds(1.2f);
+        EXPECT_EQ(TakeTrail(), "over") << mode;
+    }
+}
+
+TEST_F(GameVideo, WithoutItsTargetItStillEnds) {
+    PlayOn("", R"("renderMode": "UIMaterialOverride")");
+    RunSeconds(1.2f);
+    EXPECT_EQ(TakeTrail(), "over");
+}
+
+TEST_F(GameVideo, RoutesTwoTracksFollowsThePauseMenuAndLoopsUntilStopped) {
+    PlayOn("", R"("isInLoop": true)");
+    AudioMixerManager::Instance()->SetMusicVol(0.5f);
+    const Heard heard = Listen(*this);
+    EXPECT_NEAR(heard.LevelAt(400), 0.4, 0.05);
+    EXPECT_NEAR(heard.LevelAt(1000), 1, 0.1);
+    EXPECT_LT(heard.LevelAt(1600), 0.02);
+
+    TogglePause();
+    world->NotifyFocus(true);
+    EXPECT_LT(Listen(*this).Level(), 0.01);
+    TogglePause();
+    EXPECT_GT(Listen(*this).Level(), 0.5);
+
+    ZelphVideoPlayer& player = *Find<ZelphVideoPlayer>("Screen");
+    RunSeconds(1.5f);
+    player.Pause();
+    TogglePause();
+    TogglePause();
+    EXPECT_LT(Listen(*this).Level(), 0.01);
+    EXPECT_EQ(TakeTrail(), "");
+
+    player.Stop();
+    player.Stop();
+    player.Resume();
+    EXPECT_EQ(TakeTrail(), "over over");
+    EXPECT_LT(Listen(*this).Level(), 0.01);
+}
+
+class Chronicle : public TheatreTest {
+public:
+    Chronicle() {
+        frameTime = 1.f / 20;
+        Open(R"({"template": "Templates/Chronicle"})", Marking({"SkipKronika"}));
+        chronicle = Find<Kronika>("Chronicle");
+        chronicle->startKronika();
+    }
+
+    /// Waits out the fades, calls the arrows and presses where one would be.
+    void Page(const char* arrow) {
+        RunSeconds(2.2f);
+        finger.Tap(Place::OfScreen({0.5f, 0.5f}));
+        finger.Tap(Place::OfScreen({arrow == std::string("back") ? 0.04f : 0.96f, 0.5f}));
+    }
+
+    std::string Story() const { return Find<Text>("Story")->GetText(); }
+
+    Ref<Kronika> chronicle;
+};
+
+using ChronicleSlow = Chronicle;
+
+TEST_F(ChronicleSlow, PlaysThroughWithPicturesWordsAndVoice) {
+    for (int scene = 0; scene < Kronika::SceneCount; ++scene) {
+        RunSeconds(4.5f);
+        EXPECT_EQ(chronicle->CurrentSceneIndex(), scene);
+        EXPECT_TRUE(Find<AudioSource>("Chronicle")->IsPlaying());
+        EXPECT_GT(Listen(*this, 0.3f).Level(), 0.02);
+        EXPECT_GT(PixelAt(Screen::Capture(), 0.5f, 0.9f).r, 0.3) << "the page of scene " << scene;
+        EXPECT_EQ(TakeTrail(), "");
+        ASSERT_TRUE(RunUntil([&] { return chronicle->CurrentSceneIndex() > scene; }));
+    }
+    EXPECT_EQ(TakeTrail(), "SkipKronika");
+
+    TogglePause();
+    LocalisationManager::Instance()->LanguagePackLoad("DE");
+    TogglePause();
+    Page("on");
+    EXPECT_EQ(TakeTrail(), "SkipKronika") << "an arrow after the end";
+    EXPECT_EQ(chronicle->CurrentSceneIndex(), Kronika::SceneCount);
+}
+
+TEST_F(ChronicleSlow, IsPagedToItsEnd) {
+    Page("back");
+    EXPECT_EQ(chronicle->CurrentSceneIndex(), 0);
+    Page("on");
+    Page("on");
+    Page("back");
+    RunSeconds(1);
+    EXPECT_THAT(Story(), testing::StartsWith("There an astronomer"));
+
+    for (int scene = 1; scene < Kronika::SceneCount; ++scene) Page("on");
+    EXPECT_EQ(TakeTrail(), "SkipKronika");
+    chronicle->stopKronika();
+    chronicle->turnOffKronikaUI();
+    EXPECT_FALSE(Find("Chronicle/Panel")->IsActive());
+}
+
+TEST_F(Chronicle, TakesTapsAfterARestartAndSkipsNothingForALanguage) {
+    RunSeconds(2.2f);
+    finger.Tap(Place::OfScreen({0.5f, 0.5f}));
+    chronicle->stopKronika();
+    chronicle->startKronika();
+    Page("on");
+    EXPECT_EQ(chronicle->CurrentSceneIndex(), 1);
+
+    LocalisationManager::Instance()->LanguagePackLoad("DE");
+    RunSeconds(4);
+    const float heard = Find<AudioSource>("Chronicle")->Position();
+    TogglePause();
+    LocalisationManager::Instance()->LanguagePackLoad("FR");
+    TogglePause();
+    EXPECT_NEAR(Find<AudioSource>("Chronicle")->Position(), heard, 0.15);
+    RunSeconds(6);
+    EXPECT_EQ(chronicle->CurrentSceneIndex(), 2);
+    EXPECT_THAT(Story(), testing::StartsWith("Elle"));
+}
+
+using Splash = WorldTest;
+
+TEST_F(Splash, ShowsTheLogoForItsTimeAndLeavesUnderCover) {
+    AddFile("Scenes/MainMenu.json", R"({"objects": []})");
+    Load("SplashScreen");
+    const auto cover = Find<Image>("Cover");
+    EXPECT_EQ(cover->GetColor(), Color::Black);
+    RunSeconds(2);
+    EXPECT_EQ(cover->GetColor(), Color::Clear);
+    EXPECT_GT(Find("Logo")->GetTransform().LocalScale().x, 1.03);
+
+    Color last;
+    ASSERT_TRUE(RunUntil([&] { return !cover || (last = cover->GetColor(), false); }));
+    EXPECT_EQ(last, Color::Black);
+    EXPECT_EQ(ActiveScene().Name(), "MainMenu");
+    EXPECT_NEAR(Time::Now(), 3.1, 0.15);
+}
+
+using Surprises = TheatreTest;
+
+TEST_F(Surprises, TheGhostAnswersAnUnbrokenStareAndThenRests) {
+    Open(R"({"name": "Ghost", "position": [0, 0, 3], "components": {
+             "MeshRenderer": {"mesh": "Cube", "materials": {"shader": "Shaders/UnlitTransparent"}},
+             "GhostEE": {"Timing": 1, "GhostShowTime": 1, "CooldownTime": 2, "GhostShakingRadius": 0.1}}})");
+    Renderer& ghost = *Find<Renderer>("Ghost");
+    RunSeconds(0.7f);
+    ghost.GetTransform().SetPosition({3, 0, 3});
+    RunFrames();
+    ghost.GetTransform().SetPosition({0, 0, 3});
+    RunSeconds(0.7f);
+    EXPECT_FALSE(ghost.Enabled());
+
+    RunSeconds(0.8f);
+    EXPECT_TRUE(ghost.Enabled());
+    EXPECT_NEAR(ghost.OwnMaterial()->GetColor("_Color").a, 0.5, 0.1);
+    EXPECT_GT(Listen(*this).Level(), 0.01);
+    RunSeconds(3);
+    EXPECT_FALSE(ghost.Enabled());
+    RunSeconds(0.7f);
+    EXPECT_TRUE(ghost.Enabled());
+}
+
+TEST_F(Surprises, TheOwlTurnsOnlyAboutTheVertical) {
+    Open(R"({"name": "Owl", "position": [2, 5, -1], "components": {"OwlEE": {}}})");
+    EXPECT_NEAR(Angle(Find("Owl")->GetTransform().Forward(), Vec3::Left), 0, 0.5);
+}
+
+}  // namespace
