@@ -1,5 +1,6 @@
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 
+#include "Engine/Content/Checker.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "KVT/General/Debugging/Logging.h"
@@ -73,6 +74,12 @@ void StageManager::Describe(Type<StageManager>& type) {
     type.Field("ChapterStageGraph", &StageManager::ChapterStageGraph)
         .Field("StartingStageControlID", &StageManager::StartingStageControlID)
         .Field("InitStageInStart", &StageManager::InitStageInStart);
+}
+
+void StageManager::Check(Checker& checker) const {
+    if (checker.IsWholeScene() && InitStageInStart && !(ChapterStageGraph && StartingStageControlID)) {
+        checker.Report(*this, "the first stage needs a ChapterStageGraph and a StartingStageControlID.");
+    }
 }
 
 void StageManager::Init() {

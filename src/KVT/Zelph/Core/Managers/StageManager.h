@@ -61,6 +61,7 @@ public:
     /// Starts the running transition afresh from the two stages' present poses.
     void RefreshCurrentTransitionModule();
 
+    void Check(Engine::Checker& checker) const override;
     void CoreTimingUpdate() override;
     void CoreTimingLateUpdate() override {}
 

@@ -3,6 +3,7 @@
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
+#include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 
@@ -352,6 +353,25 @@ private:
 };
 ENGINE_TYPE(ValueNodeQueryDependMultiple, BaseLogicNode);
 
-// PENDING(SnapNormalRotationActionObject): ValueNodeSetByTotalDeltaAngle
+class ValueNodeSetByTotalDeltaAngle : public NodeKind<ValueNodeSetByTotalDeltaAngle> {
+public:
+    static void Describe(Type<Self>& type) {
+        Kind(type, {"Value Node - Set value by TotalDeltaAngle", Values, 170, 250, 196, 149, 93})
+            .About("Sets values to the signed degrees by which a rotating part has been turned.")
+            .Field("aoID", &Self::aoID, {"SnapNormalRotationAO:"})
+            .Field("valueNodeList", &Self::valueNodeList, {"Nodes to set:"});
+    }
+
+private:
+    NodeSlotEnum NodeExecutionFinish() override {
+        const auto part = ComponentOf<InputControl::SnapNormalRotationActionObject>(aoID);
+        if (part) SetValueForValueNodes(valueNodeList, part->SignedTotalDeltaAngle());
+        return S1;
+    }
+
+    Ref<ObjectID> aoID;
+    ValueNodeListForLogicNode valueNodeList;
+};
+ENGINE_TYPE(ValueNodeSetByTotalDeltaAngle, BaseLogicNode);
 
 }  // namespace KVT::Zelph::Core::Graphs::Logic
