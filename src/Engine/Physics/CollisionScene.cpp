@@ -1,6 +1,7 @@
 #include "Engine/Physics/CollisionScene.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
 
@@ -48,6 +49,17 @@ void ApplyMaterials(btPersistentManifold& manifold, const Collider& a, const Col
         manifold.getContactPoint(i).m_combinedFriction = std::sqrt(FrictionOf(a) * FrictionOf(b));
         manifold.getContactPoint(i).m_combinedRestitution = std::max(BouncinessOf(a), BouncinessOf(b));
     }
+}
+
+/// Bullet's contact points cannot be trusted for this: it may find none when one shape lies deep in the other.
+float ConvexGap(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* first = static_cast<const btConvexShape*>(a.getCollisionShape());
+    const auto* second = static_cast<const btConvexShape*>(b.getCollisionShape());
+    btGjkEpaSolver2::sResults cores;
+    if (!btGjkEpaSolver2::Distance(first, a.getWorldTransform(), second, b.getWorldTransform(), {1, 0, 0}, cores)) {
+        return -Infinity;
+    }
+    return static_cast<float>(cores.distance - first->getMargin() - second->getMargin()) + 2 * ColliderProxy::Skin;
 }
 
 template <class Listener, class Call>
@@ -218,6 +230,12 @@ void CollisionScene::SetTouching(Pair& pair, bool touching) {
 }
 
 float CollisionScene::GapOf(Pair& pair) {
+    const btCollisionObject &a = pair.first->object, &b = pair.second->object;
+    const bool convex = a.getCollisionShape()->isConvex() && b.getCollisionShape()->isConvex();
+    return convex && pair.relation == Relation::Trigger ? ConvexGap(a, b) : FindPoints(pair);
+}
+
+float CollisionScene::FindPoints(Pair& pair) {
     const auto wrap = [](const btCollisionObject& object) {
         return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1,
                                         -1);

@@ -82,6 +82,8 @@ private:
     void SetTouching(Pair& pair, bool touching);
     /// Between the real surfaces: negative for an overlap, and infinite unless they are very near.
     float GapOf(Pair& pair);
+    /// Brings the contact points up to date, and tells the least of their gaps.
+    float FindPoints(Pair& pair);
     Relation RelationOf(const ColliderProxy& a, const ColliderProxy& b) const;
     static void Report(const Change& change, const Ref<Collider>& own, const Ref<Collider>& other);
 

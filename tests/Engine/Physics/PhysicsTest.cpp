@@ -317,6 +317,34 @@ TEST_P(Physics, TriggersReportEachPairOnceToBothSidesAndTheBody) {
     EXPECT_THAT(inZone->Take(), IsEmpty());
 }
 
+TEST_P(Physics, ATriggerHoldsOnHoweverDeepTheOverlap) {
+    const auto zone = Empty("Zone", {})->Add<SphereCollider>();
+    zone->SetRadius(Local({0.01f}).x);
+    zone->SetTrigger(true);
+    const auto log = zone->Owner().Add<ContactLog>();
+    const auto body = Cube("Cube", {}, 0.04f);
+    for (int i = -300; i <= 300; ++i) {
+        body->MovePosition(At({0.02f + i * 1e-5f, 0, 0}));
+        RunFrames();
+    }
+    EXPECT_THAT(log->Take(), ElementsAre("enter Cube"));
+}
+
+TEST_P(Physics, MeshesAreHitFromTheFrontAndCarryAHull) {
+    Load(R"([{"name": "Table", "scale": [0.2, 0.02, -0.2], "components": {"MeshCollider": {"mesh": "Cube"}}},
+             {"name": "Pebble", "position": [0.03, 0.05, 0], "scale": 0.02,
+              "components": {"Rigidbody": {}, "MeshCollider": {"mesh": "Cube", "convex": true}}}])");
+    const Vec3 origin = GetParam().position;
+    for (const char* name : {"Table", "Pebble"}) Find(name)->GetTransform().Translate(origin, Space::World);
+    ASSERT_TRUE(FallsAsleep(Find<Rigidbody>("Pebble")));
+    EXPECT_THAT(Find<Rigidbody>("Pebble")->Position(), IsWithin(0.002f, origin + Vec3{0.03f, 0.02f, 0}));
+
+    const auto hit = Raycast({origin + Vec3::Up, Vec3::Down});
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(hit->point, IsWithin(2e-5f, origin + Vec3{0, 0.01f, 0}));
+    EXPECT_FALSE(Raycast({origin, Vec3::Down}));
+}
+
 TEST_P(Physics, RaysHitEachColliderOnceNearestFirstAndSeeEveryChange) {
     const auto far = Box("Far", {0, 0, 0.3f}, Vec3::One * 0.01f), near = Box("Near", {0, 0, 0.1f}, Vec3::One * 0.01f);
     near->SetTrigger(true);

@@ -1,0 +1,219 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Math/Random.h"
+#include "Support/WorkbenchTest.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class Grabbing : public WorkbenchTest {
+protected:
+    using FingerAction = Raw::Finger::Action;
+
+    /// The wheel alone, with these fields.
+    Ref<Wheel> OpenWheel(const std::string& fields = "", const std::string& objects = "") {
+        Open("Wheel", R"({"SnapNormalRotationActionObject": {)" + fields + "}}", objects);
+        return Find<Wheel>("Wheel");
+    }
+
+    Place OnRim(float degrees) const { return Over("Wheel", Quat::Euler(0, degrees, 0) * Vec3{0.05f, 0, 0}); }
+
+    /// Takes a pressed hand round the rim.
+    void Circle(Hand& hand, float from, float to, float degreesPerFrame = 3) {
+        while (from != to) hand.MoveTo(OnRim(from = MoveTowards(from, to, degreesPerFrame)), 0);
+    }
+
+    void HoldWheelAt(float degrees) {
+        finger.Press(OnRim(0));
+        Circle(finger, 0, degrees);
+        RunFrames(6);
+    }
+
+    void Touch(int id, FingerAction action, Vec2 pixel) {
+        Input::Push(Raw::Finger{action, 100 + id, pixel});
+        RunFrames();
+    }
+};
+
+TEST_F(Grabbing, ReportsComeInOrderAndASnapHoldsTheLock) {
+    OpenWheel(R"("triggerInfo": {"RangeDown": 2, "triggerAngle": 45, "RangeUp": 2, "triggerZone": "Open"})");
+    finger.Tap(OnRim(0));
+    ASSERT_TRUE(Settles("Wheel"));
+    EXPECT_EQ(TakeReports(), "grab snap up stop snapped click");
+
+    HoldWheelAt(30);
+    EXPECT_EQ(TakeReports(), "grab drag move stop");
+    finger.Release();
+    EXPECT_TRUE(IsAnyLocked());
+    ASSERT_TRUE(Settles("Wheel"));
+    EXPECT_EQ(TakeReports(), "snap up drop move stop stop snapped click +Open");
+    EXPECT_FALSE(IsAnyLocked());
+}
+
+TEST_F(Grabbing, AWheelReportsEachLimitOnceUntilItIsTurnedBack) {
+    OpenWheel(R"("rotationInfo": {"startAngle": 0, "endAngle": 90})");
+    HoldWheelAt(130);
+    EXPECT_EQ(WheelAngle(), 90);
+    EXPECT_THAT(TakeReports(), testing::EndsWith("move stop limit"));
+    Circle(finger, 130, 60);
+    Circle(finger, 60, 110);
+    EXPECT_THAT(TakeReports(), testing::EndsWith("limit"));
+}
+
+TEST_F(Grabbing, AFlickedWheelCoastsAndItsAngleKeepsUpAcrossALoop) {
+    const auto wheel = OpenWheel(R"("notches": null, "rotationInfo": {"startAngle": -360, "endAngle": 360, "loop": true})");
+    finger.Press(OnRim(0));
+    Circle(finger, 0, 345, 8);
+    finger.Release();
+    ASSERT_TRUE(Settles("Wheel"));
+    EXPECT_GT(WheelAngle(), 10);
+    EXPECT_NEAR(WheelAngle(), wheel->GetTransform().EulerAngles().y, 0.3);
+}
+
+TEST_F(Grabbing, RestrictionsAndContactsBlockOneWayOnly) {
+    const auto wheel = OpenWheel(R"("directionInfo": {"triggerAngle": 60, "RangeUp": 100, "possibleDirection": "Forward"},
+        "useEveryAngleSendTriggerEvent": true, "everyAngleSendTriggerEvent": {"triggerAngle": 25, "triggerZone": "Tick"})");
+    HoldWheelAt(57);
+    EXPECT_EQ(TakeReports(), "grab drag move +Tick +Tick stop");
+    Circle(finger, 57, 120);
+    EXPECT_NEAR(WheelAngle(), 63, 3.5);
+
+    Circle(finger, 120, 30);
+    wheel->EnterTriggerOccur(nullptr);
+    Circle(finger, 30, 0);
+    EXPECT_NEAR(WheelAngle(), 33, 4);
+    Circle(finger, 0, 50);
+    RunFrames(6);
+    EXPECT_NEAR(WheelAngle(), 50, 1);
+}
+
+TEST_F(Grabbing, ASecondPointerGrabsNothingAndLeavesTheFirstAlone) {
+    Open();
+    HoldWheelAt(30);
+    mouse.Tap("Slider");
+    for (const Place& place : {Place("Slider"), OnRim(180)}) {
+        Touch(1, FingerAction::Down, place.Pixel());
+        Touch(1, FingerAction::Up, place.Pixel());
+    }
+    EXPECT_EQ(TakeReports(), "grab drag move stop");
+    finger.Release();
+    EXPECT_FALSE(IsAnyHeld());
+}
+
+TEST_F(Grabbing, AReceiverCanLetGoInsideAnyReport) {
+    for (const char* report : {"grab", "drag", "move", "snap", "up", "drop"}) {
+        const auto wheel = OpenWheel(R"("massForMovingObject": 2)");
+        On(report, [&] { wheel->releaseObject(false); });
+        finger.Turn("Wheel", 40, Vec3::Up);
+        ASSERT_TRUE(Settles("Wheel")) << report;
+        RunFrames(3);
+        const std::string reports = TakeReports();
+        EXPECT_EQ(reports.find(" up"), reports.rfind(" up")) << reports;
+        EXPECT_FALSE(IsAnyHeld() || IsAnyLocked() || wheel->Enabled()) << report;
+        EXPECT_EQ(wheel->RigidBody()->Mass(), 1) << report;
+    }
+}
+
+TEST_F(Grabbing, TheLockIsReleasedWhateverEndsASnap) {
+    const std::function<void(Wheel&)> interruptions[] = {
+        [](Wheel& wheel) { wheel.blockControl = false; },
+        [](Wheel& wheel) { wheel.snapEnabled = false; },
+        [](Wheel& wheel) { wheel.SetEnabled(false); },
+        [](Wheel& wheel) { Destroy(wheel.Owner()); },
+        [](Wheel& wheel) { wheel.refreshNewSnapsInfo(SharedList<Wheel::SnapInfo>()); },
+        [](Wheel& wheel) { wheel.RigidBody()->SetKinematic(true); },
+        [](Wheel& wheel) { wheel.EnterTriggerOccur(nullptr); },
+    };
+    for (const auto& interrupt : interruptions) {
+        SCOPED_TRACE(&interrupt - interruptions);
+        const auto wheel = OpenWheel();
+        HoldWheelAt(30);
+        finger.Release();
+        ASSERT_TRUE(IsAnyLocked());
+        interrupt(*wheel);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(IsAnyLocked());
+        EXPECT_THAT(TakeReports(), HasSubstr("snapped"));
+    }
+}
+
+TEST_F(Grabbing, ASnapInASceneThatIsUnloadedEndsWithoutReports) {
+    OpenWheel();
+    HoldWheelAt(30);
+    finger.Release();
+    On("snapped", [] { ADD_FAILURE(); });
+    Load("[]");
+}
+
+TEST_F(Grabbing, APartThatFellAsleepInTheHandOrWasNeverTouchedStillSnaps) {
+    Open("Slider", R"({"SnapLinearBasicMovementCustomDefinedActionObject": {"callFirstInitvaluesFunctionOnAwake": false}})");
+    const auto slider = Find<Slider>("Slider");
+    slider->setObjectPositionByPhase(0.4f);
+    slider->refreshSnap();
+    ASSERT_TRUE(Settles("Slider"));
+    EXPECT_NEAR(slider->GetPhaseofAOFromStartToEnd(), 0.5f, 1e-6);
+
+    finger.Press("Slider");
+    finger.MoveTo(Over("Slider", {0.17f, 0, 0}));
+    RunSeconds(1);
+    ASSERT_TRUE(slider->RigidBody()->IsSleeping());
+    finger.Release();
+    ASSERT_TRUE(Settles("Slider"));
+    EXPECT_EQ(slider->GetPhaseofAOFromStartToEnd(), 1);
+}
+
+TEST_F(Grabbing, ChildCollidersGrabTheirNearestPartAndCanBeSwitchedOff) {
+    const auto wheel = OpenWheel(R"("childrenColliders": true)");
+    const auto handle = SceneObject::Create("Handle", wheel->GetTransform());
+    handle->SetLayer(wheel->Owner().Layer());
+    handle->GetTransform().SetLocalPosition({0.1f, 0, 0});
+    handle->Add<BoxCollider>()->SetSize(Vec3::One * 0.03f);
+    const auto copy = Instantiate(Find("WheelMount"));
+    Destroy(Find("WheelMount"));
+    RunSeconds(0.6f);
+
+    mouse.Tap("Handle");
+    EXPECT_THAT(TakeReports(), HasSubstr("grab"));
+    copy->FindInChildren<Wheel>()->deactivateAO(true, true, true, false);
+    mouse.Tap("Handle");
+    EXPECT_THAT(TakeReports(), Not(HasSubstr("grab")));
+}
+
+TEST_F(Grabbing, SlowRandomAbuseLeavesNothingHeldOrLocked) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        Open();
+        Random random(seed);
+        const auto parts = SceneObject::FindAllAnywhere<Part>();
+        std::optional<Vec2> fingers[2];
+        Ref<Part> part = parts.front();
+        for (int turn = 0; turn < 1200; ++turn) {
+            const int id = random.Range(0, 4) / 3, roll = random.Range(0, 40);
+            auto& pixel = fingers[id];
+            if (!pixel) {
+                if (roll < 20) part = parts[random.Range(0, static_cast<int>(parts.size()))];
+                Touch(id, FingerAction::Down, *(pixel = Place::PixelOf(part->GetTransform().Position())));
+            } else if (roll < 5) {
+                Touch(id, FingerAction::Up, *std::exchange(pixel, std::nullopt));
+            } else if (roll == 5) {
+                part->SetEnabled(false);
+            } else if (roll == 6) {
+                part->Owner().SetActive(false);
+                part->Owner().SetActive(true);
+            } else if (roll == 7) {
+                part->deactivateAO(false, true, true, false);
+            } else {
+                Touch(id, FingerAction::Move, *pixel += random.InsideUnitCircle() * 30);
+            }
+        }
+        for (int id : {0, 1}) {
+            if (fingers[id]) Touch(id, FingerAction::Up, *fingers[id]);
+        }
+        RunSeconds(2);
+        EXPECT_FALSE(IsAnyHeld()) << "seed " << seed;
+        EXPECT_FALSE(IsAnyLocked()) << "seed " << seed;
+    }
+}
+
+}  // namespace
