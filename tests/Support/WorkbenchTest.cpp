@@ -89,6 +89,7 @@ Place WorkbenchTest::Over(const std::string& name, Vec3 place) const {
 bool WorkbenchTest::Settles(const std::string& name, float seconds) {
     const auto part = Find<Part>(name);
     const auto snapping = part.As<BaseTriggerSnapActionObject>();
+    RunSeconds(2 * Time::FixedStep);
     return RunUntil([&] { return part->RigidBody()->IsSleeping() && !(snapping && snapping->InSnap()); }, seconds);
 }
 

@@ -51,7 +51,7 @@ void ApplyMaterials(btPersistentManifold& manifold, const Collider& a, const Col
     }
 }
 
-/// Bullet's contact points cannot be trusted for this: it may find none when one shape lies deep in the other.
+/// Exact, and quicker than finding contact points, for which the skin of a box has corners.
 float ConvexGap(const btCollisionObject& a, const btCollisionObject& b) {
     const auto* first = static_cast<const btConvexShape*>(a.getCollisionShape());
     const auto* second = static_cast<const btConvexShape*>(b.getCollisionShape());
@@ -79,7 +79,10 @@ void CollisionScene::AlgorithmDeleter::operator()(btCollisionAlgorithm* algorith
 }
 
 CollisionScene::CollisionScene(std::function<bool(const Rigidbody&, const Rigidbody&)> joined)
-    : joined(std::move(joined)), configuration(SmallPools()) {}
+    : joined(std::move(joined)), configuration(SmallPools()) {
+    // A hull that is given its points one step at a time rocks for ever.
+    configuration.setConvexConvexMultipointIterations(4, 4);
+}
 
 void CollisionScene::Add(ColliderProxy& proxy) {
     proxy.serial = nextSerial++;

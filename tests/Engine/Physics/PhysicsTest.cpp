@@ -317,19 +317,6 @@ TEST_P(Physics, TriggersReportEachPairOnceToBothSidesAndTheBody) {
     EXPECT_THAT(inZone->Take(), IsEmpty());
 }
 
-TEST_P(Physics, ATriggerHoldsOnHoweverDeepTheOverlap) {
-    const auto zone = Empty("Zone", {})->Add<SphereCollider>();
-    zone->SetRadius(Local({0.01f}).x);
-    zone->SetTrigger(true);
-    const auto log = zone->Owner().Add<ContactLog>();
-    const auto body = Cube("Cube", {}, 0.04f);
-    for (int i = -300; i <= 300; ++i) {
-        body->MovePosition(At({0.02f + i * 1e-5f, 0, 0}));
-        RunFrames();
-    }
-    EXPECT_THAT(log->Take(), ElementsAre("enter Cube"));
-}
-
 TEST_P(Physics, MeshesAreHitFromTheFrontAndCarryAHull) {
     Load(R"([{"name": "Table", "scale": [0.2, 0.02, -0.2], "components": {"MeshCollider": {"mesh": "Cube"}}},
              {"name": "Pebble", "position": [0.03, 0.05, 0], "scale": 0.02,

@@ -181,6 +181,26 @@ TEST_F(Grabbing, ChildCollidersGrabTheirNearestPartAndCanBeSwitchedOff) {
     EXPECT_THAT(TakeReports(), Not(HasSubstr("grab")));
 }
 
+TEST_F(Grabbing, OneScriptGivesTheSamePosesAtEveryStep) {
+    const auto run = [&] {
+        Restart();
+        Open();
+        std::vector<float> trace;
+        const auto parts = SceneObject::FindAllAnywhere<Part>();
+        runFrame = [&] {
+            RunFrames();
+            for (const auto& part : parts) {
+                const Transform& pose = part->GetTransform();
+                trace.insert(trace.end(), {pose.Position().x, pose.Position().z, pose.Rotation().x, pose.Rotation().y});
+            }
+        };
+        Play("turn Wheel 70\ndrag Ball to Walker\ndrag Slider to ZoneSlider\nwait 0.5");
+        EXPECT_EQ(WheelAngle(), 90);
+        return trace;
+    };
+    EXPECT_TRUE(run() == run());
+}
+
 TEST_F(Grabbing, SlowRandomAbuseLeavesNothingHeldOrLocked) {
     for (int seed = 1; seed <= 6; ++seed) {
         Open();

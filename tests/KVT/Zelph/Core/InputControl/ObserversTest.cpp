@@ -21,7 +21,7 @@ protected:
                      "snapEventReceivers": {"receiver": ".", "receiveEvents": "Everything"}},
                  "RotationsAOObserver": {"serveObservers": {"observer": ".", "sendDeltaPhase": )" +
                  std::string(delta ? "true" : "false") + "}}, \"" + type + "\": {" + fields + "}}",
-             R"({"name": "Target", "components": {"BoxCollider": {}, "LightZLR": {},
+             R"({"name": "Target", "components": {"BoxCollider": {"isTrigger": true}, "LightZLR": {},
                      "MeshRenderer": {"mesh": "Cube", "materials": {"shader": "Shaders/Unlit"}}}},
                 {"name": "From"}, {"name": "To", "position": [2, 0, 0], "rotation": [0, 0, 60]},
                 {"name": "Weight", "position": [0, 9, 0], "components": {"Rigidbody": {"useGravity": false}}},
@@ -43,6 +43,11 @@ protected:
 
 TEST_F(Observing, EachEffectFollowsTheWheel) {
     const auto x = [&] { return Target().Position().x; };
+    const auto strokeOfNextQuarter = [&] {
+        const float before = x();
+        Turn(89);
+        return x() - before;
+    };
     const auto roll = [&] { return Target().EulerAngles().z; };
     const auto gear = [&] { return GearAngle(); };
     const auto gearPose = [&] { return Find("Gear")->GetTransform().EulerAngles().y; };
@@ -73,7 +78,7 @@ TEST_F(Observing, EachEffectFollowsTheWheel) {
         {"ChangeDeltaPositionServerObserver", R"("objectToTranslate": "Target")", x, 0.25f},
         {"ChangeDeltaRotationServeObserver", R"("objectToRotate": "Target", "axisOfRotation": "Z", "speed": 100)", roll, 50},
         {"ChangeDeltaPositionStartEndServerObserver", R"("objectToTranslate": "Target", "start": "From", "end": "To", "speed": 3.5)", x, 1.5f},
-        {"ChangeDeltaPositionBySinusRotationServer", R"("objectToTranslate": "Target", "radius": 1, "lastDirection": "Forward")", x, -0.96f},
+        {"ChangeDeltaPositionBySinusRotationServer", R"("objectToTranslate": "Target", "radius": 1, "lastDirection": "Forward")", strokeOfNextQuarter, 1},
         {"ChangeDeltaPositionServeAOObserver", R"("objectsToSet": "Slider")", slider, 0.25f},
         {"ChangeDeltaRotationServeAOObserver", R"("objectsToSet": "Gear", "speed": 0.9)", gear, 40},
         {"ChangeForceByDeltaObserver", R"("rigidBody": "Weight", "speed": 100)", [&] { return Find<Rigidbody>("Weight")->Velocity().z; }, -1},
