@@ -9,16 +9,14 @@ namespace {
 
 class PartsInAChapter : public PlayTest {
 protected:
-    PartsInAChapter() {
-        Enter();
-        SavingTest::Profiles().AddNewPlayerProfile("Anna", false);
-        SavingTest::Profiles().ActivateAnotherProfile("Anna");
-        Enter();
-    }
+    PartsInAChapter() { Enter(); }
 
     void Enter() {
         Restart();
         Load("Start");
+        Load("Strongroom");
+        SavingTest::Profiles().AddNewPlayerProfile("Anna", false);
+        SavingTest::Profiles().ActivateAnotherProfile("Anna");
         Load("Strongroom");
         RunSeconds(0.6f);
     }
