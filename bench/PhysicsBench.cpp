@@ -14,8 +14,10 @@ constexpr int Bodies = 200;
 constexpr int AwakeEvery = 20;
 constexpr float Side = 0.05f;
 
+/// Far enough apart for Bullet not to keep a cube awake for its neighbour's sake.
 Vec3 GridPlace(int index, int across) {
-    return Vec3{static_cast<float>(index % across), 0.25f, static_cast<float>(index / across)} * (2 * Side);
+    constexpr float spacing = 0.3f;
+    return {index % across * spacing, Side / 2, index / across * spacing};
 }
 
 Ref<SceneObject> AddBox(Vec3 position, Vec3 size) {
@@ -89,7 +91,8 @@ void PhysicsStep(benchmark::State& state) {
     };
     run(ours);
     run(bare);
-    MeasureRatio(state, 2, [&] { run(ours); }, [&] { run(bare); });
+    MeasureRatio(
+        state, 2, [&] { run(ours); }, [&] { run(bare); });
 }
 
 double SecondsOfRaysAmong(int colliders, int across) {
@@ -107,7 +110,11 @@ double SecondsOfRaysAmong(int colliders, int across) {
     return quickest;
 }
 
-void Rays(benchmark::State& state) { ReportRatio(state, 10, SecondsOfRaysAmong(1000, 32), SecondsOfRaysAmong(10, 3)); }
+void Rays(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        ReportRatio(state, 10, SecondsOfRaysAmong(1000, 32), SecondsOfRaysAmong(10, 3));
+    }
+}
 
 BENCHMARK(PhysicsStep);
 BENCHMARK(Rays)->Iterations(1);

@@ -1,9 +1,12 @@
 #include "KVT/Zelph/Core/InputControl/Observers.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Physics/HingeJoint.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Renderer.h"
 #include "KVT/Zelph/Core/CustomBehaviour/LightZLR.h"
+#include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "Support/WorkbenchTest.h"
 
 using namespace Engine;
@@ -22,8 +25,11 @@ protected:
                  "RotationsAOObserver": {"serveObservers": {"observer": ".", "sendDeltaPhase": )" +
                  std::string(delta ? "true" : "false") + "}}, \"" + type + "\": {" + fields + "}}",
              R"({"name": "Target", "components": {"BoxCollider": {"isTrigger": true}, "LightZLR": {},
+                     "Animator": {"controller": {"states": {"Idle": {}, "anim": {"speed": 0, "clip": {"tracks":
+                         {"Transform.localPosition.x": [[0, 0], [1, 4]]}}}}}},
                      "MeshRenderer": {"mesh": "Cube", "materials": {"shader": "Shaders/Unlit"}}}},
-                {"name": "From"}, {"name": "To", "position": [2, 0, 0], "rotation": [0, 0, 60]},
+                {"name": "From", "components": {"ParticleSystem": {}}},
+                {"name": "To", "position": [2, 0, 0], "rotation": [0, 0, 60], "components": {"ParticleSystem": {}}},
                 {"name": "Weight", "position": [0, 9, 0], "components": {"Rigidbody": {"useGravity": false}}},
                 {"template": "Parts/Wheel", "position": [0, 3, 0],
                  "with": {"id": "Gear", "from": 0, "to": 100, "notches": {"from": 0, "to": 100, "every": 20}}},
@@ -58,30 +64,42 @@ TEST_F(Observing, EachEffectFollowsTheWheel) {
         float expected;
     } cases[] = {
         {"ChangePositionServeObserver", R"("objectToMove": "Target", "startPosition": "From", "endPosition": "To",
-            "modificationCurve": [[0, 0], [1, 0.5]], "invertSourcePhase": true)", x, 1.5f},
-        {"ChangeAnglesServeObserver", R"("objectsToSet": "Target", "endingAngles": [50, 50, 500], "useX": false)", roll, 250},
+            "modificationCurve": [[0, 0], [1, 0.5]], "invertSourcePhase": true)",
+         x, 1.5f},
+        {"ChangeAnglesServeObserver", R"("objectsToSet": "Target", "endingAngles": [50, 50, 500], "useX": false)", roll,
+         250},
         {"ChangeRotationServeObserver", R"("objectToRotate": "Target", "startRotation": "From", "endRotation": "From",
-            "endRotation1": "To", "useAnotherEndRotation": true, "valueWhenUseAnotherEndRotLower": 0.4)", roll, 30},
+            "endRotation1": "To", "useAnotherEndRotation": true, "valueWhenUseAnotherEndRotLower": 0.4)",
+         roll, 30},
         {"ChangeAnglesServeAOObserver", R"("objectsToSet": "Gear", "endingAngles": [0, 100, 0])", gear, 50},
         {"ChangePhaseServerAOObserver", R"("objectsToSet": "Slider")", slider, 0.5f},
         {"ChangeRotationByPhaseServeAOObserver", R"("objectsToSet": "Gear")", gearPose, 50},
         {"ChangeColliderStateServeObserver", R"("collidersToEnable": "Target", "negativeCollidersValue": true)",
          [&] { return Find<Collider>("Target")->Enabled(); }, 0},
-        {"ChangeFloatRenderServeObserver", R"("RendererToSet": "Target", "maxValue": 4)", [&] { return Paint().GetFloat("_Boost"); }, 2},
-        {"ChangeColorRenderServeObserver", R"("rendererToSet": "Target", "minColor": [0, 0, 0])", [&] { return Paint().GetColor("_Color").g; }, 0.5f},
-        {"ChangeOffsetTextureObserver", R"("rend": "Target", "propertyName": "_MainTex_ST", "shiftingType": "Vertical")",
+        {"ChangeFloatRenderServeObserver", R"("RendererToSet": "Target", "maxValue": 4)",
+         [&] { return Paint().GetFloat("_Boost"); }, 2},
+        {"ChangeColorRenderServeObserver", R"("rendererToSet": "Target", "minColor": [0, 0, 0])",
+         [&] { return Paint().GetColor("_Color").g; }, 0.5f},
+        {"ChangeOffsetTextureObserver",
+         R"("rend": "Target", "propertyName": "_MainTex_ST", "shiftingType": "Vertical")",
          [&] { return Paint().GetVector("_MainTex_ST").w; }, 0.5f},
         {"ChangeOLSecondaryMaskServeObserver", R"("SourceRenderer": "Target", "RotatParam2_Angle_End": 80)",
          [&] { return Paint().GetVector("_OL_SM_RotatParam2").z; }, 40},
         {"ChangeLightZLRServeObserver", R"("allLights": "Target", "UseRadius": true, "EndRadius": 6)",
          [&] { return Find<KVT::Zelph::Core::CustomBehaviour::LightZLR>("Target")->LightRadius; }, 3},
+        {"ChangeAnimateStateServeObserver", R"("observingAnimator": "Target")", x, 2},
+        {"ChangeDeltaAnimateStateServeObserver", R"("observingAnimator": "Target")", x, 1},
         {"ChangeDeltaPositionServerObserver", R"("objectToTranslate": "Target")", x, 0.25f},
-        {"ChangeDeltaRotationServeObserver", R"("objectToRotate": "Target", "axisOfRotation": "Z", "speed": 100)", roll, 50},
-        {"ChangeDeltaPositionStartEndServerObserver", R"("objectToTranslate": "Target", "start": "From", "end": "To", "speed": 3.5)", x, 1.5f},
-        {"ChangeDeltaPositionBySinusRotationServer", R"("objectToTranslate": "Target", "radius": 1, "lastDirection": "Forward")", strokeOfNextQuarter, 1},
+        {"ChangeDeltaRotationServeObserver", R"("objectToRotate": "Target", "axisOfRotation": "Z", "speed": 100)", roll,
+         50},
+        {"ChangeDeltaPositionStartEndServerObserver",
+         R"("objectToTranslate": "Target", "start": "From", "end": "To", "speed": 3.5)", x, 1.5f},
+        {"ChangeDeltaPositionBySinusRotationServer",
+         R"("objectToTranslate": "Target", "radius": 1, "lastDirection": "Forward")", strokeOfNextQuarter, 1},
         {"ChangeDeltaPositionServeAOObserver", R"("objectsToSet": "Slider")", slider, 0.25f},
         {"ChangeDeltaRotationServeAOObserver", R"("objectsToSet": "Gear", "speed": 0.9)", gear, 40},
-        {"ChangeForceByDeltaObserver", R"("rigidBody": "Weight", "speed": 100)", [&] { return Find<Rigidbody>("Weight")->Velocity().z; }, -1},
+        {"ChangeForceByDeltaObserver", R"("rigidBody": "Weight", "speed": 100)",
+         [&] { return Find<Rigidbody>("Weight")->Velocity().z; }, -1},
     };
     for (const auto& [type, fields, measure, expected] : cases) {
         TurnHalfway(type, fields, type.find("Delta") != std::string::npos);
@@ -90,9 +108,11 @@ TEST_F(Observing, EachEffectFollowsTheWheel) {
 }
 
 TEST_F(Observing, DeltaEffectsCountTheChangesThatTheyAreToldTo) {
-    for (auto [cumulation, sum] : {std::pair{"Positive", 0.5f}, {"Negative", -0.25f}, {"PositiveNegativeToPositive", 0.75f}, {"Both", 0.25f}}) {
+    for (auto [cumulation, sum] :
+         {std::pair{"Positive", 0.5f}, {"Negative", -0.25f}, {"PositiveNegativeToPositive", 0.75f}, {"Both", 0.25f}}) {
         TurnHalfway("ChangeDeltaPositionServerObserver",
-                    fmt::format(R"("objectToTranslate": "Target", "speed": 1, "cumulationObserver": "{}")", cumulation), true);
+                    fmt::format(R"("objectToTranslate": "Target", "speed": 1, "cumulationObserver": "{}")", cumulation),
+                    true);
         Turn(-45);
         EXPECT_NEAR(Target().Position().x, sum, 0.02f) << cumulation;
 
@@ -103,8 +123,25 @@ TEST_F(Observing, DeltaEffectsCountTheChangesThatTheyAreToldTo) {
     }
 }
 
+TEST_F(Observing, TheDragonLightsItsTargetOnlyWithItsMouthOpenAndAimed) {
+    for (auto [mouth, aim, lights] : {std::tuple{1, 0.0, true}, {0, 0.0, false}, {1, 0.4, false}}) {
+        AddFile("Dragon.json", R"({"type": "ValueGraph", "nodes": {"Mouth": {}}})");
+        TurnHalfway("DragonParticlesObserver",
+                    fmt::format(R"("DragonClosedMouthParticle": "From", "DragonBaseParticle": "From",
+            "DragonOpenedMouthParticle": "To", "dragonMouthOpened": "Dragon#Mouth", "dragonTurningWheel": "Gear",
+            "dragonCorrectPosition": {}, "IReceiveSignalHandler": "Log")",
+                                aim),
+                    true);
+        LoadAsset<KVT::Zelph::Core::Graphs::Value::ValueNode>(ActiveScene(), "Dragon#Mouth")->SetValue(mouth);
+        finger.Turn("Wheel", -90, Vec3::Up, 0.3f);
+        EXPECT_EQ(TakeReports().find("litUpStairs") != std::string::npos, lights);
+        EXPECT_EQ(Find<ParticleSystem>("To")->rate > 0, mouth != 0);
+    }
+}
+
 TEST_F(Observing, EqualLimitsCorruptNothing) {
-    TurnHalfway("ChangeDeltaPositionServerObserver", R"("objectToTranslate": "Target", "cumulationObserver": "Both")", true);
+    TurnHalfway("ChangeDeltaPositionServerObserver", R"("objectToTranslate": "Target", "cumulationObserver": "Both")",
+                true);
     const auto wheel = Find<Wheel>("Wheel");
     const Vec3 before = Target().Position();
     wheel->rotationInfo = {90, 90};

@@ -1,4 +1,5 @@
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "Support/PlayTest.h"
 #include "Support/SavingTest.h"
 
@@ -38,11 +39,21 @@ TEST_F(PartsInAChapter, AWheelThatSnapsToItsSolutionSavesTheGame) {
     EXPECT_EQ(Angle(), 90);
 }
 
-TEST_F(PartsInAChapter, ATapSendsItsSignalToTheStageButADragDoesNot) {
-    mouse.DragBy("Bell", {25, 0});
-    EXPECT_EQ(SavingTest::ValueOf("Rung").Value(), 0);
-    mouse.Tap("Bell");
-    EXPECT_EQ(SavingTest::ValueOf("Rung").Value(), 1);
+TEST_F(PartsInAChapter, SendersAndObserversReachTheStage) {
+    const auto rings = [&](const std::function<void()>& play) {
+        SavingTest::ValueOf("Rung").SetValue(0);
+        play();
+        RunSeconds(0.3f);
+        return SavingTest::ValueOf("Rung").GetValueAsBool();
+    };
+    for (auto [name, onDrag] : {std::pair{"Bell", false}, {"Button", true}, {"Clapper", false}}) {
+        EXPECT_TRUE(rings([&] { mouse.Tap(name); })) << name;
+        EXPECT_EQ(rings([&] { mouse.DragBy(name, {25, 0}, 0.1f); }), onDrag) << name;
+    }
+    EXPECT_TRUE(rings([&] { Find<Rigidbody>("Coin")->SetKinematic(false); }));
+    EXPECT_FALSE(rings([&] { mouse.Turn("Wheel", 45); }));
+    EXPECT_TRUE(rings([&] { mouse.Turn("Wheel", 45); }));
+    EXPECT_NEAR(KVT::Zelph::Core::Managers::StageManager::Instance()->GetInternalModuleValues().x, 0.525f, 0.003f);
 }
 
 }  // namespace
