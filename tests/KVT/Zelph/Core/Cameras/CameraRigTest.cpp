@@ -5,6 +5,7 @@
 #include "KVT/Zelph/Core/Cameras/TheZelphEffect.h"
 #include "KVT/Zelph/Core/Cameras/TransitionModules.h"
 #include "Support/CourtyardTest.h"
+#include "Support/Pixels.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -234,6 +235,17 @@ TEST_F(CameraRig, ABumpCanOnlyBeInterruptedOnItsWayHome) {
     }
     RunSeconds(0.5f);
     EXPECT_EQ(Eye().Position().z, 0);
+}
+
+TEST_F(CameraRig, AFadeCoversTheWholeScreenAtAnySize) {
+    Screen::Resize(160, 90);
+    const Color ground = PixelAt(Screen::Capture(), 0.99f, 0.01f);
+    Rig().StartCameraFading(Color::Blue, 1, Linear, 10, false);
+    RunFrames(31);
+    EXPECT_THAT(PixelAt(Screen::Capture(), 0.99f, 0.01f), Shows(Lerp(ground, Color::Blue, 0.5f)));
+    Screen::Resize(300, 100);
+    RunSeconds(0.6f);
+    for (float corner : {0.f, 0.99f}) EXPECT_THAT(PixelAt(Screen::Capture(), corner, corner), Shows(Color::Blue));
 }
 
 TEST_F(CameraRig, FollowsAResize) {

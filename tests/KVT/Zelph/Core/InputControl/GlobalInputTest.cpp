@@ -1,4 +1,5 @@
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/InputControl/InputAreas.h"
@@ -10,6 +11,8 @@ using namespace KVT::Zelph::Core;
 using Managers::GlobalInputManager;
 
 namespace {
+
+constexpr char Wheel[] = R"([{"template": "Parts/Wheel", "position": [0, 1.5, 0.5], "rotation": [-90, 0, 0]}])";
 
 class GlobalInput : public CourtyardTest {
 public:
@@ -83,6 +86,40 @@ TEST_F(GlobalInput, APinchGoesBackOnceAndOnlyWhenItIsWideEnough) {
     RunFrames();
     mouse.Back();
     EXPECT_EQ(Heard(), "B");
+}
+
+TEST_F(GlobalInput, APinchTakesOverFromAFreshGrabButNotFromAFirmOne) {
+    Add(Wheel);
+    Listen(Manager().RightClick, 'B');
+    const auto caster = KVT::General::InputControl::PhysicRayCaster::Instance();
+    for (auto [seconds, fresh] : {std::pair{0.2f, true}, {0.7f, false}}) {
+        finger.Press("Wheel");
+        RunSeconds(seconds);
+        ASSERT_TRUE(caster->isAOUnderControl());
+        for (auto action : {Raw::Finger::Action::Down, Raw::Finger::Action::Move, Raw::Finger::Action::Up}) {
+            const float gap = action == Raw::Finger::Action::Down ? 300 : 100;
+            Input::Push(Raw::Finger{action, 1, finger.Position() + Vec2{gap, 0}});
+            RunFrames();
+        }
+        EXPECT_EQ(caster->isAOUnderControl(), !fresh);
+        EXPECT_EQ(Heard(), fresh ? "B" : "");
+        finger.Release();
+    }
+}
+
+TEST_F(GlobalInput, TwoRunsOfAScriptGiveTheSamePosesInEveryFrame) {
+    std::vector<float> runs[2];
+    for (auto& poses : runs) {
+        Begin();
+        Add(Wheel);
+        const Transform& wheel = Find("Wheel")->GetTransform();
+        ScriptPlayer("twice", "turn Wheel 100\nuse finger\nturn Wheel -30 in 0.1\ndrag 9,9 by 90,20\nwait 0.5", [&] {
+            RunFrames();
+            for (Quat q : {wheel.Rotation(), Eye().Rotation()}) poses.insert(poses.end(), {q.x, q.y, q.z, q.w});
+        }).Play();
+        EXPECT_GT(Angle(wheel.LocalRotation(), Quat::Identity), 30);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(GlobalInput, TwoSlowTapsAreNoDoubleTap) {
