@@ -25,7 +25,7 @@ constexpr char Chapter[] = R"({
             {"name": "Room", "components": {"StageControl": {"id": "Room", "ControledStage": "Room"}}},
             {"name": "Porch", "position": [0, 0, 2], "components": {"StageControl": {"id": "Porch", "ControledStage": "Porch",
                 "graphs": {"on": {"stageEnterAfterTr": [
-                    {"type": "ValueNodeManualSet", "valueNode": "Left", "value": 2},
+                    {"type": "ValueNodeManualBoolSet", "valueNodeList": "Left", "valueToSet": true},
                     {"type": "LoadLevelByAdditiveSystem", "loadedScene": "Loading", "unloadedScene": "HERE", "nextScene": "NEXT"}]}}}}}]}]})";
 
 class GameConditions : public PlayTest {
@@ -50,7 +50,7 @@ TEST_F(GameConditions, SeeValuesAndOnlyTheTextsThatShow) {
             expect not stage Porch
             expect free UseInventory
             expect not free
-            until value Left > 1)");
+            until value Left > 0)");
 }
 
 TEST_F(GameConditions, SlowFiveSceneChangesInARowEachEndWithEveryFlagFree) {

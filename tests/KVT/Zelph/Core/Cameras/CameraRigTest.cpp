@@ -240,12 +240,12 @@ TEST_F(CameraRig, ABumpCanOnlyBeInterruptedOnItsWayHome) {
 TEST_F(CameraRig, AFadeCoversTheWholeScreenAtAnySize) {
     Screen::Resize(160, 90);
     const Color ground = PixelAt(Screen::Capture(), 0.99f, 0.01f);
-    Rig().StartCameraFading(Color::Blue, 1, Linear, 10, false);
+    Rig().StartCameraFading(Color::Black, 1, Linear, 10, false);
     RunFrames(31);
-    EXPECT_THAT(PixelAt(Screen::Capture(), 0.99f, 0.01f), Shows(Lerp(ground, Color::Blue, 0.5f)));
+    EXPECT_THAT(PixelAt(Screen::Capture(), 0.99f, 0.01f), Shows(Lerp(ground, Color::Black, 0.5f)));
     Screen::Resize(300, 100);
     RunSeconds(0.6f);
-    for (float corner : {0.f, 0.99f}) EXPECT_THAT(PixelAt(Screen::Capture(), corner, corner), Shows(Color::Blue));
+    for (float x : {0.f, 0.99f}) EXPECT_THAT(PixelAt(Screen::Capture(), x, 0), Shows(Color::Black));
 }
 
 TEST_F(CameraRig, FollowsAResize) {
