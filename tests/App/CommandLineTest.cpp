@@ -6,7 +6,7 @@ using testing::HasSubstr;
 
 namespace {
 
-TEST(CommandLine, SaysWhatIsWrongAndExitsWithItsCode) {
+TEST(CommandLine, SlowSaysWhatIsWrongAndExitsWithItsCode) {
     TempFolder folder;
     folder.Put("good/Project.json", R"({"startScene": "Hall"})");
     folder.Put("bad/Project.json", "{}");
