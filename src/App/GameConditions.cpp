@@ -25,7 +25,9 @@ StageManager::Control CurrentStage() {
     return stages ? stages->GetCurrentStageControl() : nullptr;
 }
 
-bool IsMoving() { return CurrentStage() && StageManager::Instance()->InTransition(); }
+bool IsMoving() {
+    return CurrentStage() && StageManager::Instance()->InTransition();
+}
 
 std::string Whereabouts() {
     if (!CurrentStage()) return "there is no stage";
@@ -59,7 +61,8 @@ std::vector<std::string> VisibleTexts() {
 
 ScriptCondition ReadStage(ScriptWords& words) {
     return [name = words.Take("a stage's name")] {
-        return Finding{CurrentStage() && !IsMoving() && CurrentStage()->ControledStage->StageName == name, Whereabouts()};
+        return Finding{CurrentStage() && !IsMoving() && CurrentStage()->ControledStage->StageName == name,
+                       Whereabouts()};
     };
 }
 

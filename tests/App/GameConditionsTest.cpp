@@ -62,7 +62,8 @@ TEST_F(GameConditions, SlowFiveSceneChangesInARowEachEndWithEveryFlagFree) {
                             until stage Room
                             wait 0.5
                             expect scene {0}
-                            expect free)", next));
+                            expect free)",
+                         next));
     }
 }
 

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void PhysicsRayCaster::Describe(Type<PhysicsRayCaster>& type) { type.Field("eventMask", &PhysicsRayCaster::eventMask); }
+void PhysicsRayCaster::Describe(Type<PhysicsRayCaster>& type) {
+    type.Field("eventMask", &PhysicsRayCaster::eventMask);
+}
 
 ENGINE_TYPE(PhysicsRayCaster, Behaviour);
 

@@ -18,7 +18,9 @@ constexpr float NarrowestFingerGap = 0.1f;  ///< Screen heights.
 
 using Action = Raw::Finger::Action;
 
-void PushFinger(int finger, Action action, Vec2 pixel) { Input::Push(Raw::Finger{action, finger, pixel}); }
+void PushFinger(int finger, Action action, Vec2 pixel) {
+    Input::Push(Raw::Finger{action, finger, pixel});
+}
 
 Vec3 AxisFacingCamera(const Transform& object) {
     const Vec3 toCamera = Camera::Main()->GetTransform().Position() - object.Position();
@@ -67,7 +69,9 @@ void Hand::Release() {
     runFrame();
 }
 
-void Hand::Tap(const Place& place) { Hold(place, TapSeconds); }
+void Hand::Tap(const Place& place) {
+    Hold(place, TapSeconds);
+}
 
 void Hand::DoubleTap(const Place& place) {
     const Vec2 pixel = place.Pixel();
@@ -81,7 +85,9 @@ void Hand::Hold(const Place& place, float seconds) {
     Release();
 }
 
-void Hand::Drag(const Place& from, const Place& to, float seconds) { DragBy(from, to.Pixel() - from.Pixel(), seconds); }
+void Hand::Drag(const Place& from, const Place& to, float seconds) {
+    DragBy(from, to.Pixel() - from.Pixel(), seconds);
+}
 
 void Hand::DragBy(const Place& from, Vec2 pixels, float seconds) {
     const Vec2 start = from.Pixel();

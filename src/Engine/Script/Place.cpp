@@ -59,7 +59,9 @@ std::vector<Vec3> SurfacePoints(const SceneObject& object) {
     return points;
 }
 
-bool IsOnScreen(Vec2 pixel) { return Rect::FromMinMax({}, Screen::Size()).Contains(pixel); }
+bool IsOnScreen(Vec2 pixel) {
+    return Rect::FromMinMax({}, Screen::Size()).Contains(pixel);
+}
 
 bool IsInView(Vec3 worldPoint) {
     const Vec3 seen = MainCamera().WorldToScreenPoint(worldPoint);

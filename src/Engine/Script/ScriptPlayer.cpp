@@ -34,7 +34,9 @@ Vec3 AxisNamed(const std::string& name) {
     throw std::runtime_error(fmt::format("\"{}\" is not x, y or z", name));
 }
 
-void SaveScreenshot(const std::string& path) { DiskFileSystem().Replace(path, Screen::Capture().ToPng()); }
+void SaveScreenshot(const std::string& path) {
+    DiskFileSystem().Replace(path, Screen::Capture().ToPng());
+}
 
 }  // namespace
 

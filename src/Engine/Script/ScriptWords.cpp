@@ -96,7 +96,9 @@ Place ScriptWords::TakePlace() {
 }
 
 std::function<bool(float)> ScriptWords::TakeComparison() {
-    const auto against = [this](auto compare) { return [=, bound = TakeNumber()](float x) { return compare(x, bound); }; };
+    const auto against = [this](auto compare) {
+        return [=, bound = TakeNumber()](float x) { return compare(x, bound); };
+    };
     if (Accept("<")) return against(std::less());
     if (Accept("<=")) return against(std::less_equal());
     if (Accept(">")) return against(std::greater());

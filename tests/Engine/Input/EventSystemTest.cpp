@@ -74,11 +74,13 @@ TEST_F(PointerEvents, ComeInOrderAndRiseToTheNearestHandler) {
     Find("Box")->Add<Draggable>();
     Find("Box")->Add<Hoverable>();
     finger.DragBy("Knob", {20, 0});
-    EXPECT_EQ(Heard(), "Box.enter Box.down Box.potential Box.begin Box.drag Box.up(dragging) Box.click1 Box.end Box.exit ");
+    EXPECT_EQ(Heard(),
+              "Box.enter Box.down Box.potential Box.begin Box.drag Box.up(dragging) Box.click1 Box.end Box.exit ");
     finger.DragBy("Knob", {9, 0});
     EXPECT_EQ(Heard(), "Box.enter Box.down Box.potential Box.up Box.click1 Box.exit ");
     mouse.DragBy("Knob", {300, 0});
-    EXPECT_EQ(Heard(), "Box.enter Box.down Box.potential Box.begin Box.drag Box.exit Box.drag Box.up(dragging) Box.end ");
+    EXPECT_EQ(Heard(),
+              "Box.enter Box.down Box.potential Box.begin Box.drag Box.exit Box.drag Box.up(dragging) Box.end ");
 }
 
 TEST_F(PointerEvents, CountQuickClicksInOneSharedRecord) {

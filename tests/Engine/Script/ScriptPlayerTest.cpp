@@ -19,7 +19,9 @@ struct Dial : Behaviour, IPotentialDragHandler, IDragHandler {
         if (Input::TypedText() == "fail now") Log::Error("the dial has jammed");
         if (Input::KeyDown(Key::Escape)) World::Current().RequestQuit();
     }
-    Vec3 Arm(const PointerEvent& event) const { return GetTransform().InverseTransformPoint(event.currentHit.worldPosition); }
+    Vec3 Arm(const PointerEvent& event) const {
+        return GetTransform().InverseTransformPoint(event.currentHit.worldPosition);
+    }
 
     Vec3 last, moved;
     float turned = 0;
@@ -65,7 +67,8 @@ TEST_F(Scripts, TurnAndDragFollowAPointOfTheObject) {
 }
 
 TEST_F(Scripts, WhatIsCoveredCannotBePlayed) {
-    Load(R"([{"name": "Lid", "position": [0, 0, 0.3], "components": {"BoxCollider": {"size": [1, 1, 0]}}}])", LoadMode::Additive);
+    Load(R"([{"name": "Lid", "position": [0, 0, 0.3], "components": {"BoxCollider": {"size": [1, 1, 0]}}}])",
+         LoadMode::Additive);
     Play("turn \"Big dial\" 90");
     EXPECT_EQ(Find<Dial>("Big dial")->turned, 0);
 }
@@ -80,7 +83,8 @@ TEST_F(Scripts, AFailureNamesItsLine) {
              {"tap Nothing", "there is no object \"Nothing\""},
              {"tap Hidden", "there is no active object \"Hidden\""},
              {"tap Behind", "\"Behind\" is not on the screen"},
-             {"# Never.\nuntil active Hidden within 0.1", "script:2: until active Hidden within 0.1: not so; it is inactive"},
+             {"# Never.\nuntil active Hidden within 0.1",
+              "script:2: until active Hidden within 0.1: not so; it is inactive"},
              {"type \"fail now\"\nwait 1", "script:1: type \"fail now\": unexpected error: the dial has jammed"},
              {"type \"fail now\"\nexpect error rusted", "script:2: expect error rusted: not so"},
              {"key Escape\nwait 1", "script:1: key Escape: the game has quit"},

@@ -7,7 +7,17 @@ using namespace Engine;
 namespace KVT::Zelph::Core::Cameras {
 
 void BaseCameraModule::Describe(Type<BaseCameraModule>& type) {
-    type.Field("ResolutionNormalizator", &BaseCameraModule::ResolutionNormalizator).Field("InStageZoomModifikatorPositiveX", &BaseCameraModule::InStageZoomModifikatorPositiveX).Field("InStageZoomModifikatorNegative", &BaseCameraModule::InStageZoomModifikatorNegative).Field("HorizontalZoomInModCurve", &BaseCameraModule::HorizontalZoomInModCurve).Field("VerticalZoomInModCurve", &BaseCameraModule::VerticalZoomInModCurve).Field("InertiaCalcCurve", &BaseCameraModule::InertiaCalcCurve).Field("InertiaCurve_X_MagClamp", &BaseCameraModule::InertiaCurve_X_MagClamp).Field("InertiaCurve_Y_FinTime", &BaseCameraModule::InertiaCurve_Y_FinTime).Field("InertiaMagOverTime", &BaseCameraModule::InertiaMagOverTime).Field("PossibleBounces", &BaseCameraModule::PossibleBounces).Field("BounceDampModifikator", &BaseCameraModule::BounceDampModifikator);
+    type.Field("ResolutionNormalizator", &BaseCameraModule::ResolutionNormalizator)
+        .Field("InStageZoomModifikatorPositiveX", &BaseCameraModule::InStageZoomModifikatorPositiveX)
+        .Field("InStageZoomModifikatorNegative", &BaseCameraModule::InStageZoomModifikatorNegative)
+        .Field("HorizontalZoomInModCurve", &BaseCameraModule::HorizontalZoomInModCurve)
+        .Field("VerticalZoomInModCurve", &BaseCameraModule::VerticalZoomInModCurve)
+        .Field("InertiaCalcCurve", &BaseCameraModule::InertiaCalcCurve)
+        .Field("InertiaCurve_X_MagClamp", &BaseCameraModule::InertiaCurve_X_MagClamp)
+        .Field("InertiaCurve_Y_FinTime", &BaseCameraModule::InertiaCurve_Y_FinTime)
+        .Field("InertiaMagOverTime", &BaseCameraModule::InertiaMagOverTime)
+        .Field("PossibleBounces", &BaseCameraModule::PossibleBounces)
+        .Field("BounceDampModifikator", &BaseCameraModule::BounceDampModifikator);
 }
 
 ENGINE_TYPE(BaseCameraModule, Asset);
@@ -16,7 +26,9 @@ CameraStep BaseCameraModule::ExecuteNextStep(float, const CameraPose&, const Cam
     return {destination};
 }
 
-Vec2 BaseCameraModule::InversCalc(const SceneObject&, const SceneObject&) const { return {}; }
+Vec2 BaseCameraModule::InversCalc(const SceneObject&, const SceneObject&) const {
+    return {};
+}
 
 Vec2 BaseCameraModule::Confined(Vec2 values, bool looped) {
     return {looped ? values.x - std::floor(values.x) : Clamp01(values.x), Clamp01(values.y)};

@@ -11,7 +11,12 @@ namespace KVT::Zelph::Core::Cameras {
 class CurveCameraModule : public BaseCameraModule {
 public:
     static void Describe(Type<CurveCameraModule>& type) {
-        type.Field("TargetMod", &CurveCameraModule::TargetMod).Field("HorizontalRange", &CurveCameraModule::HorizontalRange).Field("VerticalRange", &CurveCameraModule::VerticalRange).Field("TargetCurveID", &CurveCameraModule::TargetCurveID).Field("LoopedHorizontaly", &CurveCameraModule::LoopedHorizontaly).Field("VectorUp", &CurveCameraModule::VectorUp);
+        type.Field("TargetMod", &CurveCameraModule::TargetMod)
+            .Field("HorizontalRange", &CurveCameraModule::HorizontalRange)
+            .Field("VerticalRange", &CurveCameraModule::VerticalRange)
+            .Field("TargetCurveID", &CurveCameraModule::TargetCurveID)
+            .Field("LoopedHorizontaly", &CurveCameraModule::LoopedHorizontaly)
+            .Field("VectorUp", &CurveCameraModule::VectorUp);
     }
 
     void SetInternalModuleValues(Vec2 values) override { internalModuleValues = Confined(values, LoopedHorizontaly); }
@@ -39,7 +44,15 @@ public:
     enum class HotFixType { Original, Hotfix1 };
 
     static void Describe(Type<FloatingPointCameraModule>& type) {
-        type.Field("CameraType", &FloatingPointCameraModule::CameraType).Field("Orientation", &FloatingPointCameraModule::Orientation).Field("HotFix", &FloatingPointCameraModule::HotFix).Field("SourceMod", &FloatingPointCameraModule::SourceMod).Field("positiveHorizontalAngle", &FloatingPointCameraModule::positiveHorizontalAngle).Field("negativeHorizontalAngle", &FloatingPointCameraModule::negativeHorizontalAngle).Field("positiveVerticalAngle", &FloatingPointCameraModule::positiveVerticalAngle).Field("negativeVerticalAngle", &FloatingPointCameraModule::negativeVerticalAngle).Field("SourceCurveID", &FloatingPointCameraModule::SourceCurveID);
+        type.Field("CameraType", &FloatingPointCameraModule::CameraType)
+            .Field("Orientation", &FloatingPointCameraModule::Orientation)
+            .Field("HotFix", &FloatingPointCameraModule::HotFix)
+            .Field("SourceMod", &FloatingPointCameraModule::SourceMod)
+            .Field("positiveHorizontalAngle", &FloatingPointCameraModule::positiveHorizontalAngle)
+            .Field("negativeHorizontalAngle", &FloatingPointCameraModule::negativeHorizontalAngle)
+            .Field("positiveVerticalAngle", &FloatingPointCameraModule::positiveVerticalAngle)
+            .Field("negativeVerticalAngle", &FloatingPointCameraModule::negativeVerticalAngle)
+            .Field("SourceCurveID", &FloatingPointCameraModule::SourceCurveID);
     }
 
     void InitInGameCameraModule() override {
@@ -50,8 +63,9 @@ public:
     CameraPose GetCameraPositionsBasedOnCurrentValues() const override {
         const auto [x, y] = internalModuleValues;
         const float moving = IsHorizontal() ? x : y;
-        const Vec3 swing = IsHorizontal() ? Vec3::Right * LerpUnclamped(negativeVerticalAngle, positiveVerticalAngle, y)
-                                          : Vec3::Up * LerpUnclamped(negativeHorizontalAngle, positiveHorizontalAngle, x);
+        const Vec3 swing = IsHorizontal()
+                               ? Vec3::Right * LerpUnclamped(negativeVerticalAngle, positiveVerticalAngle, y)
+                               : Vec3::Up * LerpUnclamped(negativeHorizontalAngle, positiveHorizontalAngle, x);
         const Vec3 source = sourceMath->PositionAtRatio(SourceMod.Evaluate(moving));
         const Vec3 target = targetMath->PositionAtRatio(TargetMod.Evaluate(moving));
         const Vec3 sight = Vec3::Forward * Distance(source, target);
@@ -92,7 +106,9 @@ ENGINE_TYPE(FloatingPointCameraModule, CurveCameraModule);
 class PanningCameraModule : public CurveCameraModule {
 public:
     static void Describe(Type<PanningCameraModule>& type) {
-        type.Field("PannerRangeMeters", &PanningCameraModule::PannerRangeMeters).Field("Distance", &PanningCameraModule::Distance).Field("InvertCross", &PanningCameraModule::InvertCross);
+        type.Field("PannerRangeMeters", &PanningCameraModule::PannerRangeMeters)
+            .Field("Distance", &PanningCameraModule::Distance)
+            .Field("InvertCross", &PanningCameraModule::InvertCross);
     }
 
     void InitInGameCameraModule() override {

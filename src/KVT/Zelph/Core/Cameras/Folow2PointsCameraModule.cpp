@@ -28,7 +28,22 @@ public:
     enum class VectorUpList { ForwardPlus, ForwardMinus, RightPlus, RightMinus, UpPlus, UpMinus };
 
     static void Describe(Type<Folow2PointsCameraModule>& type) {
-        type.Field("vectorUpSource", &Folow2PointsCameraModule::vectorUpSource).Field("vectorUpIfLocal", &Folow2PointsCameraModule::vectorUpIfLocal).Field("SourcePointID", &Folow2PointsCameraModule::SourcePointID).Field("TargetPointID", &Folow2PointsCameraModule::TargetPointID).Field("FOVCameraOverrideID", &Folow2PointsCameraModule::FOVCameraOverrideID).Field("InitialBlendingTime", &Folow2PointsCameraModule::InitialBlendingTime).Field("SourceModification", &Folow2PointsCameraModule::SourceModification).Field("TargetModification", &Folow2PointsCameraModule::TargetModification).Field("VectorUpModification", &Folow2PointsCameraModule::VectorUpModification).Field("EndingBlendingTime", &Folow2PointsCameraModule::EndingBlendingTime).Field("TotalStageTime", &Folow2PointsCameraModule::TotalStageTime).Field("BlendingEndsInStageID", &Folow2PointsCameraModule::BlendingEndsInStageID).Field("BlendingEndsInStageWithVals", &Folow2PointsCameraModule::BlendingEndsInStageWithVals).Field("WhenBlendingSourceModification", &Folow2PointsCameraModule::WhenBlendingSourceModification).Field("WhenBlendingTargetModification", &Folow2PointsCameraModule::WhenBlendingTargetModification).Field("WhenBlendingVectorUpModification", &Folow2PointsCameraModule::WhenBlendingVectorUpModification);
+        type.Field("vectorUpSource", &Folow2PointsCameraModule::vectorUpSource)
+            .Field("vectorUpIfLocal", &Folow2PointsCameraModule::vectorUpIfLocal)
+            .Field("SourcePointID", &Folow2PointsCameraModule::SourcePointID)
+            .Field("TargetPointID", &Folow2PointsCameraModule::TargetPointID)
+            .Field("FOVCameraOverrideID", &Folow2PointsCameraModule::FOVCameraOverrideID)
+            .Field("InitialBlendingTime", &Folow2PointsCameraModule::InitialBlendingTime)
+            .Field("SourceModification", &Folow2PointsCameraModule::SourceModification)
+            .Field("TargetModification", &Folow2PointsCameraModule::TargetModification)
+            .Field("VectorUpModification", &Folow2PointsCameraModule::VectorUpModification)
+            .Field("EndingBlendingTime", &Folow2PointsCameraModule::EndingBlendingTime)
+            .Field("TotalStageTime", &Folow2PointsCameraModule::TotalStageTime)
+            .Field("BlendingEndsInStageID", &Folow2PointsCameraModule::BlendingEndsInStageID)
+            .Field("BlendingEndsInStageWithVals", &Folow2PointsCameraModule::BlendingEndsInStageWithVals)
+            .Field("WhenBlendingSourceModification", &Folow2PointsCameraModule::WhenBlendingSourceModification)
+            .Field("WhenBlendingTargetModification", &Folow2PointsCameraModule::WhenBlendingTargetModification)
+            .Field("WhenBlendingVectorUpModification", &Folow2PointsCameraModule::WhenBlendingVectorUpModification);
     }
 
     void InitInGameCameraModule() override {
@@ -77,12 +92,12 @@ private:
     Vec3 Up() const {
         if (vectorUpSource == VectorUpSource::GlobalCoordinates) return Vec3::Up;
         switch (vectorUpIfLocal) {
-            case VectorUpList::ForwardPlus: return SourcePointTransform->Forward();
-            case VectorUpList::ForwardMinus: return -SourcePointTransform->Forward();
-            case VectorUpList::RightPlus: return SourcePointTransform->Right();
-            case VectorUpList::RightMinus: return -SourcePointTransform->Right();
-            case VectorUpList::UpMinus: return -SourcePointTransform->Up();
-            default: return SourcePointTransform->Up();
+        case VectorUpList::ForwardPlus: return SourcePointTransform->Forward();
+        case VectorUpList::ForwardMinus: return -SourcePointTransform->Forward();
+        case VectorUpList::RightPlus: return SourcePointTransform->Right();
+        case VectorUpList::RightMinus: return -SourcePointTransform->Right();
+        case VectorUpList::UpMinus: return -SourcePointTransform->Up();
+        default: return SourcePointTransform->Up();
         }
     }
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Texture.h"
-#include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/Cameras/TransitionModules.h"
+#include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 
 using namespace Engine;
@@ -11,7 +11,17 @@ using namespace Engine;
 namespace KVT::Zelph::Core::Cameras {
 
 void StagePostProcessModule::Describe(Type<StagePostProcessModule>& type) {
-    type.Field("DOFType", &StagePostProcessModule::DOFType).Field("DOFSpread", &StagePostProcessModule::DOFSpread).Field("DOFStrength", &StagePostProcessModule::DOFStrength).Field("DOFFocalPoint", &StagePostProcessModule::DOFFocalPoint).Field("BLOOMStrength", &StagePostProcessModule::BLOOMStrength).Field("CCStrength", &StagePostProcessModule::CCStrength).Field("CCLookUpTexture", &StagePostProcessModule::CCLookUpTexture).Field("FOGStrength", &StagePostProcessModule::FOGStrength).Field("FOGMinDistance", &StagePostProcessModule::FOGMinDistance).Field("FOGMaxDistance", &StagePostProcessModule::FOGMaxDistance).Field("FOGColor", &StagePostProcessModule::FOGColor);
+    type.Field("DOFType", &StagePostProcessModule::DOFType)
+        .Field("DOFSpread", &StagePostProcessModule::DOFSpread)
+        .Field("DOFStrength", &StagePostProcessModule::DOFStrength)
+        .Field("DOFFocalPoint", &StagePostProcessModule::DOFFocalPoint)
+        .Field("BLOOMStrength", &StagePostProcessModule::BLOOMStrength)
+        .Field("CCStrength", &StagePostProcessModule::CCStrength)
+        .Field("CCLookUpTexture", &StagePostProcessModule::CCLookUpTexture)
+        .Field("FOGStrength", &StagePostProcessModule::FOGStrength)
+        .Field("FOGMinDistance", &StagePostProcessModule::FOGMinDistance)
+        .Field("FOGMaxDistance", &StagePostProcessModule::FOGMaxDistance)
+        .Field("FOGColor", &StagePostProcessModule::FOGColor);
 }
 
 ENGINE_TYPE(StagePostProcessModule, Asset);
@@ -32,7 +42,16 @@ BaseTransitionPostProcessModule::Step BaseTransitionPostProcessModule::UpdateTra
 class BasicTransitionPostProcessModule : public BaseTransitionPostProcessModule {
 public:
     static void Describe(Type<BasicTransitionPostProcessModule>& type) {
-        type.Field("overridePPEDuration", &BasicTransitionPostProcessModule::overridePPEDuration).Field("DOFStrength", &BasicTransitionPostProcessModule::DOFStrength).Field("DOFSpread", &BasicTransitionPostProcessModule::DOFSpread).Field("DOFFocalPointPosition", &BasicTransitionPostProcessModule::DOFFocalPointPosition).Field("BLOOMStrength", &BasicTransitionPostProcessModule::BLOOMStrength).Field("CCStrength", &BasicTransitionPostProcessModule::CCStrength).Field("FOGStrength", &BasicTransitionPostProcessModule::FOGStrength).Field("FOGMinDistance", &BasicTransitionPostProcessModule::FOGMinDistance).Field("FOGMaxDistance", &BasicTransitionPostProcessModule::FOGMaxDistance).Field("FOGColor", &BasicTransitionPostProcessModule::FOGColor);
+        type.Field("overridePPEDuration", &BasicTransitionPostProcessModule::overridePPEDuration)
+            .Field("DOFStrength", &BasicTransitionPostProcessModule::DOFStrength)
+            .Field("DOFSpread", &BasicTransitionPostProcessModule::DOFSpread)
+            .Field("DOFFocalPointPosition", &BasicTransitionPostProcessModule::DOFFocalPointPosition)
+            .Field("BLOOMStrength", &BasicTransitionPostProcessModule::BLOOMStrength)
+            .Field("CCStrength", &BasicTransitionPostProcessModule::CCStrength)
+            .Field("FOGStrength", &BasicTransitionPostProcessModule::FOGStrength)
+            .Field("FOGMinDistance", &BasicTransitionPostProcessModule::FOGMinDistance)
+            .Field("FOGMaxDistance", &BasicTransitionPostProcessModule::FOGMaxDistance)
+            .Field("FOGColor", &BasicTransitionPostProcessModule::FOGColor);
     }
 
     float GetTransitionDurationOVERRIDE() const override { return overridePPEDuration; }

@@ -17,14 +17,23 @@ void SimplePointCameraModule::ARAndDist::Describe(Type<ARAndDist>& type) {
 
 float SimplePointCameraModule::ARAndDist::Helper(AspectRatioType t) {
     switch (t) {
-        case AspectRatioType::AR_16x9: return 16.f / 9;
-        case AspectRatioType::AR_39x18: return 39.f / 18;
-        default: return 4.f / 3;
+    case AspectRatioType::AR_16x9: return 16.f / 9;
+    case AspectRatioType::AR_39x18: return 39.f / 18;
+    default: return 4.f / 3;
     }
 }
 
 void SimplePointCameraModule::Describe(Type<SimplePointCameraModule>& type) {
-    type.Field("CameraType", &SimplePointCameraModule::CameraType).Field("CameraOrientation", &SimplePointCameraModule::CameraOrientation).Field("ARCamDistances", &SimplePointCameraModule::ARCamDistances).Field("positiveHorizontalAngle", &SimplePointCameraModule::positiveHorizontalAngle).Field("negativeHorizontalAngle", &SimplePointCameraModule::negativeHorizontalAngle).Field("positiveVerticalAngle", &SimplePointCameraModule::positiveVerticalAngle).Field("negativeVerticalAngle", &SimplePointCameraModule::negativeVerticalAngle).Field("NearingTargetSpeed", &SimplePointCameraModule::NearingTargetSpeed).Field("NearingSourceSpeed", &SimplePointCameraModule::NearingSourceSpeed).Field("SimplePointID", &SimplePointCameraModule::SimplePointID);
+    type.Field("CameraType", &SimplePointCameraModule::CameraType)
+        .Field("CameraOrientation", &SimplePointCameraModule::CameraOrientation)
+        .Field("ARCamDistances", &SimplePointCameraModule::ARCamDistances)
+        .Field("positiveHorizontalAngle", &SimplePointCameraModule::positiveHorizontalAngle)
+        .Field("negativeHorizontalAngle", &SimplePointCameraModule::negativeHorizontalAngle)
+        .Field("positiveVerticalAngle", &SimplePointCameraModule::positiveVerticalAngle)
+        .Field("negativeVerticalAngle", &SimplePointCameraModule::negativeVerticalAngle)
+        .Field("NearingTargetSpeed", &SimplePointCameraModule::NearingTargetSpeed)
+        .Field("NearingSourceSpeed", &SimplePointCameraModule::NearingSourceSpeed)
+        .Field("SimplePointID", &SimplePointCameraModule::SimplePointID);
 }
 
 ENGINE_TYPE(SimplePointCameraModule, BaseCameraModule);

@@ -3,8 +3,8 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Splines/Spline.h"
-#include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageNode.h"
+#include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
 
@@ -18,7 +18,9 @@ using Managers::CameraManager;
 ENGINE_TYPE(BaseTransitionConditionModule, Asset);
 
 void BasicTransitionConditionModule::Describe(Type<BasicTransitionConditionModule>& type) {
-    type.Field("UpperCondition", &BasicTransitionConditionModule::UpperCondition).Field("LowerCondition", &BasicTransitionConditionModule::LowerCondition).Field("InputCondition", &BasicTransitionConditionModule::InputCondition);
+    type.Field("UpperCondition", &BasicTransitionConditionModule::UpperCondition)
+        .Field("LowerCondition", &BasicTransitionConditionModule::LowerCondition)
+        .Field("InputCondition", &BasicTransitionConditionModule::InputCondition);
 }
 
 ENGINE_TYPE(BasicTransitionConditionModule, BaseTransitionConditionModule);
@@ -33,7 +35,8 @@ bool BasicTransitionConditionModule::Eval(Vec2 inVals, bool movingBackWards) con
 ENGINE_TYPE(BaseTransformationModule, Asset);
 
 void BasicTransformationModule::Describe(Type<BasicTransformationModule>& type) {
-    type.Field("HorizontalValue", &BasicTransformationModule::HorizontalValue).Field("VerticalValue", &BasicTransformationModule::VerticalValue);
+    type.Field("HorizontalValue", &BasicTransformationModule::HorizontalValue)
+        .Field("VerticalValue", &BasicTransformationModule::VerticalValue);
 }
 
 ENGINE_TYPE(BasicTransformationModule, BaseTransformationModule);
@@ -47,7 +50,8 @@ void BasicTransformationModule::SetInternalValues(Vec2 values) {
 class CurvedTransformationModule : public BaseTransformationModule {
 public:
     static void Describe(Type<CurvedTransformationModule>& type) {
-        type.Field("HorizontalTransformation", &CurvedTransformationModule::HorizontalTransformation).Field("VerticalTransformation", &CurvedTransformationModule::VerticalTransformation);
+        type.Field("HorizontalTransformation", &CurvedTransformationModule::HorizontalTransformation)
+            .Field("VerticalTransformation", &CurvedTransformationModule::VerticalTransformation);
     }
 
     Vec2 TransformValues(Vec2 values) const override {
@@ -74,7 +78,12 @@ float AdvancedPhase(float phase, float deltaTime, float duration) {
 }
 
 void BaseTransitionModule::Describe(Type<BaseTransitionModule>& type) {
-    type.Field("TransitionDuration", &BaseTransitionModule::TransitionDuration).Field("UseDefaultVectorUp", &BaseTransitionModule::UseDefaultVectorUp).Field("traversingSound", &BaseTransitionModule::traversingSound).Field("TransitionSoundCurve", &BaseTransitionModule::TransitionSoundCurve).Field("TransitionAudioClip", &BaseTransitionModule::TransitionAudioClip).Field("TransitionVolumeMod", &BaseTransitionModule::TransitionVolumeMod);
+    type.Field("TransitionDuration", &BaseTransitionModule::TransitionDuration)
+        .Field("UseDefaultVectorUp", &BaseTransitionModule::UseDefaultVectorUp)
+        .Field("traversingSound", &BaseTransitionModule::traversingSound)
+        .Field("TransitionSoundCurve", &BaseTransitionModule::TransitionSoundCurve)
+        .Field("TransitionAudioClip", &BaseTransitionModule::TransitionAudioClip)
+        .Field("TransitionVolumeMod", &BaseTransitionModule::TransitionVolumeMod);
 }
 
 ENGINE_TYPE(BaseTransitionModule, Asset);
@@ -114,7 +123,9 @@ void BaseTransitionModule::UpdateCustomSound() const {
 class MovingTransitionModule : public BaseTransitionModule {
 public:
     static void Describe(Type<MovingTransitionModule>& type) {
-        type.Field("SourceModification", &MovingTransitionModule::SourceModification).Field("TargetModification", &MovingTransitionModule::TargetModification).Field("FOVModification", &MovingTransitionModule::FOVModification);
+        type.Field("SourceModification", &MovingTransitionModule::SourceModification)
+            .Field("TargetModification", &MovingTransitionModule::TargetModification)
+            .Field("FOVModification", &MovingTransitionModule::FOVModification);
     }
 
 protected:
@@ -134,7 +145,9 @@ ENGINE_TYPE(MovingTransitionModule, BaseTransitionModule);
 /// Travels in a straight line.
 class BasicTransitionModule : public MovingTransitionModule {
 public:
-    static void Describe(Type<BasicTransitionModule>& type) { type.Field("VectorUpModification", &BasicTransitionModule::VectorUpModification); }
+    static void Describe(Type<BasicTransitionModule>& type) {
+        type.Field("VectorUpModification", &BasicTransitionModule::VectorUpModification);
+    }
 
 private:
     CameraStep EvaluatePhase(float phase) const override {
@@ -153,7 +166,10 @@ ENGINE_TYPE(BasicTransitionModule, MovingTransitionModule);
 class CurvedTransitionModule : public MovingTransitionModule {
 public:
     static void Describe(Type<CurvedTransitionModule>& type) {
-        type.Field("SourceCurveID", &CurvedTransitionModule::SourceCurveID).Field("TargetCurveID", &CurvedTransitionModule::TargetCurveID).Field("SourceInvertedUsage", &CurvedTransitionModule::SourceInvertedUsage).Field("TargetInvertedUsage", &CurvedTransitionModule::TargetInvertedUsage);
+        type.Field("SourceCurveID", &CurvedTransitionModule::SourceCurveID)
+            .Field("TargetCurveID", &CurvedTransitionModule::TargetCurveID)
+            .Field("SourceInvertedUsage", &CurvedTransitionModule::SourceInvertedUsage)
+            .Field("TargetInvertedUsage", &CurvedTransitionModule::TargetInvertedUsage);
     }
 
 private:

@@ -18,7 +18,9 @@ using UI::ModalPanel;
 /// Lets the back button press the button on this object.
 class BackButtonTrigger : public Component {
 public:
-    static void Describe(Type<BackButtonTrigger>& type) { type.Field("isOneStackPanel", &BackButtonTrigger::isOneStackPanel); }
+    static void Describe(Type<BackButtonTrigger>& type) {
+        type.Field("isOneStackPanel", &BackButtonTrigger::isOneStackPanel);
+    }
 
 private:
     void Wake() override {
@@ -43,7 +45,10 @@ public:
     static constexpr float MODAL_PANEL_DESTROY_DELAY = 1;
 
     static void Describe(Type<FakeExitButton>& type) {
-        type.Field("modPanDelProfileQuestionHeaderKey", &FakeExitButton::modPanDelProfileQuestionHeaderKey).Field("modPanDelProfileQuestionTextKey", &FakeExitButton::modPanDelProfileQuestionTextKey).Field("modalPanel", &FakeExitButton::modalPanel).Method("Quit", &FakeExitButton::Quit);
+        type.Field("modPanDelProfileQuestionHeaderKey", &FakeExitButton::modPanDelProfileQuestionHeaderKey)
+            .Field("modPanDelProfileQuestionTextKey", &FakeExitButton::modPanDelProfileQuestionTextKey)
+            .Field("modalPanel", &FakeExitButton::modalPanel)
+            .Method("Quit", &FakeExitButton::Quit);
     }
 
     void Quit() { World::Current().RequestQuit(); }
@@ -70,7 +75,8 @@ private:
 
     void Ask() {
         if (!EventSystem::Current() || !Owner().IsActive() || !std::exchange(readyExit, false)) return;
-        modalPanelInstance = modalPanel->Show(ModalPanel::ModalType::QUESTION, modPanDelProfileQuestionHeaderKey, modPanDelProfileQuestionTextKey);
+        modalPanelInstance = modalPanel->Show(ModalPanel::ModalType::QUESTION, modPanDelProfileQuestionHeaderKey,
+                                              modPanDelProfileQuestionTextKey);
         modalPanelInstance->modalPanelconfirmClick.Join(this, &FakeExitButton::Quit);
         modalPanelInstance->modalPanelcancelClick.Join(this, &FakeExitButton::Cancel);
     }

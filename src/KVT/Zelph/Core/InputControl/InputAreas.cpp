@@ -11,7 +11,10 @@ using namespace Engine;
 
 namespace KVT::Zelph::Core::InputControl {
 
-void BaseInputArea::Describe(Type<BaseInputArea>& type) { type.Field("movePositionToUserClick", &BaseInputArea::movePositionToUserClick).Field("paralelToView", &BaseInputArea::paralelToView); }
+void BaseInputArea::Describe(Type<BaseInputArea>& type) {
+    type.Field("movePositionToUserClick", &BaseInputArea::movePositionToUserClick)
+        .Field("paralelToView", &BaseInputArea::paralelToView);
+}
 
 ENGINE_TYPE(BaseInputArea, Behaviour);
 
@@ -28,7 +31,9 @@ void BaseInputArea::movePositionOnPoint(Vec3 position) {
     }
 }
 
-void SimpleInputArea::Describe(Type<SimpleInputArea>& type) { type.Field("InputAreaColliders", &SimpleInputArea::InputAreaColliders); }
+void SimpleInputArea::Describe(Type<SimpleInputArea>& type) {
+    type.Field("InputAreaColliders", &SimpleInputArea::InputAreaColliders);
+}
 
 ENGINE_TYPE(SimpleInputArea, BaseInputArea);
 
@@ -39,7 +44,9 @@ void SimpleInputArea::Wake() {
     }
 }
 
-void InfiniteInputArea::Describe(Type<InfiniteInputArea>& type) { type.Field("Size", &InfiniteInputArea::Size).Field("AreaDescription", &InfiniteInputArea::AreaDescription); }
+void InfiniteInputArea::Describe(Type<InfiniteInputArea>& type) {
+    type.Field("Size", &InfiniteInputArea::Size).Field("AreaDescription", &InfiniteInputArea::AreaDescription);
+}
 
 ENGINE_TYPE(InfiniteInputArea, BaseInputArea);
 
@@ -69,7 +76,9 @@ void InfiniteInputArea::DeactivateInputArea() {
     for (const auto& box : InfiniteAreaColliders) box->SetEnabled(false);
 }
 
-void InputAreaGroup::Describe(Type<InputAreaGroup>& type) { type.Field("AllInputAreas", &InputAreaGroup::AllInputAreas); }
+void InputAreaGroup::Describe(Type<InputAreaGroup>& type) {
+    type.Field("AllInputAreas", &InputAreaGroup::AllInputAreas);
+}
 
 ENGINE_TYPE(InputAreaGroup, Component);
 

@@ -143,7 +143,8 @@ Routine CameraManager::CameraBump(float moveBackDuration, float moveForwardDurat
         remaining += moveForwardDuration;
         while (remaining > 0) {
             remaining -= Time::Delta();
-            cameraBumpPhase2Distance = -distance * moveForwardCurve.Evaluate(Clamp01(1 - remaining / moveForwardDuration));
+            cameraBumpPhase2Distance =
+                -distance * moveForwardCurve.Evaluate(Clamp01(1 - remaining / moveForwardDuration));
             cameraBumpOffset = gameCamera->GetTransform().Forward() * cameraBumpPhase2Distance;
             co_await NextFrame{};
         }

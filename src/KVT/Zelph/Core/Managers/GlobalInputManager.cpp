@@ -18,7 +18,9 @@ namespace {
 
 using General::InputControl::PhysicRayCaster;
 
-bool IsFree(GameControlingFlagsEnum flag) { return LogicControllerManager::Instance()->CheckControl(flag); }
+bool IsFree(GameControlingFlagsEnum flag) {
+    return LogicControllerManager::Instance()->CheckControl(flag);
+}
 
 /// A part that has been held for longer than a moment keeps the player at this stage.
 bool HoldsPartFirmly() {
@@ -47,7 +49,8 @@ bool GlobalInputManager::UIAndFlagContainer::IsMouseInUIParts(Vec3 position) con
 }
 
 void GlobalInputManager::Describe(Type<GlobalInputManager>& type) {
-    type.Field("ImportantUIElements", &GlobalInputManager::ImportantUIElements).Field("ChromeBookReturn", &GlobalInputManager::ChromeBookReturn);
+    type.Field("ImportantUIElements", &GlobalInputManager::ImportantUIElements)
+        .Field("ChromeBookReturn", &GlobalInputManager::ChromeBookReturn);
 }
 
 ENGINE_TYPE(GlobalInputManager, Behaviour);

@@ -146,12 +146,15 @@ TEST_F(CameraRig, ACurvedMoveKeepsTheShapeOfItsSpline) {
 
 TEST_F(CameraRig, ModulesTurnDragsIntoPoses) {
     const auto line = [](const char* id, float z) {
-        return fmt::format(R"({{"name": "{0}", "position": [0, 0, {1}], "components": {{"Spline": {{}}, "IdentifiableComponent": {{"id": "{0}"}}}},
-            "children": [{{"name": "A", "components": {{"SplinePoint": {{}}}}}}, {{"name": "B", "position": [4, 0, 0], "components": {{"SplinePoint": {{}}}}}}]}})", id, z);
+        return fmt::format(
+            R"({{"name": "{0}", "position": [0, 0, {1}], "components": {{"Spline": {{}}, "IdentifiableComponent": {{"id": "{0}"}}}},
+            "children": [{{"name": "A", "components": {{"SplinePoint": {{}}}}}}, {{"name": "B", "position": [4, 0, 0], "components": {{"SplinePoint": {{}}}}}}]}})",
+            id, z);
     };
     Add("[" + line("Near", 0) + "," + line("Far", 2) + "]");
     const std::string point = R"("type": "SimplePointCameraModule", "SimplePointID": "Near", )";
-    const std::string floating = R"("type": "FloatingPointCameraModule", "SourceCurveID": "Near", "TargetCurveID": "Far", )";
+    const std::string floating =
+        R"("type": "FloatingPointCameraModule", "SourceCurveID": "Near", "TargetCurveID": "Far", )";
     const std::string quarter = R"("negativeVerticalAngle": -30, "positiveVerticalAngle": 30)";
     const float root3 = std::sqrt(3.f);
     const struct {
@@ -162,11 +165,16 @@ TEST_F(CameraRig, ModulesTurnDragsIntoPoses) {
         {point + R"("negativeHorizontalAngle": -180, "positiveHorizontalAngle": 180)", {450, 0}, {}, {-1, 0, 0}},
         {point + R"("CameraType": "ToTarget", )" + quarter, {0, -100}, {0, 0.5f, -root3 / 2}, {}},
         {point + R"("negativeHorizontalAngle": 0, "positiveHorizontalAngle": 0, "ARCamDistances": [{"Distance": 2},
-            {"AspectRatio": "AR_16x9", "Distance": 3}, {"AspectRatio": "AR_39x18", "Distance": 4}])", {5, 0}, {}, {0, 0, 3}},
+            {"AspectRatio": "AR_16x9", "Distance": 3}, {"AspectRatio": "AR_39x18", "Distance": 4}])",
+         {5, 0},
+         {},
+         {0, 0, 3}},
         {floating + quarter, {12.5f, -30}, {3, 1, 2 - root3}, {3, 0, 2}},
         {floating + R"("CameraType": "FromSource", )" + quarter, {-100, -30}, {}, {0, 1, root3}},
         {R"("type": "PanningCameraModule", "TargetCurveID": "Far", "InvertCross": true, "LoopedHorizontaly": true)",
-         {37.5f, -25}, {1, 1, 1}, {1, 1, 2}},
+         {37.5f, -25},
+         {1, 1, 1},
+         {1, 1, 2}},
     };
     for (const auto& [json, drag, source, target] : cases) {
         const auto module = Make<Cameras::BaseCameraModule>("{" + json + "}");
@@ -186,12 +194,14 @@ TEST_F(CameraRig, APointModuleFindsTheValuesThatLookAtAnObject) {
 
 TEST_F(CameraRig, ACutSceneBlendsInAndOnlyOutWhenItKnowsWhereTo) {
     const Vec3 well = Vec3{2, 1, 5} - Quat::Euler(20, 0, 0) * Vec3{0, 0, 2};
-    for (auto [ending, rest] : {std::pair{"", Vec3{2, 1, 5}},
-                                {R"(, "BlendingEndsInStageID": "Well", "BlendingEndsInStageWithVals": [0.5, 0.5])", well}}) {
+    for (auto [ending, rest] :
+         {std::pair{"", Vec3{2, 1, 5}},
+          {R"(, "BlendingEndsInStageID": "Well", "BlendingEndsInStageWithVals": [0.5, 0.5])", well}}) {
         Begin();
         const auto module = Make<Cameras::BaseCameraModule>(fmt::format(R"({{"type": "Folow2PointsCameraModule",
             "SourcePointID": "WellPoint", "TargetPointID": "Yard", "FOVCameraOverrideID": "WellPoint",
-            "InitialBlendingTime": 0.2, "TotalStageTime": 0.5, "EndingBlendingTime": 0.2 {}}})", ending));
+            "InitialBlendingTime": 0.2, "TotalStageTime": 0.5, "EndingBlendingTime": 0.2 {}}})",
+                                                                        ending));
         module->InitInGameCameraModule();
         Rig().SetCameraModule(module);
         RunFrames(6);

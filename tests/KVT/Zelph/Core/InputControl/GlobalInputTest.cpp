@@ -29,7 +29,8 @@ public:
         std::string objects;
         for (size_t i = 0; i < layers.size(); ++i) {
             objects += fmt::format(R"({}{{"name": "{}", "layer": "{}", "position": [0, 1.5, {}],
-                "components": {{"BoxCollider": {{"size": [1, 1, 0]}}}}}})", i ? "," : "[", i, layers[i], i + 1);
+                "components": {{"BoxCollider": {{"size": [1, 1, 0]}}}}}})",
+                                   i ? "," : "[", i, layers[i], i + 1);
         }
         Add(objects + "]");
     }
@@ -153,9 +154,11 @@ TEST_F(GlobalInput, AnInfiniteAreaCoversItsQuadrantsWhileItIsActive) {
     for (auto [type, quadrants] :
          {std::pair{"F1F2F3F4", "1234"}, {"F1F3F4", "134"}, {"F1F2", "12"}, {"F1F3", "13"}, {"F1", "1"}}) {
         Begin();
-        Add(fmt::format(R"([{{"name": "Group", "components": {{"InputAreaGroup": {{"AllInputAreas": "Area"}}}}, "children": [
+        Add(fmt::format(
+            R"([{{"name": "Group", "components": {{"InputAreaGroup": {{"AllInputAreas": "Area"}}}}, "children": [
             {{"name": "Area", "components": {{"InfiniteInputArea": {{"AreaDescription": "{}", "paralelToView": true,
-              "movePositionToUserClick": true}}}}}}]}}])", type));
+              "movePositionToUserClick": true}}}}}}]}}])",
+            type));
         const auto group = Find<InputControl::InputAreaGroup>("Group");
         group->MoveInputArea({0, 1.5f, 2});
         const auto covered = [&] {

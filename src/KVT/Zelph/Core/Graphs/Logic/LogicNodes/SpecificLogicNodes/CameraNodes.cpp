@@ -35,11 +35,17 @@ private:
 class CameraBLOOM : public NodeKind<CameraBLOOM, CameraEffectNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraBLOOM", Categories::Camera}).About("Changes the bloom over `duration`, without waiting.").Field("duration", &Self::duration).Field("bloomStrength", &Self::bloomStrength).Field("phaseCurve", &Self::phaseCurve);
+        Kind(type, {"CameraBLOOM", Categories::Camera})
+            .About("Changes the bloom over `duration`, without waiting.")
+            .Field("duration", &Self::duration)
+            .Field("bloomStrength", &Self::bloomStrength)
+            .Field("phaseCurve", &Self::phaseCurve);
     }
 
 private:
-    void StartEffect(CameraManager& camera) const override { camera.StartCameraBloom(bloomStrength, phaseCurve, duration); }
+    void StartEffect(CameraManager& camera) const override {
+        camera.StartCameraBloom(bloomStrength, phaseCurve, duration);
+    }
 
     float duration = 1;
     float bloomStrength = 0;
@@ -50,7 +56,14 @@ ENGINE_TYPE(CameraBLOOM, BaseLogicNode);
 class CameraDOF : public NodeKind<CameraDOF, CameraEffectNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraDOF", Categories::Camera}).About("Changes the depth of field over `duration`, without waiting.").Field("duration", &Self::duration).Field("dofSpread", &Self::dofSpread).Field("dofStrength", &Self::dofStrength).Field("dofType", &Self::dofType).Field("changeTypeOnStart", &Self::changeTypeOnStart).Field("phaseCurve", &Self::phaseCurve);
+        Kind(type, {"CameraDOF", Categories::Camera})
+            .About("Changes the depth of field over `duration`, without waiting.")
+            .Field("duration", &Self::duration)
+            .Field("dofSpread", &Self::dofSpread)
+            .Field("dofStrength", &Self::dofStrength)
+            .Field("dofType", &Self::dofType)
+            .Field("changeTypeOnStart", &Self::changeTypeOnStart)
+            .Field("phaseCurve", &Self::phaseCurve);
     }
 
 private:
@@ -70,7 +83,13 @@ ENGINE_TYPE(CameraDOF, BaseLogicNode);
 class CameraFading : public NodeKind<CameraFading, CameraEffectNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraFading", Categories::Camera}).About("Fades the screen to a colour over `duration`, without waiting.").Field("duration", &Self::duration).Field("sort", &Self::sort).Field("fadeEndColor", &Self::fadeEndColor).Field("phaseCurve", &Self::phaseCurve).Field("scaleTime", &Self::scaleTime);
+        Kind(type, {"CameraFading", Categories::Camera})
+            .About("Fades the screen to a colour over `duration`, without waiting.")
+            .Field("duration", &Self::duration)
+            .Field("sort", &Self::sort)
+            .Field("fadeEndColor", &Self::fadeEndColor)
+            .Field("phaseCurve", &Self::phaseCurve)
+            .Field("scaleTime", &Self::scaleTime);
     }
 
 private:
@@ -89,7 +108,12 @@ ENGINE_TYPE(CameraFading, BaseLogicNode);
 class CameraFieldOfView : public NodeKind<CameraFieldOfView, CameraEffectNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraFieldOfView", Categories::Camera}).About("Changes the field of view over `duration`, without waiting.").Field("fieldOfView", &Self::fieldOfView).Field("phaseCurve", &Self::phaseCurve).Field("duration", &Self::duration).Field("AtEndSetFinalVal", &Self::AtEndSetFinalVal);
+        Kind(type, {"CameraFieldOfView", Categories::Camera})
+            .About("Changes the field of view over `duration`, without waiting.")
+            .Field("fieldOfView", &Self::fieldOfView)
+            .Field("phaseCurve", &Self::phaseCurve)
+            .Field("duration", &Self::duration)
+            .Field("AtEndSetFinalVal", &Self::AtEndSetFinalVal);
     }
 
 private:
@@ -107,12 +131,23 @@ ENGINE_TYPE(CameraFieldOfView, BaseLogicNode);
 class CameraFOG : public NodeKind<CameraFOG, CameraEffectNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraFOG", Categories::Camera}).About("Changes the fog over `duration`, without waiting.").Field("duration", &Self::duration).Field("fogStrength", &Self::fogStrength).Field("fogStrengthCurve", &Self::fogStrengthCurve).Field("fogMinDist", &Self::fogMinDist).Field("fogMinDistCurve", &Self::fogMinDistCurve).Field("fogMaxDist", &Self::fogMaxDist).Field("fogMaxDistCurve", &Self::fogMaxDistCurve).Field("fogColor", &Self::fogColor).Field("fogColorCurve", &Self::fogColorCurve);
+        Kind(type, {"CameraFOG", Categories::Camera})
+            .About("Changes the fog over `duration`, without waiting.")
+            .Field("duration", &Self::duration)
+            .Field("fogStrength", &Self::fogStrength)
+            .Field("fogStrengthCurve", &Self::fogStrengthCurve)
+            .Field("fogMinDist", &Self::fogMinDist)
+            .Field("fogMinDistCurve", &Self::fogMinDistCurve)
+            .Field("fogMaxDist", &Self::fogMaxDist)
+            .Field("fogMaxDistCurve", &Self::fogMaxDistCurve)
+            .Field("fogColor", &Self::fogColor)
+            .Field("fogColorCurve", &Self::fogColorCurve);
     }
 
 private:
     void StartEffect(CameraManager& camera) const override {
-        camera.StartCameraFog(duration, fogStrength, fogStrengthCurve, fogMinDist, fogMinDistCurve, fogMaxDist, fogMaxDistCurve, fogColor, fogColorCurve);
+        camera.StartCameraFog(duration, fogStrength, fogStrengthCurve, fogMinDist, fogMinDistCurve, fogMaxDist,
+                              fogMaxDistCurve, fogColor, fogColorCurve);
     }
 
     float duration = 1;
@@ -130,7 +165,12 @@ ENGINE_TYPE(CameraFOG, BaseLogicNode);
 class CameraTimeJumpEffect : public NodeKind<CameraTimeJumpEffect, CameraEffectNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraTimeJumpEffect", Categories::Camera}).About("Dissolves the picture into the other time's over `duration`, without waiting.").Field("duration", &Self::duration).Field("edgeGrad", &Self::edgeGrad).Field("edgeSize", &Self::edgeSize).Field("dissolveProgress", &Self::dissolveProgress);
+        Kind(type, {"CameraTimeJumpEffect", Categories::Camera})
+            .About("Dissolves the picture into the other time's over `duration`, without waiting.")
+            .Field("duration", &Self::duration)
+            .Field("edgeGrad", &Self::edgeGrad)
+            .Field("edgeSize", &Self::edgeSize)
+            .Field("dissolveProgress", &Self::dissolveProgress);
     }
 
 private:
@@ -148,7 +188,13 @@ ENGINE_TYPE(CameraTimeJumpEffect, BaseLogicNode);
 class CameraBump : public NodeKind<CameraBump> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraBump STANDALONE PLATFORM", Categories::Camera}).About("Carries the settings of a bump, but only passes the signal on.").Field("moveBackDuration", &Self::moveBackDuration).Field("moveForwardDuration", &Self::moveForwardDuration).Field("distance", &Self::distance).Field("moveBackCurve", &Self::moveBackCurve).Field("moveForwardCurve", &Self::moveForwardCurve);
+        Kind(type, {"CameraBump STANDALONE PLATFORM", Categories::Camera})
+            .About("Carries the settings of a bump, but only passes the signal on.")
+            .Field("moveBackDuration", &Self::moveBackDuration)
+            .Field("moveForwardDuration", &Self::moveForwardDuration)
+            .Field("distance", &Self::distance)
+            .Field("moveBackCurve", &Self::moveBackCurve)
+            .Field("moveForwardCurve", &Self::moveForwardCurve);
     }
 
 private:
@@ -169,7 +215,11 @@ public:
     float NodeDuration() const override { return BreakDurationCondition ? 0 : 99999; }
 
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraChangeAngleWaiting", Categories::Camera}).About("Waits until one of the camera module's values lies in a range.").Field("angleType", &Self::angleType).Field("phaseAngleMin", &Self::phaseAngleMin).Field("phaseAngleMax", &Self::phaseAngleMax);
+        Kind(type, {"CameraChangeAngleWaiting", Categories::Camera})
+            .About("Waits until one of the camera module's values lies in a range.")
+            .Field("angleType", &Self::angleType)
+            .Field("phaseAngleMin", &Self::phaseAngleMin)
+            .Field("phaseAngleMax", &Self::phaseAngleMax);
     }
 
 private:
@@ -195,7 +245,16 @@ ENGINE_TYPE(CameraChangeAngleWaiting, BaseLogicNode);
 class CameraModuleAnimateInternalValues : public NodeKind<CameraModuleAnimateInternalValues> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraModuleAnimateInternalValues", Categories::Camera}).About("Turns the view to new module values over its `nodeDuration`.").Field("stageLooped", &Self::stageLooped).Field("useX", &Self::useX).Field("finalInternalValX", &Self::finalInternalValX).Field("animCurveX", &Self::animCurveX).Field("useY", &Self::useY).Field("finalInternalValY", &Self::finalInternalValY).Field("animCurveY", &Self::animCurveY).Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
+        Kind(type, {"CameraModuleAnimateInternalValues", Categories::Camera})
+            .About("Turns the view to new module values over its `nodeDuration`.")
+            .Field("stageLooped", &Self::stageLooped)
+            .Field("useX", &Self::useX)
+            .Field("finalInternalValX", &Self::finalInternalValX)
+            .Field("animCurveX", &Self::animCurveX)
+            .Field("useY", &Self::useY)
+            .Field("finalInternalValY", &Self::finalInternalValY)
+            .Field("animCurveY", &Self::animCurveY)
+            .Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
     }
 
 private:
@@ -206,7 +265,8 @@ private:
     void NodeExecutionUpdate(float deltaTime) override {
         const float phase = clock.Advance(deltaTime, NodeDuration());
         const float easedX = animCurveX.Evaluate(phase);
-        const float x = stageLooped ? LerpAngle(start.x * 360, finalInternalValX * 360, easedX) / 360 : Lerp(start.x, finalInternalValX, easedX);
+        const float x = stageLooped ? LerpAngle(start.x * 360, finalInternalValX * 360, easedX) / 360
+                                    : Lerp(start.x, finalInternalValX, easedX);
         Write({x > 1 ? x - 1 : x, Lerp(start.y, finalInternalValY, animCurveY.Evaluate(phase))});
     }
 
@@ -244,7 +304,16 @@ public:
     enum class LogicOperation { Or, And };
 
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraModuleCompareInternalValues", Categories::Camera}).Outputs(2).About("Fires 1 when the camera module's values compare as given, else 2.").Field("checkX", &Self::checkX).Field("comparsionX", &Self::comparsionX).Field("comparedX", &Self::comparedX).Field("checkY", &Self::checkY).Field("comparsionY", &Self::comparsionY).Field("comparedY", &Self::comparedY).Field("logicOperation", &Self::logicOperation);
+        Kind(type, {"CameraModuleCompareInternalValues", Categories::Camera})
+            .Outputs(2)
+            .About("Fires 1 when the camera module's values compare as given, else 2.")
+            .Field("checkX", &Self::checkX)
+            .Field("comparsionX", &Self::comparsionX)
+            .Field("comparedX", &Self::comparedX)
+            .Field("checkY", &Self::checkY)
+            .Field("comparsionY", &Self::comparsionY)
+            .Field("comparedY", &Self::comparedY)
+            .Field("logicOperation", &Self::logicOperation);
     }
 
 private:
@@ -264,11 +333,11 @@ private:
 
     static bool Compares(float value, ComparsionOperation operation, float reference) {
         switch (operation) {
-            case ComparsionOperation::Less: return value < reference;
-            case ComparsionOperation::LessOrEquals: return value <= reference;
-            case ComparsionOperation::Equals: return value == reference;
-            case ComparsionOperation::Greater: return value > reference;
-            case ComparsionOperation::GreaterOrEquals: return value >= reference;
+        case ComparsionOperation::Less: return value < reference;
+        case ComparsionOperation::LessOrEquals: return value <= reference;
+        case ComparsionOperation::Equals: return value == reference;
+        case ComparsionOperation::Greater: return value > reference;
+        case ComparsionOperation::GreaterOrEquals: return value >= reference;
         }
         return Undefined();
     }
@@ -291,7 +360,9 @@ ENGINE_TYPE(CameraModuleCompareInternalValues, BaseLogicNode);
 class CameraModuleInternalValues : public NodeKind<CameraModuleInternalValues> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraModuleInternalValues", Categories::Camera}).About("Sets the camera module's two values.").Field("newInternalValues", &Self::newInternalValues);
+        Kind(type, {"CameraModuleInternalValues", Categories::Camera})
+            .About("Sets the camera module's two values.")
+            .Field("newInternalValues", &Self::newInternalValues);
     }
 
 private:
@@ -307,7 +378,12 @@ ENGINE_TYPE(CameraModuleInternalValues, BaseLogicNode);
 class CameraSimplePointModuleValues : public NodeKind<CameraSimplePointModuleValues> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CameraSimplePointModuleValues", Categories::Camera}).About("Sets how far the stage's point module lets the player look around.").Field("positiveHorizontalAngle", &Self::positiveHorizontalAngle).Field("negativeHorizontalAngle", &Self::negativeHorizontalAngle).Field("positiveVerticalAngle", &Self::positiveVerticalAngle).Field("negativeVerticalAngle", &Self::negativeVerticalAngle);
+        Kind(type, {"CameraSimplePointModuleValues", Categories::Camera})
+            .About("Sets how far the stage's point module lets the player look around.")
+            .Field("positiveHorizontalAngle", &Self::positiveHorizontalAngle)
+            .Field("negativeHorizontalAngle", &Self::negativeHorizontalAngle)
+            .Field("positiveVerticalAngle", &Self::positiveVerticalAngle)
+            .Field("negativeVerticalAngle", &Self::negativeVerticalAngle);
     }
 
 private:

@@ -10,9 +10,13 @@ using namespace Engine;
 namespace KVT::Zelph::Core::Graphs::Logic {
 namespace {
 
-Vec3 PositionOf(const Transform& object, bool local) { return local ? object.LocalPosition() : object.Position(); }
+Vec3 PositionOf(const Transform& object, bool local) {
+    return local ? object.LocalPosition() : object.Position();
+}
 
-Quat RotationOf(const Transform& object, bool local) { return local ? object.LocalRotation() : object.Rotation(); }
+Quat RotationOf(const Transform& object, bool local) {
+    return local ? object.LocalRotation() : object.Rotation();
+}
 
 void SetPosition(Transform& object, Vec3 value, bool local) {
     local ? object.SetLocalPosition(value) : object.SetPosition(value);
@@ -27,7 +31,17 @@ void SetRotation(Transform& object, Quat value, bool local) {
 class SceneObjectLinearMove : public NodeKind<SceneObjectLinearMove> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectLinearMove", Categories::Game_Object}).About("Carries an object to the pose of another over its `nodeDuration`.").Field("objectToMove", &Self::objectToMove).Field("moveToThisObject", &Self::moveToThisObject).Field("includeMovement", &Self::includeMovement).Field("localPosition", &Self::localPosition).Field("localRotation", &Self::localRotation).Field("phaseCurve", &Self::phaseCurve).Field("includeRotation", &Self::includeRotation).Field("rotationPhaseCurve", &Self::rotationPhaseCurve).Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
+        Kind(type, {"SceneObjectLinearMove", Categories::Game_Object})
+            .About("Carries an object to the pose of another over its `nodeDuration`.")
+            .Field("objectToMove", &Self::objectToMove)
+            .Field("moveToThisObject", &Self::moveToThisObject)
+            .Field("includeMovement", &Self::includeMovement)
+            .Field("localPosition", &Self::localPosition)
+            .Field("localRotation", &Self::localRotation)
+            .Field("phaseCurve", &Self::phaseCurve)
+            .Field("includeRotation", &Self::includeRotation)
+            .Field("rotationPhaseCurve", &Self::rotationPhaseCurve)
+            .Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
     }
 
 private:
@@ -43,7 +57,8 @@ private:
         if (!movingObject || !destinationObject) return;
         const float phase = clock.Advance(deltaTime, NodeDuration());
         Put(Lerp(startObjectPosition, PositionOf(*destinationObject, localPosition), phaseCurve.Evaluate(phase)),
-            Lerp(startObjectRotation, RotationOf(*destinationObject, localRotation), rotationPhaseCurve.Evaluate(phase)));
+            Lerp(startObjectRotation, RotationOf(*destinationObject, localRotation),
+                 rotationPhaseCurve.Evaluate(phase)));
     }
 
     NodeSlotEnum NodeExecutionFinish() override {
@@ -79,7 +94,13 @@ ENGINE_TYPE(SceneObjectLinearMove, BaseLogicNode);
 class SceneObjectLinearRotationByVector : public NodeKind<SceneObjectLinearRotationByVector> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectLinearRotationByVector", Categories::Game_Object}).About("Turns an object by angles about its parent's axes or the world's, the short way.").Field("objectToRotate", &Self::objectToRotate).Field("rotationEnd", &Self::rotationEnd).Field("worldRotation", &Self::worldRotation).Field("rotationPhaseCurve", &Self::rotationPhaseCurve).Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
+        Kind(type, {"SceneObjectLinearRotationByVector", Categories::Game_Object})
+            .About("Turns an object by angles about its parent's axes or the world's, the short way.")
+            .Field("objectToRotate", &Self::objectToRotate)
+            .Field("rotationEnd", &Self::rotationEnd)
+            .Field("worldRotation", &Self::worldRotation)
+            .Field("rotationPhaseCurve", &Self::rotationPhaseCurve)
+            .Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
     }
 
 private:
@@ -92,7 +113,8 @@ private:
 
     void NodeExecutionUpdate(float deltaTime) override {
         const float eased = rotationPhaseCurve.Evaluate(clock.Advance(deltaTime, NodeDuration()));
-        if (rotatingObject) SetRotation(*rotatingObject, Lerp(startObjectRotation, endObjectRotation, eased), !worldRotation);
+        if (rotatingObject)
+            SetRotation(*rotatingObject, Lerp(startObjectRotation, endObjectRotation, eased), !worldRotation);
     }
 
     NodeSlotEnum NodeExecutionFinish() override {
@@ -116,7 +138,12 @@ ENGINE_TYPE(SceneObjectLinearRotationByVector, BaseLogicNode);
 class SceneObjectLinearRotationByVectorVer2 : public NodeKind<SceneObjectLinearRotationByVectorVer2> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectLinearRotationByVectorVer2", Categories::Game_Object}).About("Turns an object to local angles, from its own read as 0 to 360 and without wrapping.").Field("objectToRotate", &Self::objectToRotate).Field("rotationEnd", &Self::rotationEnd).Field("rotationPhaseCurve", &Self::rotationPhaseCurve).Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
+        Kind(type, {"SceneObjectLinearRotationByVectorVer2", Categories::Game_Object})
+            .About("Turns an object to local angles, from its own read as 0 to 360 and without wrapping.")
+            .Field("objectToRotate", &Self::objectToRotate)
+            .Field("rotationEnd", &Self::rotationEnd)
+            .Field("rotationPhaseCurve", &Self::rotationPhaseCurve)
+            .Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
     }
 
 private:
@@ -153,7 +180,8 @@ protected:
         const auto service = Managers::CustomCoroutinesManager::Instance();
         if (!service) return;
         const Vec3 angles = Abs(rotationEnd);
-        service->rotationCustom(object, NodeDuration(), rotationPhaseCurve, angles.x, angles.y, angles.z, rotationEnd.x < 0, rotationEnd.y < 0, rotationEnd.z < 0, worldRotation);
+        service->rotationCustom(object, NodeDuration(), rotationPhaseCurve, angles.x, angles.y, angles.z,
+                                rotationEnd.x < 0, rotationEnd.y < 0, rotationEnd.z < 0, worldRotation);
     }
 
     Vec3 rotationEnd;
@@ -164,10 +192,16 @@ private:
     NodeSlotEnum NodeExecutionFinish() override { return S1; }
 };
 
-class SceneObjectLinearRotationByVectorVer3 : public NodeKind<SceneObjectLinearRotationByVectorVer3, HandedOverRotationNode> {
+class SceneObjectLinearRotationByVectorVer3
+    : public NodeKind<SceneObjectLinearRotationByVectorVer3, HandedOverRotationNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectLinearRotationByVectorVer3", Categories::Game_Object}).About("Turns an object by angles of any size; cancelling does not stop it.").Field("objectToRotate", &Self::objectToRotate).Field("rotationEnd", &Self::rotationEnd).Field("worldRotation", &Self::worldRotation).Field("rotationPhaseCurve", &Self::rotationPhaseCurve);
+        Kind(type, {"SceneObjectLinearRotationByVectorVer3", Categories::Game_Object})
+            .About("Turns an object by angles of any size; cancelling does not stop it.")
+            .Field("objectToRotate", &Self::objectToRotate)
+            .Field("rotationEnd", &Self::rotationEnd)
+            .Field("worldRotation", &Self::worldRotation)
+            .Field("rotationPhaseCurve", &Self::rotationPhaseCurve);
     }
 
 private:
@@ -179,10 +213,16 @@ private:
 };
 ENGINE_TYPE(SceneObjectLinearRotationByVectorVer3, BaseLogicNode);
 
-class SceneObjectLinearMultipleRotationByVectorVer3 : public NodeKind<SceneObjectLinearMultipleRotationByVectorVer3, HandedOverRotationNode> {
+class SceneObjectLinearMultipleRotationByVectorVer3
+    : public NodeKind<SceneObjectLinearMultipleRotationByVectorVer3, HandedOverRotationNode> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectLinearMultipleRotationByVectorVer3", Categories::Game_Object}).About("Turns several objects by angles of any size; cancelling does not stop them.").Field("listOfIDObjects", &Self::listOfIDObjects).Field("rotationEnd", &Self::rotationEnd).Field("worldRotation", &Self::worldRotation).Field("rotationPhaseCurve", &Self::rotationPhaseCurve);
+        Kind(type, {"SceneObjectLinearMultipleRotationByVectorVer3", Categories::Game_Object})
+            .About("Turns several objects by angles of any size; cancelling does not stop them.")
+            .Field("listOfIDObjects", &Self::listOfIDObjects)
+            .Field("rotationEnd", &Self::rotationEnd)
+            .Field("worldRotation", &Self::worldRotation)
+            .Field("rotationPhaseCurve", &Self::rotationPhaseCurve);
     }
 
 private:
@@ -197,13 +237,26 @@ ENGINE_TYPE(SceneObjectLinearMultipleRotationByVectorVer3, BaseLogicNode);
 class SceneObjectRotationByValueGraph : public NodeKind<SceneObjectRotationByValueGraph> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectRotationByValueGraph", Categories::Game_Object}).About("Turns an object about its own axes by as many degrees as value nodes hold at the start.").Field("objectID", &Self::objectID).Field("rotateOnAxisX", &Self::rotateOnAxisX).Field("valueNodeX", &Self::valueNodeX).Field("rotationCurveX", &Self::rotationCurveX).Field("rotateOnAxisY", &Self::rotateOnAxisY).Field("valueNodeY", &Self::valueNodeY).Field("rotationCurveY", &Self::rotationCurveY).Field("rotateOnAxisZ", &Self::rotateOnAxisZ).Field("valueNodeZ", &Self::valueNodeZ).Field("rotationCurveZ", &Self::rotationCurveZ).Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
+        Kind(type, {"SceneObjectRotationByValueGraph", Categories::Game_Object})
+            .About("Turns an object about its own axes by as many degrees as value nodes hold at the start.")
+            .Field("objectID", &Self::objectID)
+            .Field("rotateOnAxisX", &Self::rotateOnAxisX)
+            .Field("valueNodeX", &Self::valueNodeX)
+            .Field("rotationCurveX", &Self::rotationCurveX)
+            .Field("rotateOnAxisY", &Self::rotateOnAxisY)
+            .Field("valueNodeY", &Self::valueNodeY)
+            .Field("rotationCurveY", &Self::rotationCurveY)
+            .Field("rotateOnAxisZ", &Self::rotateOnAxisZ)
+            .Field("valueNodeZ", &Self::valueNodeZ)
+            .Field("rotationCurveZ", &Self::rotationCurveZ)
+            .Field("atEndSetFinalValues", &Self::atEndSetFinalValues);
     }
 
 private:
     void NodeExecutionStart(float, NodeSlotEnum, LogicHandler&) override {
         const auto degrees = [](bool used, Ref<ValueNode> node) { return used && node ? node->Value() : 0; };
-        deltaRotation = {degrees(rotateOnAxisX, valueNodeX), degrees(rotateOnAxisY, valueNodeY), degrees(rotateOnAxisZ, valueNodeZ)};
+        deltaRotation = {degrees(rotateOnAxisX, valueNodeX), degrees(rotateOnAxisY, valueNodeY),
+                         degrees(rotateOnAxisZ, valueNodeZ)};
         rotatingObject = ComponentOf<Transform>(objectID);
         if (rotatingObject) startRotation = rotatingObject->LocalRotation();
     }
@@ -238,14 +291,23 @@ ENGINE_TYPE(SceneObjectRotationByValueGraph, BaseLogicNode);
 class SceneObjectSimpleRotation : public NodeKind<SceneObjectSimpleRotation> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectSimpleRotation", Categories::Game_Object}).About("Spins an object about an axis for its `nodeDuration`.").Field("objectToMove", &Self::objectToMove).Field("anglePerSecond", &Self::anglePerSecond).Field("invertDirection", &Self::invertDirection).Field("axis", &Self::axis).Field("space", &Self::space);
+        Kind(type, {"SceneObjectSimpleRotation", Categories::Game_Object})
+            .About("Spins an object about an axis for its `nodeDuration`.")
+            .Field("objectToMove", &Self::objectToMove)
+            .Field("anglePerSecond", &Self::anglePerSecond)
+            .Field("invertDirection", &Self::invertDirection)
+            .Field("axis", &Self::axis)
+            .Field("space", &Self::space);
     }
 
 private:
-    void NodeExecutionStart(float, NodeSlotEnum, LogicHandler&) override { movingObject = ComponentOf<Transform>(objectToMove); }
+    void NodeExecutionStart(float, NodeSlotEnum, LogicHandler&) override {
+        movingObject = ComponentOf<Transform>(objectToMove);
+    }
 
     void NodeExecutionUpdate(float deltaTime) override {
-        if (movingObject) movingObject->Rotate(axis, anglePerSecond * (invertDirection ? -deltaTime : deltaTime), space);
+        if (movingObject)
+            movingObject->Rotate(axis, anglePerSecond * (invertDirection ? -deltaTime : deltaTime), space);
     }
 
     NodeSlotEnum NodeExecutionFinish() override { return S1; }
@@ -263,11 +325,18 @@ ENGINE_TYPE(SceneObjectSimpleRotation, BaseLogicNode);
 class SceneObjectSimpleRotation2 : public NodeKind<SceneObjectSimpleRotation2> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectSimpleRotation2", Categories::Game_Object}).About("Spins an object for its `nodeDuration`, at a speed that follows a curve.").Field("objectID", &Self::objectID).Field("anglePerSecond", &Self::anglePerSecond).Field("space", &Self::space).Field("speedCurve", &Self::speedCurve);
+        Kind(type, {"SceneObjectSimpleRotation2", Categories::Game_Object})
+            .About("Spins an object for its `nodeDuration`, at a speed that follows a curve.")
+            .Field("objectID", &Self::objectID)
+            .Field("anglePerSecond", &Self::anglePerSecond)
+            .Field("space", &Self::space)
+            .Field("speedCurve", &Self::speedCurve);
     }
 
 private:
-    void NodeExecutionStart(float, NodeSlotEnum, LogicHandler&) override { rotatingObject = ComponentOf<Transform>(objectID); }
+    void NodeExecutionStart(float, NodeSlotEnum, LogicHandler&) override {
+        rotatingObject = ComponentOf<Transform>(objectID);
+    }
 
     void NodeExecutionUpdate(float deltaTime) override {
         const float speed = speedCurve.Evaluate(clock.Advance(deltaTime, NodeDuration()));
@@ -289,7 +358,12 @@ ENGINE_TYPE(SceneObjectSimpleRotation2, BaseLogicNode);
 class CurveObjectMovement : public NodeKind<CurveObjectMovement> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CurveObjectMovement", Categories::Game_Object}).About("Moves an object along a spline again and again for its `nodeDuration`. Fires nothing.").Field("objectToMove", &Self::objectToMove).Field("curve", &Self::curve).Field("phaseCurve", &Self::phaseCurve).Field("durationPerCycle", &Self::durationPerCycle);
+        Kind(type, {"CurveObjectMovement", Categories::Game_Object})
+            .About("Moves an object along a spline again and again for its `nodeDuration`. Fires nothing.")
+            .Field("objectToMove", &Self::objectToMove)
+            .Field("curve", &Self::curve)
+            .Field("phaseCurve", &Self::phaseCurve)
+            .Field("durationPerCycle", &Self::durationPerCycle);
     }
 
 private:
@@ -319,7 +393,10 @@ ENGINE_TYPE(CurveObjectMovement, BaseLogicNode);
 class CurvePoint : public NodeKind<CurvePoint> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"CurvePoint", Categories::Utilities}).About("Sets which handles a point of a spline has.").Field("moveToThisObject", &Self::moveToThisObject).Field("controlTypePoint", &Self::controlTypePoint);
+        Kind(type, {"CurvePoint", Categories::Utilities})
+            .About("Sets which handles a point of a spline has.")
+            .Field("moveToThisObject", &Self::moveToThisObject)
+            .Field("controlTypePoint", &Self::controlTypePoint);
     }
 
 private:
@@ -345,7 +422,11 @@ public:
     };
 
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectLayerChange", Categories::Game_Object}).About("Puts objects, and the active ones below them, on a layer.").Field("objectsToChange", &Self::objectsToChange).Field("includeChildren", &Self::includeChildren).Field("layer", &Self::layer);
+        Kind(type, {"SceneObjectLayerChange", Categories::Game_Object})
+            .About("Puts objects, and the active ones below them, on a layer.")
+            .Field("objectsToChange", &Self::objectsToChange)
+            .Field("includeChildren", &Self::includeChildren)
+            .Field("layer", &Self::layer);
     }
 
 private:
@@ -376,7 +457,10 @@ public:
     };
 
     static void Describe(Type<Self>& type) {
-        Kind(type, {"SceneObjectManipulation", Categories::System}).About("Switches objects on or off, or resets their positions or rotations.").Field("operation", &Self::operation).Field("listOfIDObjects", &Self::listOfIDObjects);
+        Kind(type, {"SceneObjectManipulation", Categories::System})
+            .About("Switches objects on or off, or resets their positions or rotations.")
+            .Field("operation", &Self::operation)
+            .Field("listOfIDObjects", &Self::listOfIDObjects);
     }
 
 private:
@@ -388,12 +472,12 @@ private:
     void Apply(Transform& object) const {
         switch (operation) {
             using enum SceneObjectManipulationOperationEnum;
-            case SetActiveTrue: return object.Owner().SetActive(true);
-            case SetActiveFalse: return object.Owner().SetActive(false);
-            case ResetLocalPosition: return object.SetLocalPosition({});
-            case ResetLocalRotation: return object.SetLocalRotation({});
-            case ResetWorldPosition: return object.SetPosition({});
-            case ResetWorldRotation: return object.SetRotation({});
+        case SetActiveTrue: return object.Owner().SetActive(true);
+        case SetActiveFalse: return object.Owner().SetActive(false);
+        case ResetLocalPosition: return object.SetLocalPosition({});
+        case ResetLocalRotation: return object.SetLocalRotation({});
+        case ResetWorldPosition: return object.SetPosition({});
+        case ResetWorldRotation: return object.SetRotation({});
         }
     }
 
@@ -405,7 +489,11 @@ ENGINE_TYPE(SceneObjectManipulation, BaseLogicNode);
 class ParentManipulation : public NodeKind<ParentManipulation> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"ParentManipulation", Categories::System}).About("Makes objects children of another, leaving them where they are.").Field("preserveChildsLocalRot", &Self::preserveChildsLocalRot).Field("parentID", &Self::parentID).Field("childIDs", &Self::childIDs);
+        Kind(type, {"ParentManipulation", Categories::System})
+            .About("Makes objects children of another, leaving them where they are.")
+            .Field("preserveChildsLocalRot", &Self::preserveChildsLocalRot)
+            .Field("parentID", &Self::parentID)
+            .Field("childIDs", &Self::childIDs);
     }
 
 private:
