@@ -63,7 +63,8 @@ TEST_F(Grabbing, AWheelReportsEachLimitOnceUntilItIsTurnedBack) {
 }
 
 TEST_F(Grabbing, AFlickedWheelCoastsAndItsAngleKeepsUpAcrossALoop) {
-    const auto wheel = OpenWheel(R"("notches": null, "rotationInfo": {"startAngle": -360, "endAngle": 360, "loop": true})");
+    const auto wheel =
+        OpenWheel(R"("notches": null, "rotationInfo": {"startAngle": -360, "endAngle": 360, "loop": true})");
     finger.Press(OnRim(0));
     Circle(finger, 0, 345, 8);
     finger.Release();
@@ -73,7 +74,8 @@ TEST_F(Grabbing, AFlickedWheelCoastsAndItsAngleKeepsUpAcrossALoop) {
 }
 
 TEST_F(Grabbing, RestrictionsAndContactsBlockOneWayOnly) {
-    const auto wheel = OpenWheel(R"("directionInfo": {"triggerAngle": 60, "RangeUp": 100, "possibleDirection": "Forward"},
+    const auto wheel =
+        OpenWheel(R"("directionInfo": {"triggerAngle": 60, "RangeUp": 100, "possibleDirection": "Forward"},
         "useEveryAngleSendTriggerEvent": true, "everyAngleSendTriggerEvent": {"triggerAngle": 25, "triggerZone": "Tick"})");
     HoldWheelAt(57);
     EXPECT_EQ(TakeReports(), "grab drag move +Tick +Tick stop");
@@ -148,7 +150,8 @@ TEST_F(Grabbing, ASnapInASceneThatIsUnloadedEndsWithoutReports) {
 }
 
 TEST_F(Grabbing, APartThatFellAsleepInTheHandOrWasNeverTouchedStillSnaps) {
-    Open("Slider", R"({"SnapLinearBasicMovementCustomDefinedActionObject": {"callFirstInitvaluesFunctionOnAwake": false}})");
+    Open("Slider",
+         R"({"SnapLinearBasicMovementCustomDefinedActionObject": {"callFirstInitvaluesFunctionOnAwake": false}})");
     const auto slider = Find<Slider>("Slider");
     slider->setObjectPositionByPhase(0.4f);
     slider->refreshSnap();
@@ -201,7 +204,7 @@ TEST_F(Grabbing, OneScriptGivesTheSamePosesAtEveryStep) {
     EXPECT_TRUE(run() == run());
 }
 
-TEST_F(Grabbing, SlowRandomAbuseLeavesNothingHeldOrLocked) {
+TEST_F(Grabbing, RandomAbuseLeavesNothingHeldOrLocked) {
     for (int seed = 1; seed <= 6; ++seed) {
         Open();
         Random random(seed);
