@@ -43,6 +43,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
     if (value == clip) return;
     clip = std::move(value);
     main = {};
+    paused = paused && HasSounds();
 }
 
 void AudioSource::SetVolume(float value) {

@@ -21,7 +21,7 @@ def loop(name):
 
 
 def track(name):
-    return {"audioItemName": name + "_M", "audioObjectOverride": "@Audio/Objects/Music",
+    return {"audioItemName": name + "_M", "audioObjectOverride": "@Audio/Objects/Music", "audioItemVolume": 0.6,
             "audioSubItems": faded(f"Audio/Music/{name}.ogg", 0, 1.5)}
 
 

@@ -1,5 +1,4 @@
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
-#include "KVT/Zelph/Core/Managers/DialogueManager.h"
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Services/Locale.h"
@@ -7,6 +6,7 @@
 #include "Engine/Text/Xml.h"
 #include "Engine/UI/Font.h"
 #include "KVT/General/Debugging/Logging.h"
+#include "KVT/Zelph/Core/Managers/DialogueManager.h"
 #include "KVT/Zelph/Helpers/GeneralPaths.h"
 
 using namespace Engine;

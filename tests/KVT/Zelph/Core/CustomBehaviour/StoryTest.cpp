@@ -4,7 +4,9 @@
 #include "KVT/Zelph/Core/CustomBehaviour/Kronika.h"
 #include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "Support/Pixels.h"
 #include "Support/TheatreTest.h"
 
