@@ -177,6 +177,33 @@ TEST_F(Splash, ShowsTheLogoForItsTimeAndLeavesUnderCover) {
     EXPECT_NEAR(Time::Now(), 3.1, 0.15);
 }
 
+using WorldLetter = TheatreTest;
+
+TEST_F(WorldLetter, SlidesWithTheDragUnderItsLocks) {
+    Open(
+        R"({"template": "Templates/WorldLetter", "name": "Note", "with": {"id": "Note", "key": "CHRONICLE_8"}})",
+        R"("graph": {"on": {"show": {"type": "Reflection", "objectID": "Note", "call": "WorldOpenLetter.ShowWorldScroll"},
+                             "hide": {"type": "Reflection", "objectID": "Note", "call": "WorldOpenLetter.HideWorldScroll"}}})");
+    const Transform& letter = Find("Note")->GetTransform();
+    EXPECT_FALSE(letter.Owner().IsActive());
+    for (Hand* hand : {&mouse, &finger}) {
+        Find<LogicHandler>("Stalls")->SendSignal("show");
+        EXPECT_FALSE(IsFree(Flags::UseDiary));
+        const float lowest = letter.Position().y;
+        const auto raisedBy = [&](float heights) {
+            hand->DragBy(Place::OfScreen({0.5f, 0.4f}), {0, heights * Screen::Height()}, 0.2f);
+            return letter.Position().y - lowest;
+        };
+        EXPECT_EQ(raisedBy(-0.2f), 0);
+        const float half = raisedBy(1.f / 6);
+        EXPECT_GT(half, 0.01);
+        EXPECT_NEAR(raisedBy(0.5f), 2 * half, 0.002);
+
+        Find<LogicHandler>("Stalls")->SendSignal("hide");
+        EXPECT_TRUE(IsFree() && !letter.Owner().IsActive());
+    }
+}
+
 using Surprises = TheatreTest;
 
 TEST_F(Surprises, TheGhostAnswersAnUnbrokenStareAndThenRests) {
