@@ -29,8 +29,7 @@ void NodeKindInfo::SetSummary(std::string_view text) {
 void NodeKindInfo::AddField(std::string_view field, Attributes::GUILogicFieldAttribute fieldEditor,
                             Attributes::GUIType control, const std::vector<Engine::Enumerator>& choices) {
     fieldEditor.GUIType = control;
-    FieldEditor& added = fields.emplace_back(FieldEditor{field, fieldEditor});
-    for (const Engine::Enumerator& choice : choices) added.choices.push_back(choice.name);
+    fields.push_back({field, fieldEditor, choices});
 }
 
 bool Compare(float measured, CompareOperationEnum operation, float reference) {

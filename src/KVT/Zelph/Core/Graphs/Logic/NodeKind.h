@@ -51,7 +51,7 @@ struct NodeKindInfo {
     struct FieldEditor {
         std::string_view field;
         Attributes::GUILogicFieldAttribute editor;
-        std::vector<std::string> choices;  ///< The members of an enumeration.
+        std::vector<Engine::Enumerator> choices;  ///< The members of an enumeration.
     };
 
     /// Complete once the kind's field table has been asked for.
