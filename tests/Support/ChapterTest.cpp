@@ -8,15 +8,15 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::Managers;
 
 ChapterTest::ChapterTest() {
-    Load(R"([{"name": "Profiles", "components": {"StorageManager": {}, "ProfileManager": {}}}])");
-    ProfileManager::Instance()->AddNewPlayerProfile("Anna", false);
-    ProfileManager::Instance()->ActivateAnotherProfile("Anna");
     Reopen();
 }
 
 void ChapterTest::Reopen() {
     Restart();
     Load("Start");
+    Load(R"([{"name": "Profiles", "components": {"StorageManager": {}, "ProfileManager": {}}}])");
+    ProfileManager::Instance()->AddNewPlayerProfile("Anna", false);
+    ProfileManager::Instance()->ActivateAnotherProfile("Anna");
     Load("Gallery");
     RunFrames();
 }
@@ -24,7 +24,8 @@ void ChapterTest::Reopen() {
 void ChapterTest::AddGraph(const std::string& handler, const std::string& graph) {
     const std::string path = fmt::format("TestGraph{}", ++graphCount);
     AddFile(path + ".json", R"({"type": "LogicGraph", )" + graph.substr(graph.find('{') + 1));
-    Find<GraphicalLogicHandler>(handler)->LogicGraphs().push_back(LoadAsset<Graphs::Logic::LogicGraph>(ActiveScene(), path));
+    Find<GraphicalLogicHandler>(handler)->LogicGraphs().push_back(
+        LoadAsset<Graphs::Logic::LogicGraph>(ActiveScene(), path));
 }
 
 std::string ChapterTest::RunSteps(const std::string& steps) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Script/Hand.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "Support/GraphTest.h"
 
@@ -23,6 +24,8 @@ public:
     static std::string CurrentStage();
     /// Runs until the camera has arrived.
     void Arrive();
+
+    Engine::Hand mouse{Engine::Hand::Device::Mouse, [this] { RunFrames(); }};
 
 private:
     int graphCount = 0;

@@ -26,7 +26,7 @@ void InventoryItemPlace::Wake() {
 
 void InventoryItemPlace::Start() {
     InvItemPlaceCollider = Get<Collider>();
-    if (eventName.empty()) eventName = "Place_" + ItemToPlace->Name();
+    if (eventName.empty() && ItemToPlace) eventName = "Place_" + ItemToPlace->Name();
 }
 
 void InventoryItemPlace::OnPointerEnter(PointerEvent& eventData) {

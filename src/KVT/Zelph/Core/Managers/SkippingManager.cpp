@@ -4,6 +4,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
+#include "KVT/Zelph/Core/Managers/HintManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
@@ -26,12 +27,16 @@ void SkippingManager::Init() {
 void SkippingManager::setSkippingEnable(bool enable, const std::string& signal) {
     skippingEnable = enable;
     skip_signal = enable ? signal : "";
+    const auto hints = HintManager::Instance(true);
     if (enable) {
         controlAnimator->OpenAnimationPanel(true);
-        // PENDING(HintManager): clearGuiForNextHint(false)
+        if (hints) hints->clearGuiForNextHint(false);
     } else {
         controlAnimator->DelayedClosePanel(false, true);
-        // PENDING(HintManager): CurrentHint = none; checkResolveHint()
+        if (hints) {
+            hints->SetCurrentHint(nullptr);
+            hints->checkResolveHint();
+        }
     }
     Screen::KeepAwake(enable);
 }

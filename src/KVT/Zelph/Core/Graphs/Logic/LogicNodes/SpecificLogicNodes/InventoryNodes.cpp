@@ -1,13 +1,16 @@
 #include <algorithm>
 
+#include "KVT/Zelph/Core/GraphicalLogicHandler.h"
 #include "KVT/Zelph/Core/Graphs/Logic/LogicNodes/SpecificLogicNodes/WaitForPress.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
+#include "KVT/Zelph/Core/Inventory/InventoryItemPlace.h"
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::Managers;
+using KVT::Zelph::Core::Inventory::InventoryItemPlace;
 using KVT::Zelph::Core::Inventory::InventoryObject;
 
 namespace KVT::Zelph::Core::Graphs::Logic {
@@ -83,7 +86,53 @@ private:
 };
 ENGINE_TYPE(Inventory, BaseLogicNode);
 
-// PENDING(InventoryItemPlace): InventoryPlaceComponent
+class InventoryPlaceComponent : public NodeKind<InventoryPlaceComponent> {
+public:
+    static void Describe(Type<Self>& type) {
+        Kind(type, {"Inventory Place Component", Categories::Physics})
+            .About("Adds, sets up anew or removes the component that makes the object a target for an item.")
+            .Field("objectToChange", &Self::objectToChange)
+            .Field("newInventoryItemPlace", &Self::newInventoryItemPlace)
+            .Field("dontOverrideLayer", &Self::dontOverrideLayer)
+            .Field("itemToPlace", &Self::itemToPlace)
+            .Field("sendToCurrentStage", &Self::sendToCurrentStage)
+            .Field("graphicalLogicHandlerID", &Self::graphicalLogicHandlerID)
+            .Field("eventName", &Self::eventName)
+            .Field("removeWholeComponent", &Self::removeWholeComponent);
+    }
+
+private:
+    NodeSlotEnum NodeExecutionFinish() override {
+        const Ref<SceneObject> object = ObjectOf(objectToChange);
+        if (!object) return S1;
+        const Ref<InventoryItemPlace> place =
+            newInventoryItemPlace ? AddPlace(*object) : object->Get<InventoryItemPlace>();
+        if (!place) return S1;
+        place->ItemToPlace = itemToPlace;
+        place->sendToCurrentStage = sendToCurrentStage;
+        place->graphicalLogicHandler = ComponentOf<GraphicalLogicHandler>(graphicalLogicHandlerID);
+        place->eventName = eventName;
+        if (removeWholeComponent) Destroy(place);
+        return S1;
+    }
+
+    Ref<InventoryItemPlace> AddPlace(SceneObject& object) const {
+        // The component changes the layer when it wakes, which on an inactive object is later.
+        auto place = std::make_unique<InventoryItemPlace>();
+        place->setLayerOnInit = !dontOverrideLayer;
+        return static_cast<InventoryItemPlace&>(object.Add(std::move(place)));
+    }
+
+    Ref<ObjectID> objectToChange;
+    bool newInventoryItemPlace = false;
+    bool dontOverrideLayer = false;
+    Ref<InventoryObject> itemToPlace;
+    bool sendToCurrentStage = false;
+    Ref<ObjectID> graphicalLogicHandlerID;
+    std::string eventName;
+    bool removeWholeComponent = false;
+};
+ENGINE_TYPE(InventoryPlaceComponent, BaseLogicNode);
 
 class CheckInventorySlotItem : public NodeKind<CheckInventorySlotItem> {
 public:

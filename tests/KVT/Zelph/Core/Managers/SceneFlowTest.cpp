@@ -1,0 +1,162 @@
+#include "Engine/Render/Graphics.h"
+#include "Engine/UI/Image.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/DeviceOrientationManager.h"
+#include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
+#include "KVT/Zelph/Core/Managers/PauseManager.h"
+#include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
+#include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
+#include "Support/ChapterTest.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core::Managers;
+using testing::ElementsAre;
+
+namespace {
+
+class SceneFlow : public ChapterTest {
+protected:
+    SceneFlow() { frameTime = 0.1f; }
+
+    static void Restart(const std::string& next = "Gallery") {
+        SceneLoaderManager::Instance()->LoadSceneAdditiveWithUnload("Loading", "Gallery", next);
+    }
+
+    /// Returns the real seconds that the change took.
+    float AwaitNextScene() {
+        const float began = Time::RealNow();
+        EXPECT_TRUE(RunUntil([] { return ActiveScene().Name() == "Loading"; }));
+        EXPECT_TRUE(RunUntil([] { return ActiveScene().Name() != "Loading"; }));
+        RunFrames();
+        return Time::RealNow() - began;
+    }
+
+    static float Darkness() { return CameraManager::Instance()->CurrentFadingColor().a; }
+};
+
+TEST_F(SceneFlow, SlowFiveChangesInARowEachLoadOnceAndEndWithControlFree) {
+    std::vector<std::string> loaded;
+    SceneNotifications().loaded.Join(SceneLoaderManager::Instance().Get(),
+                                     [&](Ref<Scene> scene, LoadMode) { loaded.push_back(scene->Name()); });
+    for (int change = 0; change < 5; ++change) {
+        Restart();
+        Restart("MainMenu");
+        EXPECT_GE(AwaitNextScene(), 4.5f);
+        EXPECT_THAT(std::exchange(loaded, {}), ElementsAre("Loading", "Gallery"));
+        EXPECT_EQ(LoadedScenes().size(), 1u);
+        EXPECT_EQ(CurrentStage(), "Hall");
+        EXPECT_TRUE(IsFree());
+    }
+}
+
+TEST_F(SceneFlow, LeavingAPausedGameFadesInRealTimeWithControlLocked) {
+    // A copy that is destroyed has the survivor's Init run again.
+    Destroy(SceneObject::Create("Copy")->Add<SceneLoaderManager>());
+    PauseManager::Instance()->Pause();
+    RunFrames(5);
+    Restart();
+    RunFrames(6);
+    EXPECT_NEAR(Darkness(), 0.6f, 0.15f);
+    EXPECT_FALSE(IsFree(Flags::PauseMenuAccess));
+    AwaitNextScene();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(SceneLoaderManager::Instance()->IsLoading());
+}
+
+TEST_F(SceneFlow, AnUnknownSceneStartsNothing) {
+    Restart("Atlantis");
+    ExpectError("Atlantis");
+    RunSeconds(1);
+    EXPECT_EQ(Darkness(), 0);
+    EXPECT_TRUE(IsFree());
+}
+
+TEST_F(SceneFlow, ADirectLoadInTheBackgroundWaitsForItsFade) {
+    AddFile("Scenes/Empty.json", R"({"objects": []})");
+    const std::string where = Marked(R"("type": "CheckActiveScene", "sceneToCheck": "Gallery")", 2);
+    EXPECT_EQ(RunSteps("[[" + Marked(R"("type": "LoadLevelDirect", "levelToLoad": "Empty", "asyncLoad": true)") + "]," +
+                       where + "]"),
+              "1");
+    ASSERT_TRUE(RunUntil([] { return Darkness() == 1; }));
+    EXPECT_TRUE(RunUntil([] { return ActiveScene().Name() == "Empty"; }, 0.6f));
+    EXPECT_EQ(TakeTrail(), "");
+}
+
+TEST_F(SceneFlow, PauseStopsTimeAndEndsOnlyWhenItsPanelHasClosed) {
+    frameTime = 0.02f;
+    PauseManager& pause = *PauseManager::Instance();
+    std::vector<PauseManager::GameState> states;
+    pause.PauseStateChengedEvent.Join(&pause, [&](PauseManager::GameState state) { states.push_back(state); });
+    RunSteps(R"({"type": "Delay", "nodeDuration": 0.01, "controlFlags": "PauseMenuAccess"})");
+    pause.Pause();
+    EXPECT_FALSE(pause.PauseMenuShowed());
+
+    RunFrames();
+    pause.Pause();
+    pause.Pause();
+    RunSeconds(0.6f);
+    EXPECT_EQ(Time::Scale(), 0);
+    pause.Pause();
+    pause.Pause();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(pause.PauseMenuShowed());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(pause.PauseMenuShowed());
+    EXPECT_THAT(states, ElementsAre(PauseManager::GameState::Paused, PauseManager::GameState::UnPaused));
+}
+
+TEST_F(SceneFlow, OnlyOneWholeHoldSkips) {
+    const Vec2 middle = Screen::Size() / 2;
+    AddGraph("Stages/Hall", R"({"on": {"SKIP_DIALOGUE": )" + Mark("skip") + "}}");
+    mouse.Hold(middle, 4);
+    RunSteps(R"({"type": "SkippingEnable", "enable": true})");
+    EXPECT_TRUE(Screen::KeptAwake());
+    mouse.Hold(middle, 3);
+    RunSeconds(1);
+    EXPECT_EQ(TakeTrail(), "");
+
+    // As after a release over a control, which is never heard.
+    GlobalInputManager::Instance()->ClickedDown.Raise();
+    mouse.Press(middle);
+    RunSeconds(1.8f);
+    EXPECT_NEAR(Find<Image>("SkipPanel/Progress")->fillAmount, 0.5f, 0.1f);
+    RunSeconds(5);
+    EXPECT_EQ(TakeTrail(), "skip");
+    EXPECT_FALSE(Find("SkipPanel/Progress")->ActiveSelf());
+
+    mouse.Release();
+    mouse.Press(middle);
+    world->NotifyFocus(false);
+    RunSeconds(4);
+    EXPECT_EQ(TakeTrail(), "");
+}
+
+using Devices = WorldTest;
+
+TEST_F(Devices, EffectsAreOffOnlyWhenBothMemoryAndShadersAreWeak) {
+    for (auto [level, megabytes, effects] : {std::tuple{45, 600, true}, {45, 400, false}, {50, 400, true}}) {
+        Restart();
+        Screen::Resize(1920, 1080);
+        GraphicsFacts::Current() = {.memoryMegabytes = megabytes, .shaderLevel = level};
+        Load(R"([{"name": "Quality", "components": {"QualitySettingsManager": {}}}])");
+        EXPECT_EQ(QualitySettingsManager::Instance()->UsePostProcessing(), effects);
+        EXPECT_EQ(QualitySettingsManager::Instance()->UseFog(), effects);
+        EXPECT_FLOAT_EQ(QualitySettingsManager::Instance()->MainDownscaling(), 1.6591796875f);
+    }
+}
+
+TEST_F(Devices, OnlyATurnToTheOtherLandscapeIsAnnounced) {
+    using enum Screen::Orientation;
+    Screen::SetOrientation(LandscapeRight);
+    Load(R"([{"name": "Orientation", "components": {"DeviceOrientationManager": {}}}])");
+    DeviceOrientationManager& manager = *DeviceOrientationManager::Instance();
+    std::vector<Screen::Orientation> heard;
+    manager.landScapeOrientation.Join(&manager, [&](Screen::Orientation now) { heard.push_back(now); });
+    for (const auto turn : {LandscapeRight, Portrait, LandscapeRight, LandscapeLeft, Portrait, LandscapeRight}) {
+        Screen::SetOrientation(turn);
+        RunFrames(2);
+    }
+    EXPECT_THAT(heard, ElementsAre(LandscapeLeft, LandscapeRight));
+}
+
+}  // namespace
