@@ -7,7 +7,6 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
-#include "KVT/Zelph/Core/Audio/AudioObject.h"
 #include "KVT/Zelph/Core/IdentifiableComponent.h"
 #include "KVT/Zelph/Core/LogicHandler.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
@@ -24,13 +23,6 @@ using namespace KVT::General::Language;
 using namespace KVT::Zelph::Core::Managers;
 
 namespace KVT::Zelph::Core::UI {
-namespace {
-
-void EndAllSounds() {
-    for (const auto& sound : SceneObject::FindAllAnywhere<Audio::AudioObject>()) sound->EndAudioAndDestroy();
-}
-
-}  // namespace
 
 /// The chapter map's back button.
 class LoadingToGame : public Behaviour {
@@ -38,7 +30,7 @@ public:
     static void Describe(Type<LoadingToGame>& type) { type.Method("backToMainMenu", &LoadingToGame::backToMainMenu); }
 
     void backToMainMenu() {
-        EndAllSounds();
+        MenuScenes::EndAllSounds();
         MenuScenes::StopInput();
         AudioManager::Instance()->StopAmbientAudio();
         MenuScenes::Go(MenuScenes::ChapterMap, MenuScenes::MainMenu);
@@ -131,7 +123,7 @@ public:
     void loadSceneLevel() {
         if (!currentChapterDescription || std::exchange(bLoadSceneLevel, true)) return;
         MenuScenes::StopInput();
-        EndAllSounds();
+        MenuScenes::EndAllSounds();
         const auto profile = ProfileManager::ActiveProfile();
         if (profile) profile->SetBitOnProfileDataFlag(currentChapterDescription->playFlag, true);
         if (const auto stages = StageManager::Instance(true)) stages->SendSignalToCurrentStage("LoadingLevel");

@@ -16,4 +16,7 @@ void Go(const std::string& from, const std::string& to, bool stopAudios = true);
 /// Turns the event system off, so that nothing more can be chosen during the fade.
 void StopInput();
 
+/// Ends every sound, the music and the ambience at once.
+void EndAllSounds();
+
 }  // namespace KVT::Zelph::Core::UI::MenuScenes

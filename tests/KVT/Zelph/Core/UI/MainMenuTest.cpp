@@ -1,13 +1,16 @@
 #include <random>
 
 #include "Engine/Render/Screen.h"
+#include "Engine/Services/Deployment.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
 #include "KVT/General/UI/ScrollSnapRect.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
+#include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "KVT/Zelph/Core/UI/UIProfileSelectPanel.h"
 #include "Support/MenuTest.h"
 
 using namespace Engine;
@@ -101,6 +104,22 @@ TEST_F(MainMenu, ADeletedProfileComesBackWithABackup) {
     EXPECT_EQ(Choose({"BackupTaps", "Backup2"}), "BackupsPanel");
     EXPECT_EQ(Choose({"Backup1", "Yes", "Slot1"}), "MainPanel");
     EXPECT_EQ(ProfileManager::ActiveProfile()->profileName, "Ada");
+}
+
+TEST_F(MainMenu, TheListWaitsForTheCloudWhateverThatIsBusyWith) {
+    const TempFolder cloud;
+    Deployment::Current().savedGamesFolder = cloud.Path();
+    StartWithProfile();
+    Choose({"Profiles", "ProfilesPanel/Cloud"});
+    RunSeconds(1);
+    EXPECT_EQ(FilesUnder(cloud.Path()).size(), 1u) << "switching it on uploads the profile";
+
+    CloudManager::Instance()->ResetCloudForDevice();
+    Find<KVT::Zelph::Core::UI::UIProfileSelectPanel>("ProfilesPanel")->MenuSynchronisationAndroidAndIOS();
+    EXPECT_EQ(TextOf("Slot1/Caption"), "Synchronising…");
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Slot1/Caption"), "Ada");
+    EXPECT_EQ(FilesUnder(cloud.Path()).size(), 1u);
 }
 
 TEST_F(MainMenu, ALanguageThatFailsToLoadIsNotSaved) {
