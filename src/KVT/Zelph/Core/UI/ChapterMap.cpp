@@ -126,7 +126,7 @@ public:
         MenuScenes::EndAllSounds();
         const auto profile = ProfileManager::ActiveProfile();
         if (profile) profile->SetBitOnProfileDataFlag(currentChapterDescription->playFlag, true);
-        if (const auto stages = StageManager::Instance(true)) stages->SendSignalToCurrentStage("LoadingLevel");
+        StageManager::Instance()->SendSignalToCurrentStage("LoadingLevel");
         if (profile) ProfileManager::Instance()->saveProfile();
         StartRoutine(LoadSoon(currentChapterDescription->loadChapter));
         for (const auto& point : {mainSource, mainTarget}) {

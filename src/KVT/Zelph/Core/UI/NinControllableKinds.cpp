@@ -1,6 +1,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
+#include "KVT/Zelph/Core/Inventory/UIInventorySlot.h"
 #include "KVT/Zelph/Core/UI/NinControllableDirector.h"
 
 using namespace Engine;
@@ -63,6 +64,41 @@ private:
     }
 
     Ref<Button> button;
+    bool OnClickInitIndexInDirector = false;
+    AddClickDownOptionType AdditionalClickDownOption = AddClickDownOptionType::NpadButtonRight;
+};
+
+/// A slot of the inventory, whose item it opens.
+class NinControllableInventorySlot : public NinControllable {
+public:
+    static void Describe(Type<NinControllableInventorySlot>& type) {
+        using Self = NinControllableInventorySlot;
+        type.Field("inventorySlot", &Self::inventorySlot)
+            .Field("OnClickInitIndexInDirector", &Self::OnClickInitIndexInDirector)
+            .Field("AdditionalClickDownOption", &Self::AdditionalClickDownOption);
+    }
+
+    void NpadButA_Down_CursorDisabled() override { OpenItem(); }
+    void NpadButA_Released_CursorDisabled() override {
+        const auto release = std::make_shared<PointerEvent>();
+        release->pointerId = 0;
+        inventorySlot->OnPointerUp(*release);
+    }
+    void NpadButLeft_Down_CursorDisable() override {
+        if (AdditionalClickDownOption == AddClickDownOptionType::NpadButtonLeft) OpenItem();
+    }
+    void NpadButRight_Down_CursorDisable() override {
+        if (AdditionalClickDownOption == AddClickDownOptionType::NpadButtonRight) OpenItem();
+    }
+
+private:
+    void OpenItem() {
+        ninControllableDirector->DisableSelection(false);
+        if (OnClickInitIndexInDirector) ninControllableDirector->InitIndexInDirector();
+        inventorySlot->OpenItemInSlot();
+    }
+
+    Ref<Inventory::UIInventorySlot> inventorySlot;
     bool OnClickInitIndexInDirector = false;
     AddClickDownOptionType AdditionalClickDownOption = AddClickDownOptionType::NpadButtonRight;
 };
@@ -168,6 +204,7 @@ private:
 
 ENGINE_TYPE(SliderEventExtension, Behaviour);
 ENGINE_TYPE(NinControllableButton, NinControllable);
+ENGINE_TYPE(NinControllableInventorySlot, NinControllable);
 ENGINE_TYPE(NinControllableSelectChapter, NinControllable);
 ENGINE_TYPE(NinControllableSwitcher, NinControllable);
 ENGINE_TYPE(NinControllableSlider, NinControllable);

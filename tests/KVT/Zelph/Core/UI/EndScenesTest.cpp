@@ -46,7 +46,7 @@ TEST_F(EndScenes, InviteByAMailLinkWithEverythingEscaped) {
     EXPECT_THAT(links.opened, testing::StartsWith("mailto:?subject=Come%20to%20Zelph&body=I%20have%20just%20finished%20Zelph%2C%20a"));
 }
 
-TEST_F(EndScenes, SlowCreditsEndByThemselvesOrAtATapAndLeadBackToTheMenu) {
+TEST_F(EndScenes, CreditsEndByThemselvesOrAtATapAndLeadBackToTheMenu) {
     StartWithProfile();
     Start("Credits");
     EXPECT_FALSE(Reaches("Loading", 21));

@@ -62,7 +62,7 @@ TEST_F(InChapter, TheRestartQuestionWaitsUntilItIsOpenAndGoesInRealTime) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
-TEST_F(InChapter, SlowThePauseMenuRestartsTheChapterAndLeavesIt) {
+TEST_F(InChapter, ThePauseMenuRestartsTheChapterAndLeavesIt) {
     const auto before = Find("Hud");
     Pause();
     Choose({"Restart"});
