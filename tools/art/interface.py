@@ -3,7 +3,7 @@
 import numpy as np
 
 from noise import mix, rgb
-from output import read_picture, write_picture
+from output import write_picture
 
 TEXELS_PER_UNIT = 2
 DUSK, DEEP, PAPER = rgb("172131"), rgb("0b101a"), rgb("ffffff")
@@ -129,15 +129,7 @@ def icons():
         s.brass(shape(s), 1.5).save(name)
 
 
-def chapter_pictures():
-    """Details of the main menu's picture: the lodge and the dome."""
-    island = read_picture("UI/Art/MainMenu.jpg")
-    for chapter, (left, top) in enumerate([(880, 370), (1000, 50)]):
-        write_picture(f"UI/Art/Chapter{chapter}.jpg", island[top:top + 396, left:left + 704])
-
-
 def make():
     panels()
     ornaments()
     icons()
-    chapter_pictures()
