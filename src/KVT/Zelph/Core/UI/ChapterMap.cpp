@@ -96,8 +96,10 @@ public:
     }
 
     void setCorrectCanvasElements(int chapterIndex) {
-        const auto found = std::ranges::find(chapterDescriptions, ChapterIndex(chapterIndex), &ChapterDescription::chapterIndex);
-        if (found == chapterDescriptions.end()) throw std::out_of_range(fmt::format("The map has no chapter {}", chapterIndex));
+        const auto found =
+            std::ranges::find(chapterDescriptions, ChapterIndex(chapterIndex), &ChapterDescription::chapterIndex);
+        if (found == chapterDescriptions.end())
+            throw std::out_of_range(fmt::format("The map has no chapter {}", chapterIndex));
         currentChapterDescription = *found;
         const ChapterUIDescription& look = found->chapterUIDescription;
         if (look.fadingImage) fadingChapter->sprite = look.fadingImage;

@@ -116,7 +116,8 @@ private:
 
     void ShowFinishTime(int seconds) {
         TotalPlayTime->setStringByLocalizationKey(nullptr);
-        TotalPlayTime->changeTextByString(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+        TotalPlayTime->changeTextByString(
+            fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
     }
 
     void RewardSpeed(float played) const {

@@ -37,7 +37,8 @@ public:
 
 private:
     void Hover(bool over) {
-        if (ninControllableDirector) ninControllableDirector->highlightUIElement(ninControllableDirector->IndexOf(*this), over);
+        if (ninControllableDirector)
+            ninControllableDirector->highlightUIElement(ninControllableDirector->IndexOf(*this), over);
     }
 };
 

@@ -36,14 +36,16 @@ TEST_F(EndScenes, ShowThePlayTimeAndRewardOnlyTheLimitsThatWereBeaten) {
     EXPECT_EQ(TextOf("PlayTime"), "25:00:00");
     ThankAfter(2700);
     EXPECT_EQ(TextOf("PlayTime"), "00:45:00");
-    EXPECT_THAT(FilesUnder(saveFolder.Path())["Achievements.json"], AllOf(HasSubstr("Walker"), Not(HasSubstr("Runner"))));
+    EXPECT_THAT(FilesUnder(saveFolder.Path())["Achievements.json"],
+                AllOf(HasSubstr("Walker"), Not(HasSubstr("Runner"))));
 }
 
 TEST_F(EndScenes, InviteByAMailLinkWithEverythingEscaped) {
     const auto& links = ProvideService<Links, NotedLinks>();
     ThankAfter(1);
     mouse.Tap("Invite");
-    EXPECT_THAT(links.opened, testing::StartsWith("mailto:?subject=Come%20to%20Zelph&body=I%20have%20just%20finished%20Zelph%2C%20a"));
+    EXPECT_THAT(links.opened, testing::StartsWith(
+                                  "mailto:?subject=Come%20to%20Zelph&body=I%20have%20just%20finished%20Zelph%2C%20a"));
 }
 
 TEST_F(EndScenes, CreditsEndByThemselvesOrAtATapAndLeadBackToTheMenu) {

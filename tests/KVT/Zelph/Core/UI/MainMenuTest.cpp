@@ -182,8 +182,10 @@ TEST_F(MainMenu, SlowHammeringNeverLeavesADeadMenu) {
         for (int blow = 0; blow < 12; ++blow) {
             const auto buttons = SceneObject::FindAllAnywhere<Button>();
             const Key keys[] = {Return, Return, Escape, DownArrow, UpArrow};
-            if (random() % 2 || buttons.empty()) keyboard.Press(keys[random() % std::size(keys)]);
-            else mouse.Tap(buttons[random() % buttons.size()]->GetRect().ScreenPointAt({0.5f, 0.5f}));
+            if (random() % 2 || buttons.empty())
+                keyboard.Press(keys[random() % std::size(keys)]);
+            else
+                mouse.Tap(buttons[random() % buttons.size()]->GetRect().ScreenPointAt({0.5f, 0.5f}));
             if (random() % 8 == 0) keyboard.Type("a");
             RunFrames(random() % 8);
         }
@@ -197,7 +199,8 @@ TEST_F(MainMenu, EveryTextFitsInEveryLanguageOnTheNarrowestScreen) {
     Screen::Resize(1024, 768);
     StartWithProfile(AllFinished);
     GlobalSettingsManager::Instance()->scaleValue(1);
-    for (const auto& panel : Find("Panels")->FindAllInChildren<Animator>(Inactive::Include)) panel->Owner().SetActive(true);
+    for (const auto& panel : Find("Panels")->FindAllInChildren<Animator>(Inactive::Include))
+        panel->Owner().SetActive(true);
     for (const char* mark : LocalisationManager::Marks) {
         LocalisationManager::Instance()->LanguagePackLoad(mark);
         RunFrames(2);
