@@ -4,8 +4,8 @@
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Powers/XRayObjectGroup.h"
-#include "KVT/Zelph/Core/UI/MonochromeFade.h"
-#include "Engine/Content/Resources.h"
+#include "KVT/Zelph/Core/Managers/CheckPointManager.h"
+#include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
 #include "Engine/Render/Camera.h"
 #include "Support/Pixels.h"
 #include "Support/PlayTest.h"
@@ -127,7 +127,7 @@ TEST_F(Eyepiece, LocksAndTheStoryForbidItsUse) {
 }
 
 TEST_F(Eyepiece, XRayObjectsShowThroughWallsAtTheirPointOfTheStory) {
-    const auto story = [](const char* name) { return LoadValue(name); };
+    const auto story = Managers::CheckPointManager::Instance()->ValueProgressGraph();
     const float ball = Camera::Main()->WorldToViewportPoint(Find<Transform>("Ball")->Position()).x;
     EXPECT_THAT(WallAt(ball), Shows(PresentWall));
     SwitchOn();
@@ -137,7 +137,7 @@ TEST_F(Eyepiece, XRayObjectsShowThroughWallsAtTheirPointOfTheStory) {
     EXPECT_GT(motes->ParticleCount(), 0);
 
     for (const auto& [value, shown] : {std::pair{"Found", false}, {"Solved", true}}) {
-        story(value)->SetValue(1);
+        story->FindValueNodeByName(value)->SetValue(1);
         EXPECT_NE(Find<Renderer>("Ball")->Enabled(), shown) << "not before the power is switched";
         Power().enabledPower(false);
         EXPECT_EQ(motes->ParticleCount(), 0);
