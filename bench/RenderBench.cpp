@@ -29,6 +29,9 @@ void FiveHundredLitBoxes(benchmark::State& state) {
     const LitPass pass;
     const auto camera = SceneObject::Create("Eye")->Add<Camera>();
     BuildWallOfBoxes(pass.LitMaterial(), *camera);
+    world.RunFrame(1.f / 60);
+    DrawWholeFrame();
+    pass.Draw();
     MeasureRatio(state, 3, DrawWholeFrame, [&] { pass.Draw(); });
     state.counters["allocations"] = static_cast<double>(CountAllocations([&] {
         world.RunFrame(1.f / 60);

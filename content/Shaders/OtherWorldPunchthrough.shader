@@ -10,7 +10,7 @@
 uniform float _MyScale;
 
 void main() {
-    gl_Position = _ViewProjection * _ToWorld * vec4(position * (_MyScale * 1.05), 1.0);
+    gl_Position = _ToClip * vec4(position * (_MyScale * 1.05), 1.0);
     gl_Position.z = gl_Position.w * 0.999999;
 }
 #else

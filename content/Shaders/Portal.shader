@@ -15,7 +15,7 @@ uniform float _MyScale;
 
 void main() {
     vOffset = uv * 2.0 - 1.0;
-    gl_Position = _ViewProjection * _ToWorld * vec4(position * _MyScale, 1.0);
+    gl_Position = _ToClip * vec4(position * _MyScale, 1.0);
 }
 #else
 uniform sampler2D _OtherWorldRT;

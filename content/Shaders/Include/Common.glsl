@@ -9,6 +9,7 @@ uniform float _Time;       // Game time in seconds.
 #ifdef VERTEX
 #define varying out
 uniform mat4 _ToWorld;
+uniform mat4 _ToClip;  // Far from the origin, more exact than the two above in turn.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -17,7 +18,7 @@ layout(location = 4) in vec4 tangent;
 layout(location = 5) in vec2 lightUv;
 
 vec4 WorldPosition() { return _ToWorld * vec4(position, 1.0); }
-vec4 ClipPosition() { return _ViewProjection * WorldPosition(); }
+vec4 ClipPosition() { return _ToClip * vec4(position, 1.0); }
 
 // The cofactors keep normals upright under uneven scale; a mirrored object would turn them inward without the sign.
 vec3 WorldNormal() {

@@ -140,6 +140,7 @@ GpuProgram Inspect(GLuint name, const Shader& shader) {
     program.name = name;
     program.viewProjection = glGetUniformLocation(name, "_ViewProjection");
     program.toWorld = glGetUniformLocation(name, "_ToWorld");
+    program.toClip = glGetUniformLocation(name, "_ToClip");
     program.ambient = glGetUniformLocation(name, "_Ambient");
     glUseProgram(name);
     GLint count = 0;

@@ -61,7 +61,7 @@ struct GpuProgram {
     };
 
     unsigned name = 0;
-    int viewProjection = -1, toWorld = -1, ambient = -1;  ///< Locations.
+    int viewProjection = -1, toWorld = -1, toClip = -1, ambient = -1;  ///< Locations.
     std::vector<VectorUniform> vectors;
     std::vector<SamplerUniform> samplers;
 };

@@ -147,8 +147,8 @@ void GraphicsDevice::SetTarget(const RenderTexture* texture) {
     view.SetFloat(GameTime, Time::Now());
 }
 
-void GraphicsDevice::SetView(const Mat4& matrix, Vec3 eye, Vec2 clipPlanes) {
-    viewProjection = matrix;
+void GraphicsDevice::SetView(const Mat4& toView, const Mat4& projection, Vec3 eye, Vec2 clipPlanes) {
+    lens = {toView, projection, projection * toView};
     view.SetVector(CameraPosition, ToVec4(eye));
     view.SetVector(ClipPlanes, {clipPlanes.x, clipPlanes.y, 0, 0});
 }
@@ -235,7 +235,9 @@ void GraphicsDevice::Draw(const DrawCall& call, const Shader& shader, const Shad
     Apply(state);
     glFrontFace(Mirrors(call.toWorld) ? GL_CCW : GL_CW);
     glUseProgram(program->name);
-    glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, lens.viewProjection.Data());
+    // In this order, large world coordinates cancel before the projection magnifies their rounding into wrong depths.
+    glUniformMatrix4fv(program->toClip, 1, GL_FALSE, (lens.projection * (lens.toView * call.toWorld)).Data());
     glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, call.toWorld.Data());
     if (!call.ambient.empty())
         glUniform3fv(program->ambient, static_cast<GLsizei>(call.ambient.size()), &call.ambient[0].x);
@@ -303,9 +305,9 @@ void GraphicsDevice::DrawQuad(const Texture& texture, Rect area, const Shader& s
     call.range = quad->Slot(0);
     call.mainTexture = &texture;
     call.toWorld = Mat4::TRS(ToVec3(area.Center() * 2 - Vec2::One), Quat::Identity, ToVec3(area.Size() * 2, 1));
-    const Mat4 outerView = std::exchange(viewProjection, Mat4::Identity);
+    const Lens outerLens = std::exchange(lens, {});
     Draw(call, shader, {.blend = blend, .cull = Shader::Cull::Off, .depthTest = false, .depthWrite = false});
-    viewProjection = outerView;
+    lens = outerLens;
 }
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ public:
 
     /// Where the following calls draw; null for the screen.
     void SetTarget(const RenderTexture* texture);
-    void SetView(const Mat4& matrix, Vec3 eye, Vec2 clipPlanes);
+    void SetView(const Mat4& toView, const Mat4& projection, Vec3 eye, Vec2 clipPlanes);
     /// Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color);
     void Draw(const DrawCall& call, Depth depth = Depth::AsShaderSays);
@@ -37,6 +37,10 @@ public:
     void Finish();
 
 private:
+    struct Lens {
+        Mat4 toView, projection, viewProjection;
+    };
+
     GraphicsDevice();
 
     const ShaderProperties::Value* Find(ShaderName name, const DrawCall& call, const Shader& shader) const;
@@ -57,7 +61,7 @@ private:
     std::optional<Shader::State> applied;
     const RenderTexture* target = nullptr;
     const RenderTexture* screen = nullptr;
-    Mat4 viewProjection;
+    Lens lens;
     ShaderProperties view;
 };
 

@@ -14,9 +14,9 @@ namespace {
 class View {
 public:
     explicit View(const Camera& camera)
-        : matrix(camera.ProjectionMatrix() * camera.ViewMatrix()),
-          eye(camera.GetTransform().Position()),
+        : eye(camera.GetTransform().Position()),
           mask(camera.cullingMask) {
+        const Mat4 matrix = camera.ProjectionMatrix() * camera.ViewMatrix();
         for (int i = 0; i < 6; ++i) sides[i] = matrix.Row(3) + matrix.Row(i / 2) * (i % 2 ? -1.f : 1.f);
     }
 
@@ -33,7 +33,6 @@ public:
         return bounds;
     }
 
-    const Mat4 matrix;
     const Vec3 eye;
 
 private:
@@ -113,7 +112,7 @@ void RenderSystem::DrawFrame() {
     for (size_t i = 0; i < cameras.size(); ++i) Guard(cameras[i], [&](Camera& camera) { DrawCamera(camera); });
 
     device.SetTarget(nullptr);
-    device.SetView(Mat4::Ortho(0, Screen::Size().x, 0, Screen::Size().y, -1e4f, 1e4f), {}, {});
+    device.SetView({}, Mat4::Ortho(0, Screen::Size().x, 0, Screen::Size().y, -1e4f, 1e4f), {}, {});
     overlay.Raise();
 }
 
@@ -144,7 +143,7 @@ void RenderSystem::DrawScene(const Camera& camera, const RenderTexture* target) 
 
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(target);
-    device.SetView(view.matrix, view.eye, {camera.nearPlane, camera.farPlane});
+    device.SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), view.eye, {camera.nearPlane, camera.farPlane});
     if (camera.clear == Camera::Clear::Color) device.Clear(camera.background);
     if (camera.clear == Camera::Clear::Depth) device.Clear(std::nullopt);
     DrawPlane(camera.backdrop);

@@ -118,6 +118,14 @@ TEST_F(Render, DepthThenQueueThenDistanceDecideWhatIsInFront) {
     EXPECT_THAT(Middle(), Shows({0.25f, 0.5f, 0}));
 }
 
+TEST_F(Render, AMillimetreStillTellsFarFromTheOrigin) {
+    Stage(Shape("Mark", "Red", {0, 0, 508}) + "," + Shape("Wall", "Green", {0, 0, 508.001f}, R"("scale": 3,)"));
+    for (int step = 0; step < 8; ++step) {
+        Find<Transform>("Eye")->SetPose({0, 0, 500 + step * 0.137f}, Quat::Euler(0, step * 0.1f, 0));
+        EXPECT_THAT(Middle(), Shows(Color::Red)) << step;
+    }
+}
+
 TEST_F(Render, MasksAndClosedDoorwaysHide) {
     Stage(Shape("Near", "Red", {0, 0, 1}, R"("layer": "UI",)") + "," + Shape("Far", "Green", {0, 0, 3}) +
           R"(, {"name": "Door", "position": [0, 0, 2], "components": {"OcclusionPortal": {}}})");
