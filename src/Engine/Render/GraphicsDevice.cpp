@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Render/GraphicsDriver.h"
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/Screen.h"
-#include "Engine/Render/GraphicsDriver.h"
 
 namespace Engine {
 namespace {

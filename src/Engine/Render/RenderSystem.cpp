@@ -13,9 +13,7 @@ namespace {
 /// What a camera can see.
 class View {
 public:
-    explicit View(const Camera& camera)
-        : eye(camera.GetTransform().Position()),
-          mask(camera.cullingMask) {
+    explicit View(const Camera& camera) : eye(camera.GetTransform().Position()), mask(camera.cullingMask) {
         const Mat4 matrix = camera.ProjectionMatrix() * camera.ViewMatrix();
         for (int i = 0; i < 6; ++i) sides[i] = matrix.Row(3) + matrix.Row(i / 2) * (i % 2 ? -1.f : 1.f);
     }
