@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).parent))
 
 EVERYTHING = ["textures", "skies", "pictures", "materials", "interface", "eyepiece", "kit.catalogue", "rooms.chapter0", "rooms.chapter1",
               "stills", "interface", "eyepiece", "sound.effects", "sound.music", "sound.ambience", "sound.items",
-              "chronicle.emblem", "chronicle.videos", "chronicle.narration"]
+              "sound.voice", "chronicle.emblem", "chronicle.videos", "chronicle.narration"]
 
 for name in [word for word in sys.argv[sys.argv.index("--") + 1:] if not word.startswith("-")] or EVERYTHING:
     random.seed(name)

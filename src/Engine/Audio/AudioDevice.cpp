@@ -16,14 +16,14 @@
 namespace Engine {
 namespace {
 
-constexpr float kLongestUnstreamed = 4;  ///< Seconds.
+constexpr float LongestUnstreamed = 4;  ///< Seconds.
 
 /// A stream decodes one chunk a frame until it is far enough ahead to play through a scene's activation.
-constexpr double kChunkSeconds = 0.5;
-constexpr size_t kChunksAhead = 6;
+constexpr double ChunkSeconds = 0.5;
+constexpr size_t ChunksAhead = 6;
 
 /// From this many radians aside, the library plays a sound on one speaker alone.
-constexpr float kSpeakerAngle = std::numbers::pi_v<float> / 3;
+constexpr float SpeakerAngle = std::numbers::pi_v<float> / 3;
 
 /// Samples that the library holds.
 class Buffer {
@@ -65,7 +65,7 @@ public:
     }
 
     void Apply(const Voice::Settings& settings) const {
-        const float angle = settings.pan * kSpeakerAngle;
+        const float angle = settings.pan * SpeakerAngle;
         alSource3f(name, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
         alSourcef(name, AL_GAIN, settings.gain);
         alSourcef(name, AL_PITCH, settings.pitch);
@@ -102,7 +102,7 @@ public:
     void Update(const Settings& settings) override {
         channel.Apply(settings);
         DropPlayedChunks();
-        if (chunks.size() < kChunksAhead) QueueChunk(settings.loop);
+        if (chunks.size() < ChunksAhead) QueueChunk(settings.loop);
         if (!chunks.empty() && channel.Read(AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(channel.Name());
     }
 
@@ -116,8 +116,8 @@ private:
     }
 
     void QueueChunk(bool loop) {
-        std::vector<int16_t> samples = reader->Read(kChunkSeconds);
-        if (samples.empty() && loop) samples = reader.emplace(*clip).Read(kChunkSeconds);
+        std::vector<int16_t> samples = reader->Read(ChunkSeconds);
+        if (samples.empty() && loop) samples = reader.emplace(*clip).Read(ChunkSeconds);
         if (samples.empty()) return;
         const ALuint name = chunks.emplace_back(samples, *reader).Name();
         alSourceQueueBuffers(channel.Name(), 1, &name);
@@ -152,7 +152,7 @@ public:
     }
 
     std::unique_ptr<Voice> NewVoice(std::shared_ptr<const AudioClip> clip, double from) override {
-        if (clip->Length() > kLongestUnstreamed) return std::make_unique<StreamedVoice>(clip, from);
+        if (clip->Length() > LongestUnstreamed) return std::make_unique<StreamedVoice>(clip, from);
         return std::make_unique<BufferedVoice>(clip, BufferOf(clip), from);
     }
 
@@ -165,7 +165,7 @@ private:
         if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
         std::erase_if(buffers, [](const auto& entry) { return entry.first.expired(); });
         SampleReader reader(*clip);
-        return buffers.try_emplace(clip, reader.Read(2 * kLongestUnstreamed), reader).first->second;
+        return buffers.try_emplace(clip, reader.Read(2 * LongestUnstreamed), reader).first->second;
     }
 
     ALCdevice* device;
@@ -185,7 +185,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     constexpr ALCint attributes[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-        ALC_FREQUENCY, kLoopbackRate,
+        ALC_FREQUENCY, LoopbackRate,
         ALC_HRTF_SOFT, ALC_FALSE,
         0};
     // clang-format on

@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 /// Bounds the walk up a chain of groups that content has closed into a ring.
-constexpr int kDeepestRouting = 16;
+constexpr int DeepestRouting = 16;
 
 /// Where the world's faders stand.
 class MixingDesk {
@@ -61,11 +61,11 @@ void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) {
 float AudioMixerGroup::Gain() const {
     float total = 0;
     const AudioMixerGroup* group = this;
-    for (int depth = 0; group && depth < kDeepestRouting; ++depth, group = group->output.Get()) {
+    for (int depth = 0; group && depth < DeepestRouting; ++depth, group = group->output.Get()) {
         total += group->Decibels();
     }
     // The margin is for volumes that were meant to be silent and were computed in single precision.
-    return total < kSilence + 0.01f ? 0 : std::pow(10.f, total / 20);
+    return total < Silence + 0.01f ? 0 : std::pow(10.f, total / 20);
 }
 
 float AudioMixerGroup::Decibels() const {

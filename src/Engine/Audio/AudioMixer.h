@@ -12,7 +12,7 @@ namespace Engine {
 /// set is kept by name, so it outlasts the scene that holds this asset.
 class AudioMixerGroup final : public Asset {
 public:
-    static constexpr float kSilence = -80;  ///< At this many decibels or fewer nothing is heard.
+    static constexpr float Silence = -80;  ///< At this many decibels or fewer nothing is heard.
 
     static void Describe(Type<AudioMixerGroup>& type);
 

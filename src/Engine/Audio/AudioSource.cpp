@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kSlowest = 0.01f;
-constexpr float kFastest = 4;
+constexpr float Slowest = 0.01f;
+constexpr float Fastest = 4;
 
 /// Unlike std::clamp, gives the lower bound for NaN.
 float Within(float value, float low, float high) {
@@ -116,7 +116,7 @@ void AudioSource::Advance(Sound& sound, float seconds, bool loops) const {
 }
 
 float AudioSource::Speed() const {
-    return Within(pitch, kSlowest, kFastest);
+    return Within(pitch, Slowest, Fastest);
 }
 
 Voice::Settings AudioSource::HeardFrom(const Transform* listener) const {

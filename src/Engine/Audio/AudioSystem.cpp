@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kQuietestGain = 1e-4f;
+constexpr float QuietestGain = 1e-4f;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void AudioSystem::GatherAudible() {
 
 void AudioSystem::Offer(AudioSource::Sound& sound, Voice::Settings settings) {
     settings.gain *= sound.volumeScale;
-    if (settings.gain > kQuietestGain && !sound.damaged) {
+    if (settings.gain > QuietestGain && !sound.damaged) {
         audible.push_back({&sound, settings});
     } else {
         sound.voice.reset();
@@ -80,9 +80,9 @@ void AudioSystem::Offer(AudioSource::Sound& sound, Voice::Settings settings) {
 }
 
 void AudioSystem::PlayLoudest() {
-    if (std::ssize(audible) > kMostVoices) {
+    if (std::ssize(audible) > MostVoices) {
         std::ranges::stable_sort(audible, std::greater{}, [](const Candidate& each) { return each.settings.gain; });
-        for (; std::ssize(audible) > kMostVoices; audible.pop_back()) audible.back().sound->voice.reset();
+        for (; std::ssize(audible) > MostVoices; audible.pop_back()) audible.back().sound->voice.reset();
     }
     for (const Candidate& each : audible) Sound(*each.sound, each.settings);
     voiceCount = static_cast<int>(audible.size());
@@ -100,7 +100,7 @@ void AudioSystem::Sound(AudioSource::Sound& sound, const Voice::Settings& settin
 }
 
 void AudioSystem::Record() {
-    unrecorded += double{Time::RealDelta()} * AudioDevice::kLoopbackRate;
+    unrecorded += double{Time::RealDelta()} * AudioDevice::LoopbackRate;
     const auto pairs = static_cast<size_t>(unrecorded);
     unrecorded -= pairs;
     recording.resize(recording.size() + 2 * pairs);

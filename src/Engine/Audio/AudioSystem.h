@@ -11,13 +11,13 @@ namespace Engine {
 /// speakers; without one, or without speakers, all goes on in silence.
 class AudioSystem {
 public:
-    static constexpr int kMostVoices = 48;
+    static constexpr int MostVoices = 48;
 
     AudioSystem();
 
     /// Mixes into memory from now on, as much in each frame as the frame lasts.
     void StartRecording();
-    /// What was mixed since the last call: left and right in turn, at `AudioDevice::kLoopbackRate`.
+    /// What was mixed since the last call: left and right in turn, at `AudioDevice::LoopbackRate`.
     std::vector<float> TakeRecording();
 
     /// How many sounds the device is playing.

@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 /// How fast a jaw can move, in whole openings a second.
-constexpr float kJawSpeed = 12;
+constexpr float JawSpeed = 12;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void LipSync::Stop() {
 void LipSync::LateStep() {
     const float wanted = clip && IsPlaying() ? clip->OpeningAt(source->Position()) : 0;
     if (paused || !jaw || opening == wanted) return;
-    opening = MoveTowards(opening, wanted, kJawSpeed * Time::RealDelta());
+    opening = MoveTowards(opening, wanted, JawSpeed * Time::RealDelta());
     jaw->SetLocalPosition(shutPosition + openOffset * opening);
     jaw->SetLocalRotation(shutRotation * Quat::Euler(openRotation * opening));
 }

@@ -14,8 +14,8 @@ namespace Engine {
 namespace {
 
 /// Other containers, such as play lists, could make the library open files or addresses of their choosing.
-constexpr const char* kContainers = "ogg,wav,matroska,mov";
-constexpr int kReadAhead = 16 * 1024;
+constexpr const char* Containers = "ogg,wav,matroska,mov";
+constexpr int ReadAhead = 16 * 1024;
 
 int Check(int result) {
     if (result >= 0) return result;
@@ -76,11 +76,11 @@ MediaReader::MediaReader(std::string_view file) : state(std::make_unique<State>(
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
 
     state->file.bytes = file;
-    state->input = avio_alloc_context(static_cast<uint8_t*>(av_malloc(kReadAhead)), kReadAhead, 0, &state->file,
+    state->input = avio_alloc_context(static_cast<uint8_t*>(av_malloc(ReadAhead)), ReadAhead, 0, &state->file,
                                       MemoryFile::Read, nullptr, MemoryFile::Seek);
     state->container = avformat_alloc_context();
     state->container->pb = state->input;
-    state->container->format_whitelist = av_strdup(kContainers);
+    state->container->format_whitelist = av_strdup(Containers);
     Check(avformat_open_input(&state->container, nullptr, nullptr, nullptr));
 }
 

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 /// A decoder needs some sound before a point to be exact at it.
-constexpr double kRunUp = 0.25;
+constexpr double RunUp = 0.25;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ SampleReader::SampleReader(const AudioClip& clip, double from)
       sampleRate(clip.stream.sampleRate),
       skipUntil(from) {
     reader.Select(clip.stream.index);
-    if (from > kRunUp) reader.Seek(from - kRunUp);
+    if (from > RunUp) reader.Seek(from - RunUp);
 }
 
 std::vector<int16_t> SampleReader::Read(double seconds) {

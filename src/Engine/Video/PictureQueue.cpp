@@ -8,10 +8,10 @@ extern "C" {
 namespace Engine {
 namespace {
 
-constexpr size_t kPicturesAhead = 4;
+constexpr size_t PicturesAhead = 4;
 
 /// A file whose pictures end this many seconds before it says has been cut short.
-constexpr double kLongestLastPicture = 1;
+constexpr double LongestLastPicture = 1;
 
 class RgbaConverter {
 public:
@@ -26,7 +26,7 @@ public:
         if (!context) throw DecodeError("its pixel format is not supported");
 
         const int rowBytes = 4 * width;
-        const int strides[4] = {FFALIGN(rowBytes, kVectorBytes) + kVectorBytes};
+        const int strides[4] = {FFALIGN(rowBytes, VectorBytes) + VectorBytes};
         topDown.resize(strides[0] * height);
         uint8_t* const planes[4] = {topDown.data()};
         sws_scale(context, frame.data, frame.linesize, 0, frame.height, planes, strides);
@@ -42,7 +42,7 @@ public:
 
 private:
     /// The library writes whole vectors, also past the end of a row.
-    static constexpr int kVectorBytes = 64;
+    static constexpr int VectorBytes = 64;
 
     SwsContext* context = nullptr;
     std::vector<uint8_t> topDown;
@@ -92,12 +92,12 @@ void PictureQueue::DecodeAll(std::stop_token stop) {
         latest = latest ? reader.FrameTime() : 0;
         if (!Put({*latest, converter.Convert(*frame)}, stop)) return;
     }
-    if (!latest || *latest + kLongestLastPicture < clip->Length()) throw DecodeError("it ends too early");
+    if (!latest || *latest + LongestLastPicture < clip->Length()) throw DecodeError("it ends too early");
 }
 
 bool PictureQueue::Put(Entry entry, std::stop_token stop) {
     std::unique_lock lock(mutex);
-    changed.wait(lock, stop, [this] { return ready.size() < kPicturesAhead; });
+    changed.wait(lock, stop, [this] { return ready.size() < PicturesAhead; });
     if (stop.stop_requested()) return false;
     ready.push_back(std::move(entry));
     changed.notify_all();

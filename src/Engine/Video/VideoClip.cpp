@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kLongestSide = 4096;
+constexpr int LongestSide = 4096;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ std::shared_ptr<VideoClip> VideoClip::Decode(const std::string& path, std::strin
     if (pictures.empty() || pictures.front().length <= 0) throw DecodeError("it holds no pictures");
     clip->picture = pictures.front();
     for (const int side : {clip->Width(), clip->Height()}) {
-        if (side < 1 || side > kLongestSide) throw DecodeError("its pictures have an impossible size");
+        if (side < 1 || side > LongestSide) throw DecodeError("its pictures have an impossible size");
     }
 
     for (const MediaReader::Stream& track : reader.SoundStreams()) {

@@ -111,7 +111,7 @@ TEST_F(Sound, IsHeardAmongHundredsOfSilentAndFaintLoops) {
 
     for (const auto& each : SceneObject::FindAllAnywhere<AudioSource>()) each->SetVolume(each == loud ? 1 : 0.001f);
     EXPECT_NEAR(Listen(*this).LevelAt(1000), 1, 0.1);
-    EXPECT_EQ(WorldLocal<AudioSystem>().VoiceCount(), AudioSystem::kMostVoices);
+    EXPECT_EQ(WorldLocal<AudioSystem>().VoiceCount(), AudioSystem::MostVoices);
 }
 
 TEST_F(Sound, EndsWithItsObject) {

@@ -144,9 +144,12 @@ def keeper(s, t, speaking):
             s.shape(ellipse(76 * side, -98, 13, 24), DARK_BRASS)
         s.shape(np.concatenate([ellipse(0, -112, 74, 78, 175, 365), [(64, -40), (-64, -40)]]), BRASS)
         s.hatch(np.concatenate([ellipse(0, -112, 74, 78, 290, 365), [(64, -40), (48, -40), (56, -125)]]), 60, 5)
-        s.line(ellipse(0, -128, 68, 22, 195, 345), 1.2)
+        s.shape(np.array([(-66, -152), (-84, -196), (0, -210), (84, -196), (66, -152)]), NIGHT)
+        s.shape(ellipse(0, -154, 80, 17, 0, 180), "70707c")
+        s.shape(ellipse(0, -181, 10), LAMP, 1.5)
         s.shape(np.array([(0, -100), (9, -62), (-9, -62)]), DARK_BRASS, 1.6)
         for side in (-1, 1):
+            s.shape(rounded((0, -66), (38, -58), (76, -78), (46, -40), (0, -48), closed=True) * (side, 1), STONE, 1.6)
             s.shape(ellipse(31 * side, -102, 22), DARK_BRASS)
             s.shape(ellipse(31 * side, -102, 15), "d8f4ff", 1.6)
             s.blot(ellipse(31 * side + 4 * np.sin(t * 0.9), -102, 6))
@@ -212,7 +215,7 @@ def the_keeper(s, t):
     rays(s, 0, -50, 150, 270, 64, t)
     gear_train(s, -470, 110, 12 * t, 18, (-70, 11), (-120, 8))
     gear_train(s, 470, -90, -12 * t, 18, (110, 11), (60, 8))
-    with s.at(0, 10, 1.1):
+    with s.at(0, 14, 1.05):
         keeper(s, t, speaking=True)
 
 

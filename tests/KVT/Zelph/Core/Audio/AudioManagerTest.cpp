@@ -209,6 +209,16 @@ TEST_F(NamedSounds, GraphsPlayAndStopEachKind) {
     EXPECT_EQ(LiveSounds(), 0u);
 }
 
+TEST_F(NamedSounds, AGraphChangesAClipWithoutPlayingIt) {
+    LoadSteps(R"([{"type": "AudioSourceClipChange", "audioSourceObjectID": "Horn", "clipToPlay": "High.wav"},
+                  {"type": "AudioSourceClipChange", "audioSourceObjectID": "Horn"}])",
+              R"({"name": "Horn", "components": {"IdentifiableComponent": {"id": "Horn"}, "AudioSource": {}}})");
+    Send();
+    EXPECT_EQ(Listen(*this).Level(), 0);
+    Find<AudioSource>("Horn")->Play();
+    EXPECT_GT(Listen(*this).LevelAt(1000), 0.9);
+}
+
 using GameSoundsSlow = TheatreTest;
 
 TEST_F(GameSoundsSlow, EveryClipIsHeard) {

@@ -182,8 +182,7 @@ using WorldLetter = TheatreTest;
 TEST_F(WorldLetter, SlidesWithTheDragUnderItsLocks) {
     Open(
         R"({"template": "Templates/WorldLetter", "name": "Note", "with": {"id": "Note", "key": "CHRONICLE_8"}})",
-        R"("graph": {"on": {"show": {"type": "Reflection", "objectID": "Note", "call": "WorldOpenLetter.ShowWorldScroll"},
-                             "hide": {"type": "Reflection", "objectID": "Note", "call": "WorldOpenLetter.HideWorldScroll"}}})");
+        R"("graph": {"on": {"show": {"type": "Reflection", "objectID": "Note", "call": "WorldOpenLetter.ShowWorldScroll"}}})");
     const Transform& letter = Find("Note")->GetTransform();
     EXPECT_FALSE(letter.Owner().IsActive());
     for (Hand* hand : {&mouse, &finger}) {
@@ -199,9 +198,38 @@ TEST_F(WorldLetter, SlidesWithTheDragUnderItsLocks) {
         EXPECT_GT(half, 0.01);
         EXPECT_NEAR(raisedBy(0.5f), 2 * half, 0.002);
 
-        Find<LogicHandler>("Stalls")->SendSignal("hide");
+        hand->Tap("PutAway");
         EXPECT_TRUE(IsFree() && !letter.Owner().IsActive());
     }
+}
+
+using Skies = TheatreTest;
+
+TEST_F(Skies, HangUnderTheCameraOfTheirTimeAndHideBehindTheDiary) {
+    const auto sky = [](const std::string& time) {
+        return R"({"name": ")" + time + R"(Sky", "position": [5, 5, 5], "components": {"MeshRenderer": {},
+                   "SkyBox": {"skyboxRenderer": ".", "from": ")" +
+               time + R"("}}})";
+    };
+    Open(sky("Present") + "," + sky("Past") + R"(, {"name": "Now"}, {"name": "Then", "position": [100, 0, 0]},
+         {"template": "Powers/Manager", "with": {"present": "Now", "past": "Then"}},
+         {"name": "Tools", "components": {"DiaryManager": {}, "InventoryManager": {"inventoryCamera": "ItemCamera"}},
+          "children": [{"name": "ItemCamera", "components": {"Camera": {}}}]})");
+    const auto cameraOf = [&](const char* name) { return Find(name)->GetTransform().Parent()->Get<Camera>(); };
+    const CameraManager& cameras = *CameraManager::Instance();
+    EXPECT_EQ(cameraOf("PresentSky"), cameras.GameCamera());
+    EXPECT_EQ(cameraOf("PastSky"), cameras.OtherWorldCamera());
+    EXPECT_EQ(Find("PastSky")->GetTransform().LocalPosition(), Vec3::Zero);
+
+    cameras.GameCamera()->GetTransform().SetPosition({100, 0, 0});
+    PowersManager::Instance()->TeleportSucess.Raise();
+    EXPECT_EQ(cameraOf("PastSky"), cameras.GameCamera());
+    EXPECT_EQ(cameraOf("PresentSky"), cameras.OtherWorldCamera());
+
+    DiaryManager::Instance()->DiaryStartShow.Raise();
+    EXPECT_FALSE(Find<Renderer>("PastSky")->Enabled());
+    DiaryManager::Instance()->DiaryStopShow.Raise();
+    EXPECT_TRUE(Find<Renderer>("PastSky")->Enabled());
 }
 
 using Surprises = TheatreTest;
