@@ -286,4 +286,4 @@ def make():
     for paint in PICTURES:
         write_picture(f"Textures/{paint.__name__.title().replace('_', '')}.jpg", paint())
     for name, draw in (("Key", diary_key), ("Chest", diary_chest), ("Door", diary_door)):
-        write_picture(f"Chapter0/Diary/{name}.png", _ink(draw()))
+        write_picture(f"LocalisedTextures/Diary{name}/XX.png", _ink(draw()))

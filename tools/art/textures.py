@@ -105,8 +105,8 @@ def tiles(size=1024):
 def metal(size=512):
     """Nearly white, so that a tint makes brass, silver or copper of it."""
     tarnish, brushing = noise(size, 70, 4, roughness=1.8), noise(size, 71, 120, (14, 1))
-    shade = 0.72 + tarnish * 0.065 + brushing * 0.03 - step(2.2, 3.2, noise(size, 72, 60)) * 0.25
-    return ramp(shade, {0: "6a6558", 0.7: "dedad0", 1: "fbf9f3"}), brushing * 0.03 + noise(size, 73, 9, roughness=0.6) * 0.25
+    shade = 0.72 + tarnish * 0.065 + brushing * 0.008 - step(2.2, 3.2, noise(size, 72, 60)) * 0.25
+    return ramp(shade, {0: "6a6558", 0.7: "dedad0", 1: "fbf9f3"}), noise(size, 73, 9, roughness=0.6) * 0.14
 
 
 def iron(size=512):

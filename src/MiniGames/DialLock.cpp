@@ -1,0 +1,50 @@
+#include "MiniGames/DialLock.h"
+
+#include <algorithm>
+
+#include "Engine/Content/Type.h"
+
+using namespace Engine;
+
+ENGINE_TYPE(DialLock, KVT::Zelph::Core::MiniGames::BaseMiniGame);
+
+void DialLock::CircleInformation::Describe(Type<CircleInformation>& type) {
+    type.Field("circle", &CircleInformation::circle).Field("finishSnapS", &CircleInformation::finishSnapS);
+}
+
+void DialLock::Describe(Type<DialLock>& type) {
+    type.Field("circles", &DialLock::circles);
+}
+
+void DialLock::enterMiniGame() {
+    BaseMiniGame::enterMiniGame();
+    for (const CircleInformation& entry : circles) Activate(*entry.circle);
+}
+
+void DialLock::exitMiniGame() {
+    BaseMiniGame::exitMiniGame();
+    for (const CircleInformation& entry : circles) Release(*entry.circle);
+}
+
+bool DialLock::IsMiniGameFinished() {
+    return correctStageUsage() && checkEndSnapCircles();
+}
+
+bool DialLock::IsAt(const Ring& ring, float angle) const {
+    const auto notch = ring.getCurrentSnapInfoIfExist();
+    return notch && notch->snapAngle == angle;
+}
+
+void DialLock::Activate(Ring& ring) {
+    ring.enabledAllRigidBodyColliders(true);
+}
+
+void DialLock::Release(Ring& ring) {
+    ring.deactivateAO(true, true, true, false);
+}
+
+bool DialLock::checkEndSnapCircles() const {
+    return std::ranges::all_of(circles, [this](const CircleInformation& entry) {
+        return std::ranges::any_of(entry.finishSnapS, [&](float angle) { return IsAt(*entry.circle, angle); });
+    });
+}
