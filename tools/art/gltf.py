@@ -10,32 +10,24 @@ from output import place
 
 MIRROR = np.array([1, 1, -1])
 COMPONENT_TYPES = {"float32": 5126, "uint16": 5123}
-ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3"}
+ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
 
 def write(path, meshes, light_uv=None):
     """`meshes` maps names to meshes; `light_uv` gives the light map coordinates of a patch."""
-    file = _File()
+    file = File()
     entries = [{"name": name, "primitives": [file.primitive([p for p in mesh.patches if p.material == material], light_uv)
                                              for material in mesh.materials()]}
                for name, mesh in meshes.items()]
-    text = json.dumps({
-        "asset": {"version": "2.0"},
-        "scenes": [{"nodes": list(range(len(entries)))}],
-        "nodes": [{"name": name, "mesh": i} for i, name in enumerate(meshes)],
-        "meshes": entries, "accessors": file.accessors, "bufferViews": file.views,
-        "buffers": [{"byteLength": len(file.data)}],
-    }, separators=(",", ":")).encode()
-    text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(file.data), b"BIN") + file.data
-    place(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+    file.save(path, {"scenes": [{"nodes": list(range(len(entries)))}],
+                     "nodes": [{"name": name, "mesh": i} for i, name in enumerate(meshes)], "meshes": entries})
 
 
 def _from_top(uv):
     return uv * (1, -1) + (0, 1)
 
 
-class _File:
+class File:
     def __init__(self):
         self.data, self.views, self.accessors = bytearray(), [], []
 
@@ -50,13 +42,21 @@ class _File:
         triangles = anticlockwise(columns["POSITION"], columns["NORMAL"], triangles)
         _, kept, merged = np.unique(np.hstack(list(columns.values())), axis=0, return_index=True, return_inverse=True)
         assert len(kept) < 65536, "too many vertices for one slot: split the mesh"
-        return {"attributes": {name: self._accessor(values[kept]) for name, values in columns.items()},
-                "indices": self._accessor(merged[triangles].reshape(-1, 1).astype(np.uint16))}
+        return {"attributes": {name: self.accessor(values[kept]) for name, values in columns.items()},
+                "indices": self.accessor(merged[triangles].reshape(-1, 1).astype(np.uint16))}
 
-    def _accessor(self, values):
+    def accessor(self, values):
         self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": values.nbytes})
         self.data += values.tobytes() + bytes(-values.nbytes % 4)
         self.accessors.append({"bufferView": len(self.views) - 1, "componentType": COMPONENT_TYPES[values.dtype.name],
                                "count": len(values), "type": ELEMENT_TYPES[values.shape[1]],
                                "min": values.min(axis=0).tolist(), "max": values.max(axis=0).tolist()})
         return len(self.accessors) - 1
+
+    def save(self, path, contents):
+        text = json.dumps({"asset": {"version": "2.0"}} | contents | {
+            "accessors": self.accessors, "bufferViews": self.views, "buffers": [{"byteLength": len(self.data)}],
+        }, separators=(",", ":")).encode()
+        text += b" " * (-len(text) % 4)
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        place(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

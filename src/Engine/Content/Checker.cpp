@@ -1,5 +1,6 @@
 #include "Engine/Content/Checker.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Engine/Content/AssetStore.h"
@@ -24,8 +25,14 @@ void Gather(SceneObject& object, std::vector<Object*>& everything) {
     for (Transform* child : object.GetTransform().Children()) Gather(child->Owner(), everything);
 }
 
-/// Checks one file after another, and a file on its own only if none before it has reached it: what a scene uses may
-/// count on that scene.
+void GatherPlaced(const Json& json, std::set<std::string>& templates) {
+    if (json.IsString() && json.Key() == "template") templates.insert(json.AsString());
+    if (!json.IsArray() && !json.IsObject()) return;
+    for (const Json& child : json.IsArray() ? json.Items() : json.Members()) GatherPlaced(child, templates);
+}
+
+/// Checks one file after another, and a file on its own only if none before it has reached it: what a scene or a
+/// template uses may count on its surroundings there.
 class ContentCheck {
 public:
     void CheckScene(const std::string& name) {
@@ -38,9 +45,15 @@ public:
             if (path.ends_with(JsonExtension)) documents.push_back(path.substr(0, path.size() - JsonExtension.size()));
             if (auto media = library.LoadAnyMedia(path)) decoded.push_back(std::move(media));
         }
+        std::set<std::string> placed;
         for (const std::string& name : documents) {
-            if (name.starts_with(SceneFolder)) CheckScene(name.substr(SceneFolder.size()));
+            if (name.starts_with(SceneFolder)) {
+                CheckScene(name.substr(SceneFolder.size()));
+            } else {
+                Attempt(Json(), [&] { GatherPlaced(*library.Document(name), placed); });
+            }
         }
+        std::ranges::stable_partition(documents, [&](const std::string& name) { return !placed.contains(name); });
         for (const std::string& name : documents) {
             if (!name.starts_with(SceneFolder) && !reached.contains(name)) Attempt(Json(), [&] { CheckAlone(name); });
         }
