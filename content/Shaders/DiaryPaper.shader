@@ -1,5 +1,5 @@
 // A side of a diary's leaf, or a letter: ink on paper under a reading lamp of its own.
-#pragma sampler _MainTex clamp trilinear
+#pragma sampler _MainTex trilinear
 #pragma sampler _ContentData clamp trilinear clear
 #pragma sampler _ContentMask clamp
 #include "Lit.glsl"
@@ -17,7 +17,7 @@ void main() {
     Surface surface = SurfaceOf(paper);
     float lit = Saturate(dot(surface.normal, TowardLamp));
     float sheen = surface.gloss * pow(Saturate(dot(surface.normal, normalize(TowardLamp + surface.toEye))), 24.0);
-    vec3 light = vec3(0.2, 0.19, 0.2) + vec3(0.78, 0.72, 0.62) * lit * lit;
+    vec3 light = vec3(0.36, 0.32, 0.28) + vec3(0.62, 0.59, 0.54) * lit * lit;
     pixel = vec4(Expose(surface.albedo.rgb * light + 0.2 * sheen), 1.0);
 }
 #endif
