@@ -108,7 +108,7 @@ def papers():
     page = mix(rgb("f0e4c6"), rgb("b8925a"), age + 0.1)
     write_picture("Diary/Page.jpg", page)
 
-    tear = (x - 0.55) + (0.28 - y) * 1.6 + 0.025 * grain(4, 24)
+    tear = (x - 0.55) + (0.28 - y) * 1.6 + 0.02 * blur(grain(4, 10), 2)
     write_picture("Diary/PageTorn.jpg", mix(page * (1 - 0.45 * np.exp(-np.abs(tear) * 45) * (tear > 0) - 0.1 * (tear > 0))[..., None],
                                             rgb("fbf5e4"), np.exp(-np.abs(tear + 0.008) * 160)))
 

@@ -4,6 +4,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
+#include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
@@ -48,6 +49,8 @@ bool UIInventorySlot::ItemExistsInCurrentItemListOnSlotIndex(int index) {
 
 void UIInventorySlot::OpenItemInSlot() {
     if (PauseManager::IsMenuShown() || !ItemExistsInCurrentItemListOnSlotIndex(inventorySlotIndex)) return;
+    // The keyboard reaches the slots even while they are hidden behind the diary.
+    if (const auto diary = DiaryManager::Instance(true); diary && diary->DiaryShowing()) return;
     InventoryManager::Instance()->ShowItemInSlot(inventorySlotIndex);
 }
 

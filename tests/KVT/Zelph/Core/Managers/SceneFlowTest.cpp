@@ -119,7 +119,7 @@ TEST_F(SceneFlow, OnlyOneWholeHoldSkips) {
     GlobalInputManager::Instance()->ClickedDown.Raise();
     mouse.Press(middle);
     RunSeconds(1.8f);
-    EXPECT_NEAR(Find<Image>("SkipPanel/Progress")->fillAmount, 0.5f, 0.1f);
+    EXPECT_NEAR(Find<Image>("SkipPanel/Progress")->fillAmount, 0.6f, 0.05f);
     RunSeconds(5);
     EXPECT_EQ(TakeTrail(), "skip");
     EXPECT_FALSE(Find("SkipPanel/Progress")->ActiveSelf());

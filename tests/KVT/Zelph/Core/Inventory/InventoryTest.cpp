@@ -1,0 +1,113 @@
+#include "Engine/Content/Resources.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/UI/Image.h"
+#include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
+#include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
+#include "KVT/Zelph/Core/Managers/InventoryManager.h"
+#include "Support/StudyTest.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core;
+using Managers::InventoryManager;
+
+namespace {
+
+class Items : public StudyTest {
+protected:
+    static InventoryManager& Bag() { return *InventoryManager::Instance(); }
+    static InventoryManager::Item InSlot(int slot) { return Bag().GetInventoryObjectyInSlot(slot); }
+};
+
+TEST_F(Items, AreTakenExaminedCombinedRefusedAndPlacedSlow) {
+    for (const std::string device : {"mouse", "finger"}) {
+        Enter();
+        Play("use " + device + R"(
+            tap LooseBow
+            until text "New item"
+            expect not free
+            wait 0.3
+            tap 50%,90%
+            until free
+            tap LooseShaft
+            wait 0.5
+            tap ItemSlot1
+            until stage ShaftStage
+            drag ItemSlot0 to Socket
+            until stage KeyStage
+            tap CloseItem
+            until stage Room
+            drag ItemSlot0 to Chest
+            until text "That does not fit here."
+            expect not free Input
+            expect free PauseMenuAccess
+            tap 50%,90%
+            until free
+            drag ItemSlot0 to Door
+            expect value Opened = 1
+            until free)");
+        EXPECT_EQ(Bag().CurrentItemsCount(), 0);
+    }
+}
+
+TEST_F(Items, AWrongDropUnlocksEvenIfItsTargetHasGone) {
+    TakeBothHalves();
+    Play("drag ItemSlot1 to Door\nexpect free\ndrag ItemSlot1 to Chest\nexpect not free");
+    Destroy(Find("Chest"));
+    Play("wait 0.1\nback\nuntil free within 1");
+}
+
+TEST_F(Items, TheHandIsBrightOnlyOverTheRightTargetAndComingBackExaminesNothing) {
+    TakeBothHalves();
+    const auto hand = Find<Image>("ItemInHandImage");
+    mouse.Press("ItemSlot0");
+    mouse.MoveTo("Door");
+    EXPECT_LT(hand->GetColor().a, 1);
+    mouse.MoveTo("Chest");
+    EXPECT_EQ(hand->GetColor(), Color::White);
+    mouse.MoveTo("ItemSlot0");
+    mouse.Release();
+    EXPECT_FALSE(hand->Enabled());
+    Play("expect stage Room\nexpect free");
+}
+
+TEST_F(Items, OneShownAgainInTheFrameOfItsClosingGetsAStageThatLives) {
+    TakeBothHalves();
+    Bag().ShowItemInSlot(0);
+    RunFrames();
+    Bag().StopShowItem();
+    Bag().ShowItemInSlot(0);
+    Play("wait 0.1\nexpect stage BowStage\nback\nuntil stage Room within 1");
+}
+
+TEST_F(Items, ThePlayerCanLeaveAnItemThatWasRemovedWhileShown) {
+    TakeBothHalves();
+    Bag().ShowItemInSlot(1);
+    Bag().RemoveFromInventory(InSlot(1), true);
+    Play("wait 0.1\nkey Escape\nuntil stage Room within 1\nexpect free");
+}
+
+TEST_F(Items, AKeptItemComesBackAsItWasLeftAndTheKeyboardOpensOne) {
+    TakeBothHalves();
+    Bag().ShowItemInSlot(1);
+    const auto kept = InSlot(1)->instantiatePrefab;
+    Play("tap ItemSlot0\nuntil stage BowStage");
+    EXPECT_FALSE(kept->IsActive());
+    Play("key DownArrow\nkey DownArrow\nkey Return\nuntil stage ShaftStage within 1");
+    EXPECT_TRUE(kept->IsActive());
+}
+
+TEST_F(Items, ASnapTakesTheSlotPictureAnew) {
+    TakeBothHalves();
+    Bag().ShowItemInSlot(1);
+    RunFrames();
+    Instantiate(LoadTemplate(ActiveScene(), "Parts/Wheel"), {0, 50, 0}, {});
+    const auto part = SceneObject::FindAnywhere<InputControl::BaseActionObject>();
+    Find<InputControl::IEndSnappingHandlerActionObject>("Lens")->OnEndSnappingActionObject(true, *part);
+
+    const Picture picture = Find<Image>("ItemSlot1/Tray/Item")->sprite->Read();
+    ASSERT_EQ(picture.width, 64);
+    EXPECT_EQ(picture.At(32, 32).a, 1);
+    EXPECT_EQ(picture.At(2, 2).a, 0);
+}
+
+}  // namespace
