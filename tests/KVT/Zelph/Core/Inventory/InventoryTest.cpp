@@ -92,7 +92,7 @@ TEST_F(Items, AKeptItemComesBackAsItWasLeftAndTheKeyboardOpensOne) {
     const auto kept = InSlot(1)->instantiatePrefab;
     Play("tap ItemSlot0\nuntil stage BowStage");
     EXPECT_FALSE(kept->IsActive());
-    Play("key DownArrow\nkey RightArrow\nuntil stage ShaftStage within 1");
+    Play("key DownArrow\nkey DownArrow\nkey RightArrow\nuntil stage ShaftStage within 1");
     EXPECT_TRUE(kept->IsActive());
 }
 
