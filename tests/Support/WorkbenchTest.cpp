@@ -69,11 +69,12 @@ void WorkbenchTest::Open(const std::string& name, const std::string& components,
     for (Json object : bench.At("objects").Items()) {
         if (const Json* kind = object.Find("template"); kind && !name.empty()) {
             if (kind->AsString() != "Parts/" + name) continue;
-            object.Set("overrides", Json::Parse(fmt::format(R"({{"{}": {{"components": {}}}}})", name, components), name));
+            object.Set("overrides",
+                       Json::Parse(fmt::format(R"({{"{}": {{"components": {}}}}})", name, components), name));
         }
         list.Append(object);
     }
-    Load(list.ToText());
+    Load(fmt::format(R"([{{"name": "Bench", {}, "children": {}}}])", benchPose, list.ToText()));
     RunSeconds(0.6f);
     TakeReports();
 }
@@ -95,14 +96,17 @@ bool WorkbenchTest::Settles(const std::string& name, float seconds) {
 
 bool WorkbenchTest::IsAnyHeld() {
     return KVT::General::InputControl::PhysicRayCaster::Instance()->isAOUnderControl() ||
-           std::ranges::any_of(SceneObject::FindAllAnywhere<Part>(), [](const auto& part) { return part->ControlByUser(); });
+           std::ranges::any_of(SceneObject::FindAllAnywhere<Part>(),
+                               [](const auto& part) { return part->ControlByUser(); });
 }
 
 bool WorkbenchTest::IsAnyLocked() {
     return !LogicControllerManager::Instance()->CheckControl(LogicControllerManager::Everything);
 }
 
-std::string WorkbenchTest::TakeReports() { return Join(std::exchange(Find<ReportLog>("Log")->reports, {}), " "); }
+std::string WorkbenchTest::TakeReports() {
+    return Join(std::exchange(Find<ReportLog>("Log")->reports, {}), " ");
+}
 
 void WorkbenchTest::On(const std::string& report, std::function<void()> action) {
     Find<ReportLog>("Log")->actions[report] = std::move(action);

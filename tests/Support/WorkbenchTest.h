@@ -31,4 +31,6 @@ public:
     std::string TakeReports();
     /// Has that done inside the next such report.
     void On(const std::string& report, std::function<void()> action);
+
+    std::string benchPose = R"("position": [0, 0, 0])";  ///< For the next opening. The camera goes along.
 };

@@ -65,7 +65,7 @@ private:
             if (&pointer != &left) pointer.Place(position, delta);
             if (Input::MouseDown(button)) pointer.Press(system);
             pointer.Drag(DragThresholdPixels);
-            if (!Input::MouseHeld(button)) pointer.Release();
+            if (!Input::MouseHeld(button)) Input::FocusLost() ? pointer.Cancel() : pointer.Release();
         }
     }
 

@@ -50,6 +50,7 @@ struct Devices {
         repeated.clear();
         text.clear();
         wheel = {};
+        focusLost = false;
         std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
         for (Touch& touch : touches) {
             touch.phase = Touch::Phase::Stationary;
@@ -106,6 +107,7 @@ struct Devices {
             if (touch.IsDown()) touch.phase = Touch::Phase::Canceled;
         }
         fingerIds.clear();
+        focusLost = true;
         return true;
     }
 
@@ -131,6 +133,7 @@ struct Devices {
     Vec2 mousePosition;
     Vec2 wheel;
     bool mouseInUse = false;
+    bool focusLost = false;
     std::vector<Touch> touches;
     std::map<std::int64_t, int> fingerIds;  ///< Of the fingers that are down, by the device's number.
 };
@@ -185,6 +188,10 @@ Vec2 MouseWheel() {
 }
 bool MouseInUse() {
     return State().mouseInUse;
+}
+
+bool FocusLost() {
+    return State().focusLost;
 }
 
 std::span<const Touch> Touches() {

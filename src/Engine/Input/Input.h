@@ -46,6 +46,9 @@ Vec2 MouseWheel();
 /// Whether the mouse has been used since a finger last was. A mouse that is not in use hovers over nothing.
 bool MouseInUse();
 
+/// Whether the window lost the focus in this frame, so that what came up was not let go by the player.
+bool FocusLost();
+
 /// The fingers on the screen in order of their ids, those lifted in this frame included.
 std::span<const Touch> Touches();
 

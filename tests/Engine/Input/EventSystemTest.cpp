@@ -30,6 +30,10 @@ struct Pressable : Component, IPointerDownHandler, IPointerUpHandler, IPointerCl
     std::function<void()> onDown;
 };
 
+struct Clickable : Component, IPointerClickHandler {
+    void OnPointerClick(PointerEvent&) override { Hear(*this, "click"); }
+};
+
 struct Draggable : Component, IPotentialDragHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
     void OnInitializePotentialDrag(PointerEvent&) override { Hear(*this, "potential"); }
     void OnBeginDrag(PointerEvent&) override { Hear(*this, "begin"); }
@@ -51,6 +55,7 @@ struct Curtain : RayCaster {
 };
 
 ENGINE_TYPE(Pressable, Component);
+ENGINE_TYPE(Clickable, Component);
 ENGINE_TYPE(Draggable, Component);
 ENGINE_TYPE(Hoverable, Component);
 ENGINE_TYPE(Curtain, Behaviour);
@@ -81,6 +86,15 @@ TEST_F(PointerEvents, ComeInOrderAndRiseToTheNearestHandler) {
     mouse.DragBy("Knob", {300, 0});
     EXPECT_EQ(Heard(),
               "Box.enter Box.down Box.potential Box.begin Box.drag Box.exit Box.drag Box.up(dragging) Box.end ");
+}
+
+TEST_F(PointerEvents, AClickHandlerIsPressedOnlyWithoutADownHandlerAboveIt) {
+    Find("Knob")->Add<Clickable>();
+    finger.Tap("Knob");
+    EXPECT_EQ(Heard(), "Knob.click ");
+    Find("Box")->Add<Pressable>();
+    finger.Tap("Knob");
+    EXPECT_EQ(Heard(), "Box.down Box.up ");
 }
 
 TEST_F(PointerEvents, CountQuickClicksInOneSharedRecord) {
@@ -118,10 +132,12 @@ TEST_F(PointerEvents, TheHighestInterfaceCoversTheWorldWhileItsCasterIsEnabled) 
 
 TEST_F(PointerEvents, AnInterruptedPressEndsWithoutAClick) {
     Find("Knob")->Add<Pressable>();
-    finger.Press("Knob");
-    Input::Push(Raw::FocusLost{});
-    finger.Release();
-    EXPECT_EQ(Heard(), "Knob.down Knob.up ");
+    for (Hand* hand : {&finger, &mouse}) {
+        hand->Press("Knob");
+        Input::Push(Raw::FocusLost{});
+        hand->Release();
+        EXPECT_EQ(Heard(), "Knob.down Knob.up ");
+    }
 
     mouse.Press("Knob");
     EventSystem::Current()->SetEnabled(false);

@@ -100,7 +100,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, Physics,
-                         testing::Values(Site{"Plain", {}, {}, 1}, Site{"TiltedAndScaled", {1, 2, 3}, {20, 50, 10}, 0.1f},
+                         testing::Values(Site{"Plain", {}, {}, 1},
+                                         Site{"TiltedAndScaled", {1, 2, 3}, {20, 50, 10}, 0.1f},
                                          Site{"FarAway", {100, 1, -20}, {-15, 200, 5}, 3}),
                          [](const auto& info) { return info.param.name; });
 
@@ -108,7 +109,8 @@ TEST_P(Physics, AMoveIsATeleportThatRespectsFrozenAxesAndReadsBackExactly) {
     const auto body = Cube("Slider", {});
     body->SetFrozen(Freeze::PositionY);
     body->Sleep();
-    const Vec3 start = body->Position(), wanted = start + Vec3{0.0123f, 1, 0.0456f}, reached{wanted.x, start.y, wanted.z};
+    const Vec3 start = body->Position(), wanted = start + Vec3{0.0123f, 1, 0.0456f},
+               reached{wanted.x, start.y, wanted.z};
     const Quat turned = Quat::Euler(11, 22, 33);
     body->MovePosition(wanted);
     body->MoveRotation(turned);
@@ -159,6 +161,33 @@ TEST_P(Physics, ASlowBodySleepsUntilItIsMovedOrPushed) {
     body->Sleep();
     body->AddForce(Vec3::Up);
     EXPECT_FALSE(body->IsSleeping());
+}
+
+TEST_P(Physics, OnlyASlowSpinCountsAsRest) {
+    const auto body = Cube("Wheel", {});
+    for (auto [degreesPerSecond, sleeps] : {std::pair{4.f, false}, {2.f, true}}) {
+        body->SetAngularVelocity(Along({0, degreesPerSecond * DegToRad, 0}));
+        RunFrames(25);
+        EXPECT_EQ(body->IsSleeping(), sleeps);
+    }
+}
+
+TEST_P(Physics, ABodyWithoutMassOrAnEnabledColliderStillFalls) {
+    const auto die = DieOverTray(0.005f);
+    die->SetMass(0);
+    die->Get<Collider>()->SetEnabled(false);
+    RunFrames(10);
+    EXPECT_NEAR(die->Velocity().y, -9.81f * 0.2f, 1e-3);
+}
+
+TEST_P(Physics, SolidsReportTheirMeetingAndPartingToBothSides) {
+    const auto die = DieOverTray(0.005f);
+    const auto onDie = die->Owner().Add<ContactLog>(), onTray = Find("Tray")->Add<ContactLog>();
+    ASSERT_TRUE(FallsAsleep(die));
+    die->MovePosition(At({0, 0.5f, 0}));
+    RunFrames();
+    EXPECT_THAT(onDie->Take(), ElementsAre("Die hits Tray", "Die leaves Tray"));
+    EXPECT_THAT(onTray->Take(), ElementsAre("Tray hits Die", "Tray leaves Die"));
 }
 
 TEST_P(Physics, ADieLandsOnAThinTrayAndFallsWhenThatGoes) {
@@ -220,6 +249,9 @@ TEST_P(Physics, AStoppedHingedBodyStaysExactlyAsItWasWritten) {
     const Vec3 place = body->Position();
     body->SetVelocity(Vec3::Zero);
     body->SetAngularVelocity(Vec3::Zero);
+    body->SetKinematic(true);
+    body->SetKinematic(false);
+    body->SetFrozen(Freeze::RotationX);
     body->SetMass(0);
     body->SetCenterOfMass(Local({0.5f, 0, 0}));
     body->Get<Collider>()->SetEnabled(false);
@@ -379,7 +411,8 @@ TEST_P(Physics, RefusesWhatIsNotFiniteAndSurvivesAZeroScale) {
     die->AddForce({NAN, 0, 0});
     die->MoveRotation({0, Infinity, 0, 1});
     die->Get<BoxCollider>()->SetSize({1, NAN, 1});
-    EXPECT_EQ(TakeErrors().size(), 3u);
+    die->GetTransform().SetPosition({0, 0, NAN});
+    EXPECT_EQ(TakeErrors().size(), 4u);
     RunFrames(5);
     EXPECT_THAT(die->Position(), IsWithin(3e-4f, At({0, 0.005f, 0})));
 
@@ -403,7 +436,8 @@ TEST_P(Physics, ATumblingHeapRepeatsBitForBit) {
         std::vector<float> trace;
         for (int step = 0; step < 40; ++step) {
             RunFrames();
-            for (const auto& die : dice) trace.insert(trace.end(), {die->Position().x, die->Position().y, die->Rotation().z});
+            for (const auto& die : dice)
+                trace.insert(trace.end(), {die->Position().x, die->Position().y, die->Rotation().z});
         }
         return trace;
     };

@@ -49,30 +49,30 @@ void BaseActionObject::BasicEventReceivers::Describe(Type<BasicEventReceivers>& 
 void BaseActionObject::Describe(Type<BaseActionObject>& type) {
     using Self = BaseActionObject;
     type.Field("sendTriggers", &Self::sendTriggers)
-.Field("eventReceivers", &Self::eventReceivers)
-.Field("gameArea", &Self::gameArea)
-.Field("infiniteArea", &Self::infiniteArea)
-.Field("enableMultipleInput", &Self::enableMultipleInput)
-.Field("speed", &Self::speed)
-.Field("maxSQRDistanceMove", &Self::maxSQRDistanceMove)
-.Field("speedCurve", &Self::speedCurve)
-.Field("dragForStoppingObject", &Self::dragForStoppingObject)
-.Field("dragForMovingObject", &Self::dragForMovingObject)
-.Field("angularDragForStoppingObject", &Self::angularDragForStoppingObject)
-.Field("angularDragForMovingObject", &Self::angularDragForMovingObject)
-.Field("massForStoppingObject", &Self::massForStoppingObject)
-.Field("massForMovingObject", &Self::massForMovingObject)
-.Field("controlGravity", &Self::controlGravity)
-.Field("controlKinematic", &Self::controlKinematic)
-.Field("physicMaterial", &Self::physicMaterial)
-.Field("centerOfMass", &Self::centerOfMass)
-.Field("centerOfMassOnStop", &Self::centerOfMassOnStop)
-.Field("resetCenterOfMassOnStop", &Self::resetCenterOfMassOnStop)
-.Field("childrenColliders", &Self::childrenColliders)
-.Field("ignoreCollisionObjects", &Self::ignoreCollisionObjects)
-.Field("useTriggerEvents", &Self::useTriggerEvents)
-.Field("callFirstInitvaluesFunctionOnAwake", &Self::callFirstInitvaluesFunctionOnAwake)
-.Field("disableObjectOnAwake", &Self::disableObjectOnAwake)
+        .Field("eventReceivers", &Self::eventReceivers)
+        .Field("gameArea", &Self::gameArea)
+        .Field("infiniteArea", &Self::infiniteArea)
+        .Field("enableMultipleInput", &Self::enableMultipleInput)
+        .Field("speed", &Self::speed)
+        .Field("maxSQRDistanceMove", &Self::maxSQRDistanceMove)
+        .Field("speedCurve", &Self::speedCurve)
+        .Field("dragForStoppingObject", &Self::dragForStoppingObject)
+        .Field("dragForMovingObject", &Self::dragForMovingObject)
+        .Field("angularDragForStoppingObject", &Self::angularDragForStoppingObject)
+        .Field("angularDragForMovingObject", &Self::angularDragForMovingObject)
+        .Field("massForStoppingObject", &Self::massForStoppingObject)
+        .Field("massForMovingObject", &Self::massForMovingObject)
+        .Field("controlGravity", &Self::controlGravity)
+        .Field("controlKinematic", &Self::controlKinematic)
+        .Field("physicMaterial", &Self::physicMaterial)
+        .Field("centerOfMass", &Self::centerOfMass)
+        .Field("centerOfMassOnStop", &Self::centerOfMassOnStop)
+        .Field("resetCenterOfMassOnStop", &Self::resetCenterOfMassOnStop)
+        .Field("childrenColliders", &Self::childrenColliders)
+        .Field("ignoreCollisionObjects", &Self::ignoreCollisionObjects)
+        .Field("useTriggerEvents", &Self::useTriggerEvents)
+        .Field("callFirstInitvaluesFunctionOnAwake", &Self::callFirstInitvaluesFunctionOnAwake)
+        .Field("disableObjectOnAwake", &Self::disableObjectOnAwake)
         .Property("ControlByUser", &Self::ControlByUser);
 }
 
@@ -173,7 +173,8 @@ void BaseActionObject::OnBeginDrag(PointerEvent& eventData) {
     Track(eventData);
     BeginDrag(eventData);
     if (sendTriggers) {
-        receivers.IBeginDragHandlerReceivers.Send(&IBeginDragHandlerActionObject::OnBeginDragActionObject, eventData, *this);
+        receivers.IBeginDragHandlerReceivers.Send(&IBeginDragHandlerActionObject::OnBeginDragActionObject, eventData,
+                                                  *this);
     }
     // A receiver may have let go, and then no end of this drag will come.
     if (!IsBoundTo(eventData)) return;
@@ -185,7 +186,8 @@ void BaseActionObject::OnDrag(PointerEvent& eventData) {
     if (!IsBoundTo(eventData)) return;
     Track(eventData);
     Drag(eventData);
-    if (sendTriggers) receivers.IDragHandlerReceivers.Send(&IDragHandlerActionObject::OnDragActionObject, eventData, *this);
+    if (sendTriggers)
+        receivers.IDragHandlerReceivers.Send(&IDragHandlerActionObject::OnDragActionObject, eventData, *this);
 }
 
 void BaseActionObject::OnPointerUp(PointerEvent& eventData) {
@@ -196,7 +198,8 @@ void BaseActionObject::OnPointerUp(PointerEvent& eventData) {
     LetBodyGo();
     Guard(*this, [&] { PointerUp(eventData); });
     if (sendTriggers) {
-        receivers.IPointerUpHandleReceivers.Send(&IPointerUpHandleActionObject::OnPointerUpActionObject, eventData, *this);
+        receivers.IPointerUpHandleReceivers.Send(&IPointerUpHandleActionObject::OnPointerUpActionObject, eventData,
+                                                 *this);
     }
     Unregister();
 }
@@ -219,7 +222,9 @@ void BaseActionObject::Wake() {
     if (disableObjectOnAwake) SetEnabled(false);
 }
 
-void BaseActionObject::OnEnable() { checkTriggerCor = StartRoutine(startCheckTriggers()); }
+void BaseActionObject::OnEnable() {
+    checkTriggerCor = StartRoutine(startCheckTriggers());
+}
 
 void BaseActionObject::OnDisable() {
     StopRoutine(checkTriggerCor);
@@ -266,23 +271,28 @@ void BaseActionObject::tryEndMoving() {
 }
 
 void BaseActionObject::CallStartMovingEvent() {
-    receivers.IStartMovingHandlerReceivers.Send(&IStartMovingHandlerActionObject::OnStartMovingActionObject, controlByUser, *this);
+    receivers.IStartMovingHandlerReceivers.Send(&IStartMovingHandlerActionObject::OnStartMovingActionObject,
+                                                controlByUser, *this);
 }
 
 void BaseActionObject::CallMovingEvent() {
-    receivers.IMovingHandlerActionReceivers.Send(&IMovingHandlerActionObject::OnMovingActionObject, controlByUser, *this);
+    receivers.IMovingHandlerActionReceivers.Send(&IMovingHandlerActionObject::OnMovingActionObject, controlByUser,
+                                                 *this);
 }
 
 void BaseActionObject::CallEndMovingEvent() {
-    receivers.IEndMovingHandlerActionReceivers.Send(&IEndMovingHandlerActionObject::OnEndMovingActionObject, controlByUser, *this);
+    receivers.IEndMovingHandlerActionReceivers.Send(&IEndMovingHandlerActionObject::OnEndMovingActionObject,
+                                                    controlByUser, *this);
 }
 
 void BaseActionObject::CallHitLimitEvent(bool inSnap) {
-    receivers.IHitLimitActionReceivers.Send(&IHitLimitActionObject::OnHitLimitActionObject, controlByUser, inSnap, *this);
+    receivers.IHitLimitActionReceivers.Send(&IHitLimitActionObject::OnHitLimitActionObject, controlByUser, inSnap,
+                                            *this);
 }
 
 void BaseActionObject::CallHitCollisionEvent() {
-    receivers.IHitCollisionActionReceivers.Send(&IHitCollisionActionObject::OnHitCollisionActionObject, controlByUser, *this);
+    receivers.IHitCollisionActionReceivers.Send(&IHitCollisionActionObject::OnHitCollisionActionObject, controlByUser,
+                                                *this);
 }
 
 float BaseActionObject::SpeedAt(float distance) const {
@@ -331,8 +341,11 @@ void BaseActionObject::FindColliders() {
 }
 
 bool BaseActionObject::AcceptsGrab(const PointerEvent& eventData) const {
-    return !lastPointerID && (eventData.pointerId == FirstFinger || eventData.pointerId == PointerEvent::LeftButtonId) &&
-           (childrenColliders || eventData.currentHit.object == &Owner()) &&
+    const bool canGrab = eventData.pointerId == FirstFinger || eventData.pointerId == PointerEvent::LeftButtonId;
+    // A child that takes the press, such as an item in a drawer, gets its release too, so the grab would never end.
+    const bool ownPress =
+        eventData.pressed == &Owner() && (childrenColliders || eventData.currentHit.object == &Owner());
+    return !lastPointerID && canGrab && ownPress &&
            (enableMultipleInput || !PhysicRayCaster::Instance()->isAOUnderControl());
 }
 

@@ -44,7 +44,7 @@ ENGINE_TYPE(ZoneSignalSender, Behaviour);
 ENGINE_TYPE(AbstractSendSignal, Behaviour);
 ENGINE_TYPE(SendSignalOnClick, AbstractSendSignal);
 ENGINE_TYPE(SendSignalOnClickDownToReceiveSignal, Behaviour);
-ENGINE_TYPE(SendSignalOnDoubleClickToReceiveSignal, Behaviour);
+ENGINE_TYPE(SendSignalOnDoubleClickToReceiveSignal, DoubleClickHandler);
 
 void AbstractSendSignal::Describe(Type<AbstractSendSignal>& type) {
     type.Field("sendToCurrentStage", &AbstractSendSignal::sendToCurrentStage)

@@ -1,5 +1,6 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Physics/HingeJoint.h"
 #include "Support/WorkbenchTest.h"
 
 using namespace Engine;
@@ -104,6 +105,82 @@ TEST_F(Grabbing, ASecondPointerGrabsNothingAndLeavesTheFirstAlone) {
     EXPECT_FALSE(IsAnyHeld());
 }
 
+TEST_F(Grabbing, APartThatAllowsItIsGrabbedWhileAnotherIsHeld) {
+    Open("Slider", R"({"SnapLinearBasicMovementCustomDefinedActionObject": {"enableMultipleInput": true}})",
+         R"({"template": "Parts/Wheel"})");
+    HoldWheelAt(30);
+    mouse.Drag(Over("Slider", {}), Over("Slider", {0.17f, 0, 0}));
+    ASSERT_TRUE(Settles("Slider"));
+    EXPECT_EQ(Find<Slider>("Slider")->GetPhaseofAOFromStartToEnd(), 1);
+
+    Circle(finger, 30, 60);
+    RunFrames(6);
+    EXPECT_NEAR(WheelAngle(), 60, 1);
+    finger.Release();
+    EXPECT_FALSE(IsAnyHeld());
+}
+
+TEST_F(Grabbing, APinchEndsAFreshDragAsALiftedFingerWould) {
+    OpenWheel("", R"({"name": "Gestures", "components": {"GlobalInputManager": {}}})");
+    HoldWheelAt(30);
+    TakeReports();
+    Touch(1, FingerAction::Down, {5, 5});
+    EXPECT_EQ(TakeReports(), "snap up drop");
+    EXPECT_FALSE(IsAnyHeld());
+
+    Circle(finger, 30, 120);
+    finger.Release();
+    EXPECT_EQ(WheelAngle(), 45);
+    EXPECT_THAT(TakeReports(), Not(HasSubstr("up")));
+}
+
+TEST_F(Grabbing, TheBodyIsChangedWhileItIsHeldHoweverThatEnds) {
+    const std::function<void(Wheel&)> endings[] = {[&](Wheel&) { finger.Release(); },
+                                                   [](Wheel& wheel) { wheel.releaseObject(false); },
+                                                   [](Wheel& wheel) { wheel.SetEnabled(false); }};
+    for (const auto& end : endings) {
+        SCOPED_TRACE(&end - endings);
+        Open("Wheel", R"({"Rigidbody": {"isKinematic": true, "useGravity": true},
+            "BoxCollider": {"material": {"friction": 0.1}},
+            "SnapNormalRotationActionObject": {"controlGravity": true, "controlKinematic": true, "massForMovingObject": 2,
+                "physicMaterial": {"friction": 0.9}, "centerOfMass": "Grip", "centerOfMassOnStop": "Hub",
+                "resetCenterOfMassOnStop": true}})",
+             R"({"name": "Grip", "position": [-0.46, 0, 0.25]}, {"name": "Hub", "position": [-0.5, -0.03, 0.25]})");
+        const auto body = Find<Rigidbody>("Wheel");
+        const auto collider = Find<Collider>("Wheel");
+        HoldWheelAt(30);
+        EXPECT_NEAR(WheelAngle(), 30, 1);
+        EXPECT_FALSE(body->UsesGravity() || body->IsKinematic() || collider->Material());
+        EXPECT_EQ(body->Mass(), 2);
+        EXPECT_EQ(body->CenterOfMass(), (Vec3{0.04f, 0, 0}));
+
+        end(*Find<Wheel>("Wheel"));
+        EXPECT_TRUE(body->UsesGravity() && body->IsKinematic());
+        EXPECT_EQ(collider->Material()->friction, 0.9f);
+        EXPECT_EQ(body->Mass(), 1);
+        EXPECT_EQ(body->CenterOfMass(), (Vec3{0, -0.03f, 0}));
+        finger.Release();
+    }
+}
+
+TEST_F(Grabbing, AHingedLidStaysInTheHandAndFallsShutByItsOwnWeight) {
+    benchPose = R"("rotation": [-90, 0, 0])";
+    Open("Wheel", R"({"Rigidbody": {"useGravity": true, "freeze": "None"}, "BoxCollider": {"center": [0.05, 0, 0]},
+        "HingeJoint": {"axis": [0, 1, 0], "useLimits": true, "limits": {"min": -90, "max": 0}},
+        "SnapNormalRotationActionObject": {"notches": null, "rotationInfo": {"startAngle": -90, "endAngle": 0},
+            "controlGravity": true, "centerOfMass": "Wheel", "resetCenterOfMassOnStop": true}})");
+    HoldWheelAt(-60);
+    RunSeconds(1);
+    EXPECT_NEAR(Find<HingeJoint>("Wheel")->Angle(), -60, 1);
+    TakeReports();
+
+    finger.Release();
+    ASSERT_TRUE(Settles("Wheel"));
+    EXPECT_THAT(TakeReports(), testing::StartsWith("up drop move stop limit"));
+    EXPECT_EQ(WheelAngle(), 0);
+    EXPECT_NEAR(Find<HingeJoint>("Wheel")->Angle(), 0, 0.1);
+}
+
 TEST_F(Grabbing, AReceiverCanLetGoInsideAnyReport) {
     for (const char* report : {"grab", "drag", "move", "snap", "up", "drop"}) {
         const auto wheel = OpenWheel(R"("massForMovingObject": 2)");
@@ -147,6 +224,12 @@ TEST_F(Grabbing, ASnapInASceneThatIsUnloadedEndsWithoutReports) {
     finger.Release();
     On("snapped", [] { ADD_FAILURE(); });
     Load("[]");
+
+    OpenWheel();
+    HoldWheelAt(30);
+    finger.Release();
+    On("snapped", [] { ADD_FAILURE() << "on quitting"; });
+    Restart();
 }
 
 TEST_F(Grabbing, APartThatFellAsleepInTheHandOrWasNeverTouchedStillSnaps) {
@@ -184,24 +267,42 @@ TEST_F(Grabbing, ChildCollidersGrabTheirNearestPartAndCanBeSwitchedOff) {
     EXPECT_THAT(TakeReports(), Not(HasSubstr("grab")));
 }
 
-TEST_F(Grabbing, OneScriptGivesTheSamePosesAtEveryStep) {
-    const auto run = [&] {
+TEST_F(Grabbing, APressThatAChildKeepsForItselfGrabsNothing) {
+    const auto wheel = OpenWheel(R"("childrenColliders": true)",
+                                 R"({"name": "Coin", "layer": "ActionObjectCollider", "components": {
+        "SphereCollider": {"radius": 0.02}, "SendSignalOnClick": {}}})");
+    Find("Coin")->GetTransform().SetParent(wheel->GetTransform());
+    wheel->refreshSnap();
+    mouse.Tap("Coin");
+    EXPECT_FALSE(IsAnyHeld());
+}
+
+TEST_F(Grabbing, OneScriptAndSeedGiveTheSamePosesAtEveryStep) {
+    const auto run = [&](uint64_t seed) {
+        options.seed = seed;
         Restart();
-        Open();
+        Open("", "{}", R"({"name": "Rattle", "components": {"Rigidbody": {"useGravity": false},
+            "RotationsAOObserver": {"serveObservers": {"observer": ".", "sendDeltaPhase": true}},
+            "ChangeForceByDeltaObserver": {"rigidBody": ".", "directionSign": "Random"}}})");
+        Find<Wheel>("Wheel")->eventReceivers.push_back({Find("Rattle"), Part::BasicEvents::IMovingHandlerAction});
+        Find<Wheel>("Wheel")->refreshEventReceivers(true);
+
         std::vector<float> trace;
-        const auto parts = SceneObject::FindAllAnywhere<Part>();
-        runFrame = [&] {
+        runFrame = [&, bodies = SceneObject::FindAllAnywhere<Rigidbody>()] {
             RunFrames();
-            for (const auto& part : parts) {
-                const Transform& pose = part->GetTransform();
-                trace.insert(trace.end(), {pose.Position().x, pose.Position().z, pose.Rotation().x, pose.Rotation().y});
+            for (const auto& body : bodies) {
+                const Vec3 p = body->Position();
+                const Quat q = body->Rotation();
+                trace.insert(trace.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
             }
         };
-        Play("turn Wheel 70\ndrag Ball to Walker\ndrag Slider to ZoneSlider\nwait 0.5");
+        Play("turn Wheel 70\ndrag Ball to Walker\nuse finger\ndrag Slider to ZoneSlider\nwait 0.5");
         EXPECT_EQ(WheelAngle(), 90);
         return trace;
     };
-    EXPECT_TRUE(run() == run());
+    const auto first = run(7);
+    EXPECT_TRUE(run(7) == first);
+    EXPECT_FALSE(run(8) == first);
 }
 
 TEST_F(Grabbing, RandomAbuseLeavesNothingHeldOrLocked) {

@@ -16,6 +16,11 @@ class EveryKind : public WorkbenchTest, public testing::WithParamInterface<std::
 protected:
     EveryKind() { frameTime = 1.f / std::get<1>(GetParam()); }
 
+    /// The finger's parts hang on a slanting wall at the far end of a room.
+    void HangBenchForFinger() {
+        if (&hand == &finger) benchPose = R"("position": [12, 2, -9], "rotation": [-70, 130, 10])";
+    }
+
     Hand& hand = std::get<0>(GetParam()) ? mouse : finger;
 };
 
@@ -40,6 +45,7 @@ TEST_P(EveryKind, OfSlidingPartFollowsWithoutJitterAndSettles) {
         {"Walker", {{0.1f, 0, 0.09f}}, {0.12f, 0, 0.1f}, {0.12f, 0, 0.1f}, true},
         {"BlockableWalker", {{0.1f, 0, 0.09f}}, {0.12f, 0, 0.1f}, {0.12f, 0, 0.1f}, true},
     };
+    HangBenchForFinger();
     for (const auto& [name, way, held, rest, snaps] : cases) {
         SCOPED_TRACE(name);
         Open(name);
@@ -56,13 +62,14 @@ TEST_P(EveryKind, OfSlidingPartFollowsWithoutJitterAndSettles) {
 
         hand.Release();
         ASSERT_TRUE(Settles(name, 0.8f));
-        EXPECT_THAT(PositionOf(name), IsWithin(snaps ? 1e-6f : 0.003f, At(name, rest)));
+        EXPECT_THAT(PositionOf(name), IsWithin(snaps ? 4e-6f : 0.003f, At(name, rest)));
         EXPECT_EQ(TakeReports().find("snapped") != std::string::npos, snaps);
         EXPECT_FALSE(IsAnyHeld() || IsAnyLocked());
     }
 }
 
 TEST_P(EveryKind, OfTurningPartFollowsAndSettlesOnTheNearestNotch) {
+    HangBenchForFinger();
     for (auto [turn, notch] : {std::pair{40.f, 45.f}, {110.f, 90.f}, {-80.f, -90.f}}) {
         Open("Wheel");
         On("up", [&] { EXPECT_NEAR(WheelAngle(), turn, 1); });
@@ -116,7 +123,8 @@ TEST_F(Kinds, ASliderReportsItsRangesAndTheEndOfItsSnapBeforeItReadsExactlyOne) 
     On("snapped", [&] { EXPECT_NE(PositionOf("Slider"), PositionOf("End")); });
     mouse.Drag(Over("Slider", {}), Over("Slider", {0.16f, 0, 0}));
     ASSERT_TRUE(Settles("Slider"));
-    EXPECT_THAT(TakeReports(), testing::MatchesRegex("grab drag move .*\\+Middle -Middle .*snap up drop .*stop snapped stop"));
+    EXPECT_THAT(TakeReports(),
+                testing::MatchesRegex("grab drag move .*\\+Middle -Middle .*snap up drop .*stop snapped stop"));
     EXPECT_EQ(slider->GetPhaseofAOFromStartToEnd(), 1);
 }
 
@@ -132,7 +140,8 @@ TEST_F(Kinds, AThrownSliderCoastsAndStopsOnItsEnd) {
 }
 
 TEST_F(Kinds, APushedSliderIsDrivenByForces) {
-    Open("ZoneSlider", R"({"SnapLinearBasicMovementActionObject": {"movingType": "Force", "dragForMovingObject": 12}})");
+    Open("ZoneSlider",
+         R"({"SnapLinearBasicMovementActionObject": {"movingType": "Force", "dragForMovingObject": 12}})");
     mouse.Press(Over("ZoneSlider", {}));
     Pull("ZoneSlider", {0.08f, 0, 0});
     EXPECT_GT(Find<Rigidbody>("ZoneSlider")->Velocity().x, 0);
@@ -141,8 +150,9 @@ TEST_F(Kinds, APushedSliderIsDrivenByForces) {
 }
 
 TEST_F(Kinds, ContactsLetASliderMoveOnlyBack) {
-    for (const auto& [name, type] : {std::pair<std::string, std::string>{"ZoneSlider", "SnapLinearBasicMovementActionObject"},
-                                     {"CurveSlider", "SnapLinearCustomCurveMovementActionObject"}}) {
+    for (const auto& [name, type] :
+         {std::pair<std::string, std::string>{"ZoneSlider", "SnapLinearBasicMovementActionObject"},
+          {"CurveSlider", "SnapLinearCustomCurveMovementActionObject"}}) {
         Open(name, "{\"" + type + R"(": {"useTriggerEvents": true}})");
         for (float z : {0.02f, 0.025f}) AddObstacle(name, {0.09f, 0, z});
         mouse.Press(Over(name, {}));

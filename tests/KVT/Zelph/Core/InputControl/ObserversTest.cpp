@@ -187,4 +187,19 @@ TEST_F(Observing, SendersTellAReceiverOfPressesAndContacts) {
     EXPECT_EQ(TakeReports(), "+Pea -Pea");
 }
 
+TEST_F(Observing, ASenderTellsAReceiverOfDoubleClicksDoubleTapsAndSpreads) {
+    Open("Puck", "{}", R"({"name": "Plaque", "layer": "ActionObjectCollider", "components": {
+        "BoxCollider": {"size": [0.05, 0.01, 0.05]}, "GlobalInputManager": {},
+        "SendSignalOnDoubleClickToReceiveSignal": {"IReceiveSignalHandler": "Log", "eventName": "read"}}})");
+    for (auto [script, reports] : {std::pair{"tap Plaque\nwait 0.4\ntap Plaque", ""},
+                                   {"double-tap Plaque", "read"},
+                                   {"use finger\ndouble-tap Plaque", "read"},
+                                   {"spread Plaque", "read"},
+                                   {"pinch Plaque", ""}}) {
+        Play(script);
+        RunSeconds(0.4f);
+        EXPECT_EQ(TakeReports(), reports) << script;
+    }
+}
+
 }  // namespace
