@@ -9,9 +9,18 @@
 namespace Engine {
 namespace {
 
-constexpr int AutoSizeHalvings = 7;
+constexpr int Halvings = 7;
 constexpr float OverflowTolerance = 1.001f;
 constexpr Vec2 ShadowOffset{0.035f, -0.05f};  ///< Ems.
+
+/// The value nearest to `failing` that is found to pass the test.
+float Bisect(float passing, float failing, const auto& passes) {
+    for (int i = 0; i < Halvings; ++i) {
+        const float middle = (passing + failing) / 2;
+        (passes(middle) ? passing : failing) = middle;
+    }
+    return passing;
+}
 
 }  // namespace
 
@@ -34,6 +43,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("spacing", &Text::spacing)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
+        .Field("evenLines", &Text::evenLines)
         .Field("richText", &Text::richText)
         .Field("bold", &Text::bold)
         .Field("italic", &Text::italic)
@@ -84,19 +94,23 @@ bool Text::Fits() const {
 
 void Text::Arrange() {
     Shape();
-    const Fitting wanted{GetRect().Size(), autoSize ? fontSizeMin : fontSize, autoSize ? fontSizeMax : fontSize,
-                         spacing,          alignment,                         wrap};
+    const float smallest = autoSize ? fontSizeMin : fontSize, largest = autoSize ? fontSizeMax : fontSize;
+    const Fitting wanted{GetRect().Size(), smallest, largest, spacing, alignment, wrap, evenLines};
     if (fitted == wanted) return;
     fitted = wanted;
-    unwrappedWidth = ArrangeAt(wanted.largest, Infinity).size.x;
-
-    float fitting = wanted.smallest, tooLarge = wanted.largest;
-    if (FitsAt(tooLarge) || fitting >= tooLarge) return;
-    for (int i = 0; i < AutoSizeHalvings; ++i) {
-        const float middle = (fitting + tooLarge) / 2;
-        (FitsAt(middle) ? fitting : tooLarge) = middle;
+    unwrappedWidth = ArrangeAt(largest, Infinity).size.x;
+    if (!FitsAt(largest) && smallest < largest) {
+        FitsAt(Bisect(smallest, largest, [this](float size) { return FitsAt(size); }));
     }
-    FitsAt(fitting);
+    if (evenLines && wrap && layout.LineCount() > 1) EvenOutLines();
+}
+
+void Text::EvenOutLines() {
+    const int lines = layout.LineCount();
+    const float narrowest = Bisect(fitted->room.x, 0, [&](float width) {
+        return !ArrangeAt(fittedSize, width).splitsWord && layout.LineCount() <= lines;
+    });
+    extent = ArrangeAt(fittedSize, narrowest);
 }
 
 int Text::CharacterCount() {

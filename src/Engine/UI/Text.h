@@ -51,6 +51,7 @@ public:
     TextLayout::Spacing spacing;
     Alignment alignment = Alignment::Center;
     bool wrap = true;
+    bool evenLines = false;  ///< Wraps as early as takes no further line, so that no word is left alone on the last.
     bool richText = true;
     bool bold = false, italic = false;
     Color shadow = Color::Clear;
@@ -68,7 +69,7 @@ private:
         float smallest, largest;
         TextLayout::Spacing spacing;
         Alignment alignment;
-        bool wrap;
+        bool wrap, evenLines;
 
         bool operator==(const Fitting&) const = default;
     };
@@ -80,6 +81,7 @@ private:
     TextLayout::Extent ArrangeAt(float size, float width);
     bool FitsAt(float size);
     bool Fits() const;
+    void EvenOutLines();
     Vec2 Origin() const;
     Color ColorOf(int character) const;
 

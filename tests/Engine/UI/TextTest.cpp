@@ -75,6 +75,9 @@ TEST_F(Texts, WrapsByTheRulesOfEachScriptAndKnowsItsHeightAtOnce) {
     text.SetText("The tide is winding the observatory");
     EXPECT_EQ(text.LineCount(), 2);
     EXPECT_EQ(text.CaretAt(24).x, -200) << "the last word goes down whole";
+    text.evenLines = true;
+    EXPECT_EQ(text.CaretAt(20).x, -200) << "and takes another with it";
+    text.evenLines = false;
 
     text.SetText("一二三四五六七八九十百。千");
     EXPECT_EQ(text.CaretAt(10).x, -200) << "a full stop never begins a line";

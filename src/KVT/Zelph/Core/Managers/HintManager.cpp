@@ -36,10 +36,11 @@ void HintManager::Describe(Type<HintManager>& type) {
     type.Field("_progressHint", &HintManager::_progressHint)
         .Field("_progressHintOverride", &HintManager::_progressHintOverride)
         .Field("_valueProgressGraph", &HintManager::_valueProgressGraph)
-        .Field("_hintTimeForNextHint", &HintManager::_hintTimeForNextHint)
-        .Field("_hintSecondLevelTime", &HintManager::_hintSecondLevelTime)
-        .Field("_hintThirdLevelTime", &HintManager::_hintThirdLevelTime)
-        .Field("_hintMoreThanThirdLevelTime", &HintManager::_hintMoreThanThirdLevelTime)
+        .Field("_hintTimeForNextHint", &HintManager::HintTimeForNextHint, &HintManager::SetHintTimeForNextHint)
+        .Field("_hintSecondLevelTime", &HintManager::HintSecondLevelTime, &HintManager::SetHintSecondLevelTime)
+        .Field("_hintThirdLevelTime", &HintManager::HintThirdLevelTime, &HintManager::SetHintThirdLevelTime)
+        .Field("_hintMoreThanThirdLevelTime", &HintManager::HintMoreThanThirdLevelTime,
+               &HintManager::SetHintMoreThanThirdLevelTime)
         .Field("maxHints", &HintManager::maxHints)
         .Field("_panelHintButton", &HintManager::_panelHintButton)
         .Field("_panelMagicColor", &HintManager::_panelMagicColor)
@@ -145,6 +146,8 @@ void HintManager::panelHintButtonEnabled(bool enabled) {
     controlAnimator->Owner().SetActive(enabled);
     if (!enabled) return;
     StopTimers();
+    // Deactivation has closed them where they stood, and there they would catch pointers unseen.
+    for (const auto& panel : {_panelHintButton, controlAnimator}) panel->SetPanelToClosedState(false, true);
     AllSubHintsAvailable = false;
     _currentHint = nullptr;
     prepareGUI();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,22 @@ public:
     /// Takes the place of the chapter's list while it is set.
     HintList ProgressHintOverrride() const { return _progressHintOverride; }
     void SetProgressHintOverrride(HintList hints) { _progressHintOverride = hints; }
+
+    /// Seconds until the button comes, and the waits for the further levels. A negative one is set as 0.
+    float HintTimeForNextHint() const { return _hintTimeForNextHint; }
+    float HintSecondLevelTime() const { return _hintSecondLevelTime; }
+    float HintThirdLevelTime() const { return _hintThirdLevelTime; }
+    float HintMoreThanThirdLevelTime() const { return _hintMoreThanThirdLevelTime; }
+    void SetHintTimeForNextHint(float seconds) { _hintTimeForNextHint = std::max(0.f, seconds); }
+    void SetHintSecondLevelTime(float seconds) { _hintSecondLevelTime = std::max(0.f, seconds); }
+    void SetHintThirdLevelTime(float seconds) { _hintThirdLevelTime = std::max(0.f, seconds); }
+    void SetHintMoreThanThirdLevelTime(float seconds) { _hintMoreThanThirdLevelTime = std::max(0.f, seconds); }
+
+    Engine::Ref<Graphs::Value::ValueGraph> ValueProgressGraph() const { return _valueProgressGraph; }
+    Engine::Ref<UI::ControlAnimator> PanelHintButton() const { return _panelHintButton; }
+    Engine::Ref<UI::ControlAnimator> PanelMagicColor() const { return _panelMagicColor; }
+    Engine::Ref<Engine::Transform> PanelButton() const { return _panelButton; }
+    const std::vector<Engine::Ref<UI::HintButtonHolder>>& PanelButtons() const { return _panelButtons; }
 
     void Check(Engine::Checker& checker) const override;
 

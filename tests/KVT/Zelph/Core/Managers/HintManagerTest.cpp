@@ -53,6 +53,7 @@ TEST_F(HintTimers, SwitchingHintsOffAndOnDuringAWaitLeavesLevelsOpening) {
     Pass(31);
     mouse.Tap("HintButton");
     for (bool enabled : {false, true}) HintManager::Instance()->panelHintButtonEnabled(enabled);
+    Play("tap 58,668\nwait 0.4\nexpect not text \"New item\"");
     Pass(31);
     mouse.Tap("HintButton");
     Pass(61);
