@@ -54,8 +54,7 @@ float Heard::Right() const {
 float Heard::LevelAt(float hertz) const {
     std::complex<double> sum;
     for (size_t i = 0; i < samples.size(); i += 2) {
-        sum +=
-            std::polar(1.0, Pi * i * hertz / double{AudioDevice::LoopbackRate}) * double{samples[i] + samples[i + 1]};
+        sum += std::polar(1.0, Pi * i * hertz / double{AudioDevice::OutputRate}) * double{samples[i] + samples[i + 1]};
     }
     return static_cast<float>(std::abs(sum) * std::sqrt(2) / samples.size()) / FullLevel;
 }

@@ -176,7 +176,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr ALCint attributes[] = {ALC_FREQUENCY, OutputRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
     return OpenAlDevice::Open(alcOpenDevice(nullptr), attributes);
 }
 
@@ -185,7 +185,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     constexpr ALCint attributes[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-        ALC_FREQUENCY, LoopbackRate,
+        ALC_FREQUENCY, OutputRate,
         ALC_HRTF_SOFT, ALC_FALSE,
         0};
     // clang-format on

@@ -26,7 +26,7 @@ public:
 /// Mixes voices into stereo. One is open at a time.
 class AudioDevice {
 public:
-    static constexpr int LoopbackRate = 44100;
+    static constexpr int OutputRate = 44100;
 
     /// The system's speakers; null when it has none.
     static std::unique_ptr<AudioDevice> OpenSpeakers();

@@ -100,7 +100,7 @@ void AudioSystem::Sound(AudioSource::Sound& sound, const Voice::Settings& settin
 }
 
 void AudioSystem::Record() {
-    unrecorded += double{Time::RealDelta()} * AudioDevice::LoopbackRate;
+    unrecorded += double{Time::RealDelta()} * AudioDevice::OutputRate;
     const auto pairs = static_cast<size_t>(unrecorded);
     unrecorded -= pairs;
     recording.resize(recording.size() + 2 * pairs);

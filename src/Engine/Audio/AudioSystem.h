@@ -17,7 +17,7 @@ public:
 
     /// Mixes into memory from now on, as much in each frame as the frame lasts.
     void StartRecording();
-    /// What was mixed since the last call: left and right in turn, at `AudioDevice::LoopbackRate`.
+    /// What was mixed since the last call: left and right in turn, at `AudioDevice::OutputRate`.
     std::vector<float> TakeRecording();
 
     /// How many sounds the device is playing.

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
+#include "Engine/Core/World.h"
 #include "Engine/Files/DiskFileSystem.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
@@ -42,9 +43,11 @@ Device Examine() {
 
 }  // namespace
 
-const Device& Device::Current() {
-    static const Device device = Examine();
-    return device;
+Device& Device::Current() {
+    struct Examined {
+        Device device = Examine();
+    };
+    return WorldLocal<Examined>().device;
 }
 
 }  // namespace Engine

@@ -4,9 +4,10 @@
 
 namespace Engine {
 
-/// The machine, for bug reports. What cannot be found out is empty or 0.
+/// The machine, for bug reports and the quality settings. What cannot be found out is empty or 0.
 struct Device {
-    static const Device& Current();
+    /// Examined once in each world. Tests may write to it.
+    static Device& Current();
 
     std::string model;
     std::string name;

@@ -207,7 +207,7 @@ private:
 
 ENGINE_TYPE(CurvedTransitionModule, MovingTransitionModule);
 
-/// Stands still for its duration, if it has one, and then cuts.
+/// A cut. Given a duration, it holds the camera still for that long instead.
 class EmptyTransitionModule : public BaseTransitionModule {
 public:
     EmptyTransitionModule() : BaseTransitionModule(0) {}

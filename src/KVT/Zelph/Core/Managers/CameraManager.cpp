@@ -65,7 +65,7 @@ void CameraManager::Describe(Type<CameraManager>& type) {
 ENGINE_TYPE(CameraManager, Behaviour);
 
 void CameraManager::Init() {
-    // A survivor of a scene change is registered anew, and must not build a second rig.
+    // Init runs again whenever another scene's manager has been destroyed.
     if (gameCamera) return;
     AdoptMainCamera();
     FocalPoint = NewChild("FocalPoint");
@@ -206,6 +206,12 @@ void CameraManager::SetCameraModule(Ref<BaseCameraModule> module) {
     module->InitWhenEntered();
 }
 
+void CameraManager::SetTransitionModule(Ref<BaseTransitionModule> module) {
+    TransitionModule = module;
+    // A transition that is abandoned never reaches the end at which it stops its own sound.
+    if (!module) cameraMovementAudioSource->Stop();
+}
+
 void CameraManager::SetTransitionPostProcessModule(Ref<BaseTransitionPostProcessModule> module) {
     TransitionPostProcessModule = module;
     blendReversed = false;
@@ -220,6 +226,7 @@ void CameraManager::InstantTransitionToCurrentModuleWithValues(Vec2 newValues) {
 }
 
 void CameraManager::ApplyInstantPostProcessingFromModule(const StagePostProcessModule& module) {
+    SetTransitionPostProcessModule(nullptr);
     SetDOFType(module.DOFType);
     SetCCLookUpTexture(module.CCLookUpTexture);
     ApplyPostProcessValues(module);
@@ -284,7 +291,11 @@ void CameraManager::EndCameraLookAround(bool withNoInertia) {
 
 void CameraManager::CoreTimingUpdate() {
     const auto stages = StageManager::Instance(true);
-    if (!stages || Time::Delta() <= 0) return;
+    if (!stages) return;
+    // Here, for the stage machine may end a short way back before the late phase sees it.
+    blendReversed |= stages->TransitionReversed();
+    // The travel sound loops, and would drone on through a pause.
+    if (Time::Delta() <= 0) return cameraMovementAudioSource->SetVolume(0);
     if (!stages->InTransition()) return Drift();
 
     inertiaElapsedTime = MaxFloat;
@@ -320,7 +331,7 @@ void CameraManager::CoreTimingLateUpdate() {
     const auto stages = StageManager::Instance(true);
     if (!stages || !stages->GetCurrentStageControl() || Time::Delta() <= 0) return;
 
-    AdvanceBlend(stages->InTransition() && stages->TransitionReversed());
+    AdvanceBlend();
     if (!stages->InTransition()) {
         nextStep = StageCameraModule->ExecuteNextStep(Time::Delta(), ActualPose(),
                                                       StageCameraModule->GetCameraPositionsBasedOnCurrentValues());
@@ -334,10 +345,8 @@ void CameraManager::CoreTimingLateUpdate() {
     UpdateOtherWorldCamera();
 }
 
-void CameraManager::AdvanceBlend(bool reversed) {
+void CameraManager::AdvanceBlend() {
     if (!TransitionPostProcessModule) return;
-    // A blend can outlast the camera's way back.
-    blendReversed |= reversed;
     const auto step = TransitionPostProcessModule->UpdateTransition(blendReversed ? -Time::Delta() : Time::Delta());
     ApplyPostProcessValues(step.values);
     if (FocalPoint) FocalPoint->SetPosition(step.focalPoint);

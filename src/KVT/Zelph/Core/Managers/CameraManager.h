@@ -69,9 +69,10 @@ public:
 
     /// For the stage machine. An empty transition or blend ends the running one.
     void SetCameraModule(Engine::Ref<Cameras::BaseCameraModule> module);
-    void SetTransitionModule(Engine::Ref<Cameras::BaseTransitionModule> module) { TransitionModule = module; }
+    void SetTransitionModule(Engine::Ref<Cameras::BaseTransitionModule> module);
     void SetTransitionPostProcessModule(Engine::Ref<Cameras::BaseTransitionPostProcessModule> module);
     void InstantTransitionToCurrentModuleWithValues(Engine::Vec2 newValues);
+    /// Ends a running blend, which would go on to the look of a stage that has been left.
     void ApplyInstantPostProcessingFromModule(const Cameras::StagePostProcessModule& module);
     /// Attaches the focal point to the stage's focal object, or else to its control.
     void FinishPostProcessingInStageControl(const Graphs::Stage::StageControl& currentStageControl);
@@ -134,7 +135,7 @@ private:
 
     void Drift();
     void Bounce();
-    void AdvanceBlend(bool reversed);
+    void AdvanceBlend();
     void ApplyPostProcessValues(const Cameras::PostProcessValues& values);
     void Place(const Cameras::CameraPose& holders, const Cameras::CameraPose& view);
     void UpdateOtherWorldCamera();
@@ -176,7 +177,7 @@ private:
     Engine::Ref<Cameras::BaseCameraModule> StageCameraModule;
     Engine::Ref<Cameras::BaseTransitionModule> TransitionModule;
     Engine::Ref<Cameras::BaseTransitionPostProcessModule> TransitionPostProcessModule;
-    bool blendReversed = false;
+    bool blendReversed = false;    ///< Stays set, since a blend can outlast the camera's way back.
     Cameras::CameraStep nextStep;  ///< From the module or the transition.
 
     bool cameraLookAround = false;

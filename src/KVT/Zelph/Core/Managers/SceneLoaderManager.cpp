@@ -22,9 +22,9 @@ namespace {
 
 void StartFade(const SceneFade& fade, bool inRealTime = false) {
     const auto camera = CameraManager::Instance();
-    if (camera)
-        camera->StartCameraFading(fade.color, fade.duration, fade.curve,
-                                  Helpers::Layers::GAME_UI_LAYER_FADE_CANVAS_ORDER, inRealTime);
+    if (!camera) return;
+    camera->StartCameraFading(fade.color, fade.duration, fade.curve, Helpers::Layers::GAME_UI_LAYER_FADE_CANVAS_ORDER,
+                              inRealTime);
 }
 
 /// Returns the manager on which to unlock again.
@@ -114,8 +114,9 @@ Routine SceneLoaderManager::AsyncLoadToLoadingScene(std::string chapter) {
 Routine SceneLoaderManager::fadeInInLoading() {
     co_await NextFrame{};
     StartFade({0, fades.finalFade.color});
-    StartFade(fades.fadeInLoading);
-    co_await Seconds{fades.fadeInLoading.duration};
+    // In real time: control is free meanwhile, so a key can still pause the old scene, unseen.
+    StartFade(fades.fadeInLoading, true);
+    co_await RealSeconds{fades.fadeInLoading.duration};
     initFadeInDone = true;
     UnloadScene(sceneToUnLoad);
 }

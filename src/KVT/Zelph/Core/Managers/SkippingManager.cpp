@@ -24,6 +24,11 @@ void SkippingManager::Init() {
     GlobalInputManager::Instance()->ClickedUp.Join(this, &SkippingManager::OnReleased);
 }
 
+void SkippingManager::OnDestroy() {
+    MonoSingleton::OnDestroy();
+    if (skippingEnable) Screen::KeepAwake(false);
+}
+
 void SkippingManager::setSkippingEnable(bool enable, const std::string& signal) {
     skippingEnable = enable;
     skip_signal = enable ? signal : "";

@@ -27,6 +27,7 @@ public:
 
 private:
     void Init() override;
+    void OnDestroy() override;
     void OnFocusChanged(bool) override { Cancel(); }
     void OnPressed();
     void OnReleased();

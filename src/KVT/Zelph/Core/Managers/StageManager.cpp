@@ -33,9 +33,8 @@ Ref<StageTransition> GetStageTransition(const StageNode& fromStage, const StageN
                                         Vec2 curStageModVals) {
     for (const Ref<StageTransition>& edge : fromStage.StageTransitions) {
         if (!Joins(edge, fromStage, toStage)) continue;
-        if (edge->TransitionConditionModule.As<BasicTransitionConditionModule>()->Eval(curStageModVals,
-                                                                                       movingBackwards))
-            return edge;
+        const auto condition = edge->TransitionConditionModule.As<BasicTransitionConditionModule>();
+        if (condition->Eval(curStageModVals, movingBackwards)) return edge;
     }
     return {};
 }
@@ -60,6 +59,11 @@ void StopTraversingSounds() {
     if (!audio) return;
     audio->StopAudioSound(BaseTransitionModule::ZOOM_IN_SOUND);
     audio->StopAudioSound(BaseTransitionModule::ZOOM_OUT_SOUND);
+}
+
+/// A cut may have led into the other time, and the other-world camera must know within the frame.
+void RefreshPlayersTime() {
+    if (const auto powers = PowersManager::Instance(true)) powers->RecalculateBetweenWorldPosition();
 }
 
 void Save(GamePersistentBlock block) {
@@ -163,7 +167,7 @@ void StageManager::EnterFirstStage(Control target, bool dontTrackPreviousStage) 
     Cut(target, GetDefaultCamModuleValues(target));
     ResolvePersistanceBeforeEnteringNewStage(nullptr, target, dontTrackPreviousStage, false);
     Announce();
-    if (const auto powers = PowersManager::Instance(true)) powers->RecalculateBetweenWorldPosition();
+    RefreshPlayersTime();
 }
 
 void StageManager::Move(Control target, bool movingBackward, bool dontTrackPreviousStage) {
@@ -217,6 +221,7 @@ void StageManager::ChangeAtOnce(Control target, const Edge& edge, bool dontTrack
     camera->InstantTransitionToCurrentModuleWithValues(values);
     camera->FinishPostProcessingInStageControl(*target);
     Announce();
+    RefreshPlayersTime();
 }
 
 void StageManager::ChangeItemStage(Control target) {
@@ -262,7 +267,6 @@ void StageManager::MakeCurrent(Control target) {
 void StageManager::Cut(Control target, Vec2 values) {
     MakeCurrent(target);
     const auto camera = CameraManager::Instance();
-    camera->SetTransitionPostProcessModule(nullptr);
     camera->InstantTransitionToCurrentModuleWithValues(values);
     camera->ApplyInstantPostProcessingFromModule(*target->ControledStage->StagePostProcessModule);
     camera->FinishPostProcessingInStageControl(*target);

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Material.h"
@@ -5,6 +6,7 @@
 #include "KVT/Zelph/Core/Cameras/TheZelphEffect.h"
 #include "KVT/Zelph/Core/Cameras/TransitionModules.h"
 #include "Support/CourtyardTest.h"
+#include "Support/Listening.h"
 #include "Support/Pixels.h"
 
 using namespace Engine;
@@ -23,8 +25,14 @@ public:
         finger.Release();
     }
 
-    Graphs::Stage::StageTransition& WayToTheWell() {
-        return *Find<Graphs::Stage::StageControl>("Yard")->ControledStage->StageTransitions.front();
+    StageManager::Control Stage(std::string_view name) { return Find<Graphs::Stage::StageControl>(name); }
+    Graphs::Stage::StageTransition& WayFrom(std::string_view stage) {
+        return *Stage(stage)->ControledStage->StageTransitions.front();
+    }
+
+    void BlendForTwoSeconds() {
+        WayFrom("Yard").TransitionPostProcessModule = Make<Cameras::BaseTransitionPostProcessModule>(
+            R"({"type": "BasicTransitionPostProcessModule", "overridePPEDuration": 2})");
     }
 
     /// An asset from its JSON.
@@ -120,21 +128,91 @@ TEST_F(CameraRig, AMoveEndsExactlyAtTheStagesPoseLensAndLook) {
 }
 
 TEST_F(CameraRig, AReversedBlendRunsBackToItsStartEvenAfterTheCameraIsHome) {
-    WayToTheWell().TransitionPostProcessModule = Make<Cameras::BaseTransitionPostProcessModule>(
-        R"({"type": "BasicTransitionPostProcessModule", "overridePPEDuration": 2})");
-    mouse.DoubleTap("WellHead");
-    RunSeconds(0.5f);
-    mouse.Back();
-    Play("until stage Yard\nwait 2.5");
+    for (int framesOnTheWay : {30, 1}) {
+        Begin();
+        BlendForTwoSeconds();
+        Stages().SetNewStage(Stage("Well"));
+        RunFrames(framesOnTheWay);
+        Stages().SendBackSignalToCurrentStage();
+        Play("until stage Yard\nwait 2.1");
+        EXPECT_FLOAT_EQ(Rig().ZelphEffect->FOG_Strength(), 0.2f) << framesOnTheWay;
+        EXPECT_EQ(Rig().FieldOfView(), 55);
+    }
+}
+
+TEST_F(CameraRig, ABlendOutlastsACutUntilTheNextCut) {
+    BlendForTwoSeconds();
+    const auto cut = Make<Cameras::BaseTransitionModule>(R"({"type": "EmptyTransitionModule"})");
+    WayFrom("Yard").TransitionModule = WayFrom("Well").TransitionModule = cut;
+    Play("double-tap WellHead\nexpect stage Well\nwait 1");
+    EXPECT_NEAR(Rig().ZelphEffect->FOG_Strength(), 0.5f, 0.03f);
+    Play("back\nexpect stage Yard\nwait 1.1");
     EXPECT_FLOAT_EQ(Rig().ZelphEffect->FOG_Strength(), 0.2f);
-    EXPECT_EQ(Rig().FieldOfView(), 55);
+}
+
+TEST_F(CameraRig, ATravelSoundSwellsWithTheMoveAndSoundsOnlyWhileTheCameraMoves) {
+    AddFile("Rumble.wav", ToneFile(0.2f));
+    WayFrom("Yard").TransitionModule = Make<Cameras::BaseTransitionModule>(R"({"type": "BasicTransitionModule",
+        "TransitionDuration": 4, "traversingSound": "Custom", "TransitionAudioClip": "Rumble.wav", "TransitionVolumeMod": 0.5})");
+    const AudioSource& source = *Rig().CameraMovementAudioSource();
+    mouse.DoubleTap("WellHead");
+    EXPECT_LT(Listen(*this).Level(), 0.05f);
+    RunSeconds(1.7f);
+    EXPECT_NEAR(Listen(*this).Level(), 0.5f, 0.05f);
+
+    Time::SetScale(0);
+    EXPECT_LT(Listen(*this).Level(), 0.001f);
+    Time::SetScale(1);
+    EXPECT_NEAR(Listen(*this).Level(), 0.5f, 0.05f);
+    Play("back\nuntil stage Yard");
+    EXPECT_FALSE(source.IsPlaying());
+
+    Play("double-tap WellHead\nwait 1");
+    EXPECT_TRUE(source.IsPlaying());
+    Add(R"([{"name": "Item", "components": {"StageControl": {"IsInventoryStage": true, "ControledStage": {"type": "StageNode",
+        "StageCameraModule": {"type": "SimplePointCameraModule", "SimplePointID": "YardPoint"}}}}}])");
+    Stages().SetNewStage(Stage("Item"));
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(CameraRig, TheFirstWayThatSuitsTheViewAndTheDirectionIsTakenAndMapsTheView) {
+    const auto way = [&](const char* condition, const char* transformation) {
+        const auto made = Make<Graphs::Stage::StageTransition>(fmt::format(R"({{"type": "StageTransition",
+            "TransitionConditionModule": {{"type": "BasicTransitionConditionModule", {}}}, "Transformation": {},
+            "TransitionModule": {{"type": "EmptyTransitionModule"}}}})",
+                                                                           condition, transformation));
+        made->StageOrigin = Stage("Yard")->ControledStage;
+        made->StageDestination = Stage("Well")->ControledStage;
+        return made;
+    };
+    const std::tuple<Vec2, bool, Vec2> cases[] = {{{0.2f, 0.75f}, true, {0, 0}},
+                                                  {{0.25f, 0.75f}, false, {0.25f, 0.25f}},
+                                                  {{0.25f, 0.25f}, false, {0.25f, 0.75f}},
+                                                  {{0.75f, 0.5f}, false, {0.5f, 0.5f}}};
+    for (auto [view, backward, arrival] : cases) {
+        Begin();
+        auto& ways = Stage("Yard")->ControledStage->StageTransitions;
+        ways.insert(ways.begin(),
+                    {way(R"("InputCondition": "RightClickOrPinch")", R"({"type": "EmptyTransformationModule"})"),
+                     way(R"("LowerCondition": "linear")",
+                         R"({"type": "CurvedTransformationModule", "VerticalTransformation": [[0, 1], [1, 0]]})")});
+        Stages().changeInternalModuleValues(view);
+        Stages().SetNewStage(Stage("Well"), backward);
+        EXPECT_LT(Distance(View(), arrival), 1e-4f) << view.x << ", " << view.y;
+    }
+}
+
+TEST_F(CameraRig, ABacklightKeepsItsPlaceBeforeTheCamera) {
+    Add(R"([{"name": "Light", "components": {"LightInventorySetAsBacklight": {"BacklightDistanceFromCamera": 2, "UoDownOffset": 0.5}}}])");
+    Play("double-tap WellHead\nuntil stage Well\nwait 0.1");
+    EXPECT_THAT(Find("Light")->GetTransform().Position(), IsAt(Vec3{2, 1, 5} + Eye().Up() * 0.5f));
 }
 
 TEST_F(CameraRig, ACurvedMoveKeepsTheShapeOfItsSpline) {
     Add(R"([{"name": "Arc", "components": {"Spline": {}, "IdentifiableComponent": {"id": "Arc"}}, "children": [
         {"name": "A", "components": {"SplinePoint": {}}}, {"name": "B", "position": [1, 6, 2], "components": {"SplinePoint": {}}},
         {"name": "C", "components": {"SplinePoint": {}}}]}])");
-    WayToTheWell().TransitionModule = Make<Cameras::BaseTransitionModule>(
+    WayFrom("Yard").TransitionModule = Make<Cameras::BaseTransitionModule>(
         R"({"type": "CurvedTransitionModule", "SourceCurveID": "Arc", "SourceInvertedUsage": true})");
     mouse.DoubleTap("WellHead");
     RunFrames();
@@ -234,6 +312,23 @@ TEST_F(CameraRig, TimeJumpsShareTheOtherWorldCameraWithPortals) {
     Rig().RefreshEnabledStatusOtherWorldCamera(+1);
     Rig().StartTimeJumpEffect(Linear, 0, {}, Linear);
     EXPECT_TRUE(Rig().OtherWorldCamera()->Enabled());
+}
+
+TEST_F(CameraRig, AfterACutIntoThePastATimeJumpBurnsThePresentAwayTowardsTheMiddle) {
+    const Color present{0.5f, 0, 0}, past{0, 0.5f, 0};
+    Screen::Resize(160, 90);
+    Load("TwoTimes");
+    RunFrames();
+    Stages().SetNewStage(Stage("Then"));
+    Rig().StartTimeJumpEffect(Curve::Linear(0, 1, 1, 0), 1, {}, Curve::Linear(0, 0.01f, 1, 0.01f));
+    // The first picture comes before the frame step of any other manager.
+    Rig().CoreTimingLateUpdate();
+    for (auto [middle, corner] : {std::pair{present, present}, {present, past}, {past, past}}) {
+        const Picture picture = Screen::Capture();
+        EXPECT_THAT(PixelAt(picture), Shows(middle));
+        EXPECT_THAT(PixelAt(picture, 0.99f, 0.01f), Shows(corner));
+        RunSeconds(0.52f);
+    }
 }
 
 TEST_F(CameraRig, ABumpCanOnlyBeInterruptedOnItsWayHome) {

@@ -1,5 +1,7 @@
 #include "Engine/Render/Graphics.h"
+#include "Engine/Services/Device.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/DeviceOrientationManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
@@ -35,6 +37,9 @@ protected:
 };
 
 TEST_F(SceneFlow, SlowFiveChangesInARowEachLoadOnceAndEndWithControlFree) {
+    // A copy that is destroyed has the survivor's Init run again.
+    Destroy(SceneObject::Create("Copy")->Add<SceneLoaderManager>());
+    RunFrames();
     std::vector<std::string> loaded;
     SceneNotifications().loaded.Join(SceneLoaderManager::Instance().Get(),
                                      [&](Ref<Scene> scene, LoadMode) { loaded.push_back(scene->Name()); });
@@ -50,8 +55,6 @@ TEST_F(SceneFlow, SlowFiveChangesInARowEachLoadOnceAndEndWithControlFree) {
 }
 
 TEST_F(SceneFlow, LeavingAPausedGameFadesInRealTimeWithControlLocked) {
-    // A copy that is destroyed has the survivor's Init run again.
-    Destroy(SceneObject::Create("Copy")->Add<SceneLoaderManager>());
     PauseManager::Instance()->Pause();
     RunFrames(5);
     Restart();
@@ -61,6 +64,26 @@ TEST_F(SceneFlow, LeavingAPausedGameFadesInRealTimeWithControlLocked) {
     AwaitNextScene();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(SceneLoaderManager::Instance()->IsLoading());
+}
+
+TEST_F(SceneFlow, APauseBehindTheLoadingScreenDoesNotHoldItUp) {
+    RunSteps(R"({"type": "SkippingEnable", "enable": true})");
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene().Name() == "Loading"; }));
+    PauseManager::Instance()->Pause();
+    ASSERT_EQ(Time::Scale(), 0);
+    AwaitNextScene();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Screen::KeptAwake());
+}
+
+TEST_F(SceneFlow, TheProgressBarFillsByDegrees) {
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene().Name() == "Loading"; }));
+    const Slider& bar = *Find<Slider>("LoadingScreen/Progress");
+    ASSERT_TRUE(RunUntil([&] { return bar.Value() > 0; }));
+    EXPECT_LT(bar.Value(), 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return bar.Value() == 1; }, 1));
 }
 
 TEST_F(SceneFlow, AnUnknownSceneStartsNothing) {
@@ -142,6 +165,15 @@ TEST_F(Devices, EffectsAreOffOnlyWhenBothMemoryAndShadersAreWeak) {
         EXPECT_EQ(QualitySettingsManager::Instance()->UsePostProcessing(), effects);
         EXPECT_EQ(QualitySettingsManager::Instance()->UseFog(), effects);
         EXPECT_FLOAT_EQ(QualitySettingsManager::Instance()->MainDownscaling(), 1.6591796875f);
+    }
+}
+
+TEST_F(Devices, TexturesAreHalvedOnlyWithLittleMemory) {
+    for (auto [megabytes, dropped] : {std::pair{1499, 1}, {1500, 0}}) {
+        Restart();
+        Device::Current().memoryMegabytes = megabytes;
+        Load(R"([{"name": "Quality", "components": {"QualitySettingsManager": {}}}])");
+        EXPECT_EQ(GraphicsFacts::Current().droppedMipLevels, dropped);
     }
 }
 
