@@ -45,7 +45,8 @@ private:
         for (const Ref<Node>& next : node.connections()) {
             const auto known = distances.find(next.Get());
             if (known == distances.end()) continue;
-            if (const float distance = distances[&node] + Distance(node.Position(), next->Position()); distance < known->second) {
+            if (const float distance = distances[&node] + Distance(node.Position(), next->Position());
+                distance < known->second) {
                 known->second = distance;
                 previous[next.Get()] = &node;
             }
@@ -68,7 +69,9 @@ Node* Closest(const std::vector<Node*>& nodes, Vec3 position) {
 ENGINE_TYPE(Node, Component);
 ENGINE_TYPE(Graph, Component);
 
-void Node::Describe(Type<Node>& type) { type.Field("m_Connections", &Node::m_Connections); }
+void Node::Describe(Type<Node>& type) {
+    type.Field("m_Connections", &Node::m_Connections);
+}
 
 void Node::Wake() {
     for (const Ref<Node>& next : std::exchange(m_Connections, {})) {
@@ -85,14 +88,17 @@ std::string Path::ToString() const {
 void Path::Bake() {
     for (auto node = m_Nodes.begin(); node != m_Nodes.end(); ++node) {
         for (const Ref<Node>& next : (*node)->connections()) {
-            if (std::find(node, m_Nodes.end(), next) != m_Nodes.end()) m_Length += Distance((*node)->Position(), next->Position());
+            if (std::find(node, m_Nodes.end(), next) != m_Nodes.end())
+                m_Length += Distance((*node)->Position(), next->Position());
         }
     }
 }
 
-void Graph::Describe(Type<Graph>& type) { type.Field("OccupiedNodes", &Graph::OccupiedNodes)
-.Field("m_Nodes", &Graph::m_Nodes)
-.Field("createDynamicNodeRef", &Graph::createDynamicNodeRef); }
+void Graph::Describe(Type<Graph>& type) {
+    type.Field("OccupiedNodes", &Graph::OccupiedNodes)
+        .Field("m_Nodes", &Graph::m_Nodes)
+        .Field("createDynamicNodeRef", &Graph::createDynamicNodeRef);
+}
 
 Path Graph::GetShortestPath(Ref<Node> start, Ref<Node> end, Ref<Node> nodeIAmOn) const {
     if (!start || !end) throw std::invalid_argument("a path needs a start and an end");

@@ -16,12 +16,20 @@ constexpr float pollInterval = 0.5f;
 ENGINE_TYPE(OBBDownload, Behaviour);
 
 const OBBDownload::Access OBBDownload::reading = {Permissions::Kind::READ_EXTERNAL_STORAGE,
-    WaitingForEnum::PermissionRead, WaitingForEnum::BrokenAndroidsRead, &OBBDownload::NeedPermiRead,
-    &OBBDownload::DenyPermiRead, &OBBDownload::BrokenAndroidsRead, &OBBDownload::LoadNextScene};
+                                                  WaitingForEnum::PermissionRead,
+                                                  WaitingForEnum::BrokenAndroidsRead,
+                                                  &OBBDownload::NeedPermiRead,
+                                                  &OBBDownload::DenyPermiRead,
+                                                  &OBBDownload::BrokenAndroidsRead,
+                                                  &OBBDownload::LoadNextScene};
 
 const OBBDownload::Access OBBDownload::writing = {Permissions::Kind::WRITE_EXTERNAL_STORAGE,
-    WaitingForEnum::PermissionWrite, WaitingForEnum::BrokenAndroidsWrite, &OBBDownload::NeedPermiWrite,
-    &OBBDownload::DenyPermiWrite, &OBBDownload::BrokenAndroidsWrite, &OBBDownload::StartFetch};
+                                                  WaitingForEnum::PermissionWrite,
+                                                  WaitingForEnum::BrokenAndroidsWrite,
+                                                  &OBBDownload::NeedPermiWrite,
+                                                  &OBBDownload::DenyPermiWrite,
+                                                  &OBBDownload::BrokenAndroidsWrite,
+                                                  &OBBDownload::StartFetch};
 
 void OBBDownload::Describe(Type<OBBDownload>& type) {
     type.Field("nextScene", &OBBDownload::nextScene)

@@ -14,7 +14,14 @@ class Text;
 class OBBDownload : public Engine::Behaviour {
 public:
     /// What the Continue button does.
-    enum class WaitingForEnum { Nothing, PermissionWrite, PermissionRead, BrokenAndroidsWrite, BrokenAndroidsRead, ExitGame };
+    enum class WaitingForEnum {
+        Nothing,
+        PermissionWrite,
+        PermissionRead,
+        BrokenAndroidsWrite,
+        BrokenAndroidsRead,
+        ExitGame
+    };
 
     static void Describe(Engine::Type<OBBDownload>& type);
 
@@ -55,11 +62,22 @@ private:
     std::optional<std::string> expPath;
     std::optional<std::string> mainPath;
 
-    std::string NeedPermiWrite = "The game needs your permission to access storage. This is necessary in order for core game files to be downloaded and available.";
-    std::string DenyPermiWrite = "You have denied permission for the game to access storage. The game cannot download the necessary files. You can change this decision in the application settings at any time.";
-    std::string BrokenAndroidsWrite = "Tap continue to start downloading game files. If the download does not start, please check application settings to allow storage permission, then try again.";
-    std::string NeedPermiRead = "The game needs your permission to access storage. This is necessary to allow reading of game files.";
-    std::string DenyPermiRead = "You have denied permission for the game to access storage. As a result, the game cannot read the necessary files. You can change this decision in the application settings at any time.";
-    std::string BrokenAndroidsRead = "Tap continue to start the game. If the game does not start, please check application settings to allow storage permission and try again.";
+    std::string NeedPermiWrite =
+        "The game needs your permission to access storage. This is necessary in order for core game files to be "
+        "downloaded and available.";
+    std::string DenyPermiWrite =
+        "You have denied permission for the game to access storage. The game cannot download the necessary files. You "
+        "can change this decision in the application settings at any time.";
+    std::string BrokenAndroidsWrite =
+        "Tap continue to start downloading game files. If the download does not start, please check application "
+        "settings to allow storage permission, then try again.";
+    std::string NeedPermiRead =
+        "The game needs your permission to access storage. This is necessary to allow reading of game files.";
+    std::string DenyPermiRead =
+        "You have denied permission for the game to access storage. As a result, the game cannot read the necessary "
+        "files. You can change this decision in the application settings at any time.";
+    std::string BrokenAndroidsRead =
+        "Tap continue to start the game. If the game does not start, please check application settings to allow "
+        "storage permission and try again.";
     std::string ExternalNotAvailable = "External storage is not available!";
 };

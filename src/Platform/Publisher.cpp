@@ -79,7 +79,8 @@ public:
     }
 
     void ClearBugReportFiles() {
-        if (const auto manager = KVT::Zelph::Core::Managers::BugReportManager::Instance()) manager->ClearBugReportFiles();
+        if (const auto manager = KVT::Zelph::Core::Managers::BugReportManager::Instance())
+            manager->ClearBugReportFiles();
     }
 };
 

@@ -107,8 +107,12 @@ public:
     void ToggleGLITTERED() { GLITTERED = ToggleKeywordDetail("GLITTERED", !GLITTERED); }
 
     void Toggle_OUTSIDELIGHT_NONE() { UseOutsideLight(OutsideLightType::_OUTSIDELIGHT_NONE, Light::PointLight); }
-    void Toggle_OUTSIDELIGHT_DIRECT() { UseOutsideLight(OutsideLightType::_OUTSIDELIGHT_DIRECT, Light::OutsideLightDirectionLight); }
-    void Toggle_OUTSIDELIGHT_POINT() { UseOutsideLight(OutsideLightType::_OUTSIDELIGHT_POINT, Light::OutsideLightPointLight); }
+    void Toggle_OUTSIDELIGHT_DIRECT() {
+        UseOutsideLight(OutsideLightType::_OUTSIDELIGHT_DIRECT, Light::OutsideLightDirectionLight);
+    }
+    void Toggle_OUTSIDELIGHT_POINT() {
+        UseOutsideLight(OutsideLightType::_OUTSIDELIGHT_POINT, Light::OutsideLightPointLight);
+    }
 
     void Toggle_ADDLIGHT_NONE() { EnableADDLIGHT(AddLightType::_ADDPOINTLIGHT_NONE); }
     void Toggle_ADDLIGHT_SPECONLY() { EnableADDLIGHT(AddLightType::_ADDPOINTLIGHT_SPECONLY); }
@@ -133,7 +137,8 @@ private:
 
     template <class Choice>
     bool EnableOnly(Choice chosen) {
-        for (const auto& [keyword, value] : EnumeratorsOf<Choice>()) ToggleKeywordDetail(keyword, Choice(value) == chosen);
+        for (const auto& [keyword, value] : EnumeratorsOf<Choice>())
+            ToggleKeywordDetail(keyword, Choice(value) == chosen);
         return true;
     }
 

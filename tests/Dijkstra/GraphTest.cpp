@@ -10,8 +10,9 @@ namespace {
 class ShortestPath : public WorldTest {
 protected:
     void Open(const std::string& occupied = "") {
-        Load(R"([{"name": "Graph", "components": {"Graph": {"m_Nodes": ["A", "B", "C", "D", "Island"], "OccupiedNodes": [)" +
-             occupied + R"(]}}, "children": [
+        Load(
+            R"([{"name": "Graph", "components": {"Graph": {"m_Nodes": ["A", "B", "C", "D", "Island"], "OccupiedNodes": [)" +
+            occupied + R"(]}}, "children": [
             {"name": "A", "components": {"Node": {"m_Connections": ["Outside", "D", "B", "B"]}}},
             {"name": "B", "position": [1, 0, 0], "components": {"Node": {"m_Connections": ["A", "C"]}}},
             {"name": "C", "position": [1, 0, 1], "components": {"Node": {"m_Connections": ["B", "D"]}}},

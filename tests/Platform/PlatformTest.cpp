@@ -184,7 +184,8 @@ TEST_F(GlobalSettings, KeepTheLanguageAndScaleAndReplaceWhatIsMalformed) {
     settings->CurrentGlobalSettings().language = "CZ";
     settings->scaleValue(0.3f);
     bool exists = false;
-    EXPECT_EQ(KVT::General::Helpers::PersistenceHelper::loadData(path, exists), R"({"language":"CZ","uiScaleValue":0.3})");
+    EXPECT_EQ(KVT::General::Helpers::PersistenceHelper::loadData(path, exists),
+              R"({"language":"CZ","uiScaleValue":0.3})");
 
     open();
     EXPECT_FLOAT_EQ(Find<CanvasScaler>("Canvas")->ScaleFactor(), 1.03f);

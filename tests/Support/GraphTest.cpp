@@ -31,7 +31,8 @@ ENGINE_TYPE(Mark, BaseLogicNode);
 }  // namespace Testing
 
 void GraphTest::LoadGraph(const std::string& graph, const std::string& objects) {
-    AddFile("TestValues.json", R"({"type": "ValueGraph", "nodes": {"A": {}, "B": {}, "C": {"dependencyList": ["A", "B"]}}})");
+    AddFile("TestValues.json",
+            R"({"type": "ValueGraph", "nodes": {"A": {}, "B": {}, "C": {"dependencyList": ["A", "B"]}}})");
     Load(R"({"include": ["TestValues"], "objects": [
         {"name": "GraphManagers", "components": {"CoreTimingManager": {}, "ComponentsManager": {},
             "LogicControllerManager": {}, "CustomCoroutinesManager": {}, "CallDeactivateRegisterEvent": {},
@@ -71,6 +72,7 @@ std::string GraphTest::Mark(const std::string& text) {
 
 std::string GraphTest::Marked(const std::string& fields, int outputs) {
     std::string node = "{" + fields;
-    for (int slot = 1; slot <= outputs; ++slot) node += fmt::format(R"(, "slotOut{}": {})", slot, Mark(std::to_string(slot)));
+    for (int slot = 1; slot <= outputs; ++slot)
+        node += fmt::format(R"(, "slotOut{}": {})", slot, Mark(std::to_string(slot)));
     return node + "}";
 }

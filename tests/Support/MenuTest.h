@@ -32,7 +32,8 @@ public:
     /// The name of the top panel once it has opened; "none" if none does.
     std::string Panel() {
         const auto top = [] { return UIPanelsManager::Instance()->TopPanelOnStack(); };
-        const bool opened = RunUntil([&] { return top() && KVT::Zelph::Core::UI::PanelAnimation::RestsOpened(*top()); }, 2);
+        const bool opened =
+            RunUntil([&] { return top() && KVT::Zelph::Core::UI::PanelAnimation::RestsOpened(*top()); }, 2);
         RunFrames();
         return opened ? top()->Name() : "none";
     }

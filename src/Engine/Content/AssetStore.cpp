@@ -39,7 +39,8 @@ bool Attempt(const Json& where, const std::function<void()>& work) {
 const TypeInfo& TypeNamed(const Json& where, std::string_view name, const TypeInfo& base) {
     const auto types = FindTypes(name, base);
     if (types.size() == 1) return *types[0];
-    if (!types.empty()) where.Fail(fmt::format("\"{}\" may be {} or {}", name, types[0]->FullName(), types[1]->FullName()));
+    if (!types.empty())
+        where.Fail(fmt::format("\"{}\" may be {} or {}", name, types[0]->FullName(), types[1]->FullName()));
     std::vector<std::string_view> names;
     for (const TypeInfo* type : AllTypes()) {
         if (type->IsA(base) && type->CanCreate()) names.push_back(type->Name());
@@ -65,7 +66,8 @@ std::unique_ptr<Scene> AssetStore::LoadScene(const std::string& name) {
         if (!document) throw ContentError(fmt::format("there is no scene \"{}\"", name));
         const std::vector<Json>& objects = document->At("objects").Items();
         for (const Json& member : document->Members()) {
-            if (!IsDeclaration(member) && member.Key() != "objects") FailUnknownKey(member, {"objects", "assets", "include"});
+            if (!IsDeclaration(member) && member.Key() != "objects")
+                FailUnknownKey(member, {"objects", "assets", "include"});
             if (IsDeclaration(member)) store.ReadDeclarations(member);
         }
         ObjectTree& tree = store.bench->trees.emplace_back();
@@ -183,7 +185,8 @@ void AssetStore::ReadObjectKey(const Json& member, SceneObject& object, ObjectTr
     } else if (key == "scale") {
         transform.SetLocalScale(ReadScale(reader, member));
     } else if (key == "components") {
-        for (const Json& component : member.Members()) Attempt(component, [&] { AddComponent(component, object, tree); });
+        for (const Json& component : member.Members())
+            Attempt(component, [&] { AddComponent(component, object, tree); });
     } else if (key == "children") {
         for (const Json& child : member.Items()) BuildObject(child, object.GetScene(), &transform, tree);
     } else if (key == "layer") {
@@ -275,7 +278,8 @@ Asset& AssetStore::MakeAsset(const Json& json, std::string name, const TypeInfo&
     const std::vector<Json>& members = json.Members();
     const Json* typeName = json.Find("type");
     const TypeInfo& type = typeName ? TypeNamed(*typeName, typeName->AsString(), expected) : expected;
-    if (!type.CanCreate() || &type == &TypeOf<Asset>()) json.Fail(fmt::format("which \"type\" of {} is this?", type.Name()));
+    if (!type.CanCreate() || &type == &TypeOf<Asset>())
+        json.Fail(fmt::format("which \"type\" of {} is this?", type.Name()));
 
     Asset& asset = Adopt(Owned<Asset>(static_cast<Asset*>(type.Create().release())), std::move(name));
     for (const Json& member : members) {

@@ -27,7 +27,7 @@ template <class T>
 constexpr ValueKind KindOf() {
     if constexpr (IsRef<T>) return std::derived_from<TargetOf<T>, Asset> ? ValueKind::Asset : ValueKind::SceneReference;
     if (std::is_same_v<T, bool>) return ValueKind::Bool;
-    if ((std::is_integral_v<T> || std::is_enum_v<T>) && sizeof(T) == sizeof(int)) return ValueKind::Int;
+    if ((std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) == sizeof(int)) return ValueKind::Int;
     if (std::is_same_v<T, float>) return ValueKind::Float;
     if (std::is_same_v<T, double>) return ValueKind::Double;
     if (std::is_same_v<T, std::string>) return ValueKind::String;
@@ -130,7 +130,7 @@ struct CodecFunctions {
 template <class T>
 const Codec& CodecOf() {
     using F = CodecFunctions<T>;
-    static constexpr Codec codec{NameOf<T>(), KindOf<T>(), F::Read, F::Write, F::Copy,
+    static constexpr Codec codec{NameOf<T>(), KindOf<T>(), F::Read, F::Write,        F::Copy,
                                  F::Remap,    F::Get,      F::Set,  F::WithTemporary};
     return codec;
 }

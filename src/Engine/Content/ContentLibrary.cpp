@@ -30,7 +30,8 @@ std::shared_ptr<Media> LoadMedia(const std::type_info& type, std::string_view pa
 
 ContentLibrary::ContentLibrary() {
     for (const std::string& folder : World::Current().Options().contentFolders) {
-        for (const std::string& path : DiskFileSystem().ListTree(folder)) files.try_emplace(path, File{folder + "/" + path});
+        for (const std::string& path : DiskFileSystem().ListTree(folder))
+            files.try_emplace(path, File{folder + "/" + path});
     }
 }
 

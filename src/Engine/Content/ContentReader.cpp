@@ -44,7 +44,8 @@ Curve CurveNamed(const Json& json) {
     if (name == "easeInOut") return Curve::EaseInOut(0, 0, 1, 1);
     if (name == "easeIn") return {{{0, 0, 0, 0}, {1, 1, 2, 2}}};
     if (name == "easeOut") return {{{0, 0, 2, 2}, {1, 1, 0, 0}}};
-    json.Fail(fmt::format("there is no curve \"{}\".{}", name, Suggestion(name, {"linear", "easeInOut", "easeIn", "easeOut"})));
+    json.Fail(fmt::format("there is no curve \"{}\".{}", name,
+                          Suggestion(name, {"linear", "easeInOut", "easeIn", "easeOut"})));
 }
 
 /// A key without tangents is joined to its neighbours by straight lines.

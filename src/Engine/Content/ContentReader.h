@@ -30,7 +30,7 @@ concept Record = !std::derived_from<T, Object> && requires(Type<T> & type) {
 
 /// A type with a form of its own in content.
 template <class T>
-concept SelfReading = requires(T & value, const Json& json, ContentReader& reader) {
+concept SelfReading = requires(T& value, const Json& json, ContentReader& reader) {
     value.Read(json, reader);
 };
 

@@ -17,14 +17,15 @@ class SceneDirector {
 public:
     enum class Action { Load, LoadInBackground, Unload };
 
-    SceneDirector() { Schedule(Phase::Scenes, [this] { Run(); }); }
+    SceneDirector() {
+        Schedule(Phase::Scenes, [this] { Run(); });
+    }
 
     std::shared_ptr<SceneOperation> Add(Action action, std::string name, LoadMode mode) {
         Request& request = requests.emplace_back(Request{action, std::move(name), mode, Time::Frame()});
         if (action == Action::LoadInBackground) {
-            request.reading = std::async(std::launch::async, [this, path = "Scenes/" + request.name] {
-                return library.Prefetch(path);
-            });
+            request.reading = std::async(std::launch::async,
+                                         [this, path = "Scenes/" + request.name] { return library.Prefetch(path); });
         }
         return request.operation;
     }
@@ -83,7 +84,8 @@ private:
 
     static void Advance(Request& request) {
         if (request.action == Action::Unload) return Unload(request);
-        if (request.action == Action::Load || MayActivate(request)) Open(request.name, request.mode, *request.operation);
+        if (request.action == Action::Load || MayActivate(request))
+            Open(request.name, request.mode, *request.operation);
     }
 
     static bool MayActivate(Request& request) {

@@ -19,8 +19,7 @@ class Type {
 public:
     /// A stored field.
     template <class M, class C>
-        requires(!std::is_function_v<M>)
-    Type& Field(std::string_view name, M C::*member) {
+    requires(!std::is_function_v<M>) Type& Field(std::string_view name, M C::*member) {
         FieldInfo& field = Add<M>(name, true, static_cast<M T::*>(member));
         field.address = &Address<M>;
         return *this;
@@ -162,10 +161,12 @@ private:
     template <class... Parameters, class Pointer, class... Names>
     Type& AddMethod(std::string_view name, Pointer method, Names... names) {
         static_assert(sizeof...(Parameters) == sizeof...(Names), "name every parameter");
-        info.methods.push_back(
-            {name, {ParameterInfo{names, &Detail::CodecOf<Parameters>()}...}, [method](Object& self, const Value* values) {
-                 Call<Parameters...>(Self(&self), method, values, std::index_sequence_for<Parameters...>{});
-             }});
+        info.methods.push_back({name,
+                                {ParameterInfo{names, &Detail::CodecOf<Parameters>()}...},
+                                [method](Object& self, const Value* values) {
+                                    Call<Parameters...>(Self(&self), method, values,
+                                                        std::index_sequence_for<Parameters...>{});
+                                }});
         return *this;
     }
 
@@ -205,7 +206,7 @@ bool FromJson(const Json& json, T& record) {
 }
 
 template <std::derived_from<Object> T, class Base>
-    requires std::derived_from<T, Base>
+requires std::derived_from<T, Base>
 bool RegisterType() {
     return RegisterType(typeid(T), &typeid(Base), &Type<T>::Build);
 }
@@ -216,6 +217,6 @@ bool RegisterType() {
 #define ENGINE_UNIQUE_NAME(prefix, number) ENGINE_JOIN_TOKENS(prefix, number)
 
 /// Makes a class known to content, in its source file. Base is the nearest base that has such a line itself.
-#define ENGINE_TYPE(Class, Base)                                                \
+#define ENGINE_TYPE(Class, Base)                                                     \
     [[maybe_unused]] static const bool ENGINE_UNIQUE_NAME(registered, __COUNTER__) = \
         ::Engine::RegisterType<Class, Base>()

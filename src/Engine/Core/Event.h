@@ -59,17 +59,16 @@ public:
                      std::apply([&](Args&... args) { (owner->*function)(args...); }, Unpack(arguments));
                  }});
         } else {
-            Add({owner->GetIdentity(), {},
-                 [function](void* arguments) mutable { std::apply(function, Unpack(arguments)); }});
+            Add({owner->GetIdentity(), {}, [function](void* arguments) mutable {
+                     std::apply(function, Unpack(arguments));
+                 }});
         }
     }
 
     /// Undoes the latest Join of this method. Harmless when there was none.
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Leave(const Tracked* owner, Method method) {
-        Remove(owner->GetIdentity(), KeyOf(method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Leave(const Tracked* owner, Method method) { Remove(owner->GetIdentity(), KeyOf(method)); }
 
     void Raise(Args... args) const {
         std::tuple<Args&...> arguments(args...);

@@ -30,7 +30,8 @@ private:
         for (int i = 1; i < original.ComponentCount(); ++i) {
             const Component* component = original.ComponentAt(i);
             if (!component) continue;
-            Pair(*component, copy.Add(Owned<Component>(static_cast<Component*>(component->GetType().Create().release()))));
+            Pair(*component,
+                 copy.Add(Owned<Component>(static_cast<Component*>(component->GetType().Create().release()))));
         }
         // A copy of the list, and without the new root: the parent may lie within the original.
         for (const Transform* child : std::vector(original.GetTransform().Children())) {

@@ -80,8 +80,8 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : target(other.Get()), identity(other.GetIdentity()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : target(other.Get()), identity(other.GetIdentity()) {}
 
     /// The target or null. Don't keep the pointer beyond the frame.
     T* Get() const { return identity.Target() ? target : nullptr; }

@@ -35,7 +35,8 @@ void Transform::Describe(Type<Transform>& type) {
 }
 
 bool Transform::Refuses(bool finite) const {
-    if (!finite) [[unlikely]] Log::Error("{}: refused a pose that is not finite", Whereabouts());
+    if (!finite) [[unlikely]]
+        Log::Error("{}: refused a pose that is not finite", Whereabouts());
     return !finite;
 }
 

@@ -11,8 +11,8 @@
 namespace Engine {
 
 /// What can be read from, written to or passed to an object by name. Enumerations travel as int.
-using Value = std::variant<std::monostate, bool, int, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color,
-                           Ref<Object>>;
+using Value =
+    std::variant<std::monostate, bool, int, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color, Ref<Object>>;
 
 /// Value's alternatives in their order, with references told apart. None is for a type that no Value can hold.
 enum class ValueKind { None, Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Asset, SceneReference };

@@ -78,7 +78,9 @@ SolverBody* ColliderProxy::ActiveBody() const {
     return body && body->solverBody && body->solverBody->IsEnlisted() ? body->solverBody.get() : nullptr;
 }
 
-bool ColliderProxy::IsStirring() const { return moved && (!ActiveBody() || ActiveBody()->IsStirring()); }
+bool ColliderProxy::IsStirring() const {
+    return moved && (!ActiveBody() || ActiveBody()->IsStirring());
+}
 
 void ColliderProxy::Disturb() const {
     if (IsDynamic() && body->IsSleeping()) body->WakeUp();

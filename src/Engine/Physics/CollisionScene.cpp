@@ -253,7 +253,8 @@ float CollisionScene::FindPoints(Pair& pair) {
     }
 
     // Points from earlier steps steady a solid, but a trigger must be exact.
-    for (int i = 0; pair.relation == Relation::Trigger && i < pair.manifolds.size(); ++i) pair.manifolds[i]->clearManifold();
+    for (int i = 0; pair.relation == Relation::Trigger && i < pair.manifolds.size(); ++i)
+        pair.manifolds[i]->clearManifold();
 
     btManifoldResult result(&first, &second);
     pair.algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);

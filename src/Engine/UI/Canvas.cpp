@@ -30,8 +30,9 @@ private:
     /// By insertion: stable, nearly always in order already, and without the buffer that std::stable_sort allocates.
     void Sort() {
         for (auto next = canvases.begin(); next != canvases.end(); ++next) {
-            std::rotate(std::ranges::upper_bound(canvases.begin(), next, (*next)->sortingOrder, {}, &Canvas::sortingOrder),
-                        next, next + 1);
+            std::rotate(
+                std::ranges::upper_bound(canvases.begin(), next, (*next)->sortingOrder, {}, &Canvas::sortingOrder),
+                next, next + 1);
         }
     }
 

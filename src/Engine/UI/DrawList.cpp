@@ -74,7 +74,9 @@ void DrawList::AddQuad(Rect area, Rect uv, Color color) {
     const Rect shown = clip ? area.Intersection(*clip) : area;
     if (shown.width <= 0 || shown.height <= 0) return;
     const Vec2 uvPerUnit = uv.Size() / area.Size(), min = shown.Min(), max = shown.Max();
-    const auto at = [&](Vec2 corner) { return MakeVertex(corner, uv.Min() + (corner - area.Min()) * uvPerUnit, color); };
+    const auto at = [&](Vec2 corner) {
+        return MakeVertex(corner, uv.Min() + (corner - area.Min()) * uvPerUnit, color);
+    };
     mesh.AddQuad(at(min), at({min.x, max.y}), at(max), at({max.x, min.y}));
     calls.back().range.count += 6;
 }

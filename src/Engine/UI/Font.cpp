@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/FontFace.h"

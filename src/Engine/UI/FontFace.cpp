@@ -107,7 +107,8 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view text, int begin
 
 FontFace::Bitmap FontFace::Rasterise(uint32_t glyph, int pixelsPerEm, bool bold) const {
     const FT_Face face = handles->outlines;
-    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         return {};
     }
     if (bold) FT_Outline_Embolden(&face->glyph->outline, pixelsPerEm * SubpixelsPerPixel / EmsPerBoldStroke);
@@ -115,7 +116,8 @@ FontFace::Bitmap FontFace::Rasterise(uint32_t glyph, int pixelsPerEm, bool bold)
 
     const FT_Bitmap& drawn = face->glyph->bitmap;
     Bitmap bitmap{static_cast<int>(drawn.width), static_cast<int>(drawn.rows), face->glyph->bitmap_left,
-                  face->glyph->bitmap_top - static_cast<int>(drawn.rows), std::vector<uint8_t>(drawn.width * drawn.rows)};
+                  face->glyph->bitmap_top - static_cast<int>(drawn.rows),
+                  std::vector<uint8_t>(drawn.width * drawn.rows)};
     for (int row = 0; row < bitmap.height; ++row) {
         std::copy_n(drawn.buffer + row * drawn.pitch, bitmap.width, bitmap.coverage.end() - (row + 1) * bitmap.width);
     }

@@ -22,7 +22,7 @@ public:
 
     struct Bitmap {
         int width = 0, height = 0;
-        int left = 0, bottom = 0;  ///< From the pen.
+        int left = 0, bottom = 0;       ///< From the pen.
         std::vector<uint8_t> coverage;  ///< The bottom row first.
     };
 

@@ -21,7 +21,7 @@ public:
     Color Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }
 
-    Ref<Material> material;      ///< Empty for the plain one.
+    Ref<Material> material;     ///< Empty for the plain one.
     bool raycastTarget = true;  ///< Catches pointers, however transparent it is.
 
 private:

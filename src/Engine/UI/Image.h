@@ -35,7 +35,7 @@ private:
     void DrawSliced(DrawList& list, Rect area, Color shade) const;
     void DrawSector(DrawList& list, Rect area, Color shade) const;
 
-    Vec2 border;               ///< Texels at the sides, and at the top and bottom, that do not stretch.
+    Vec2 border;              ///< Texels at the sides, and at the top and bottom, that do not stretch.
     float texelsPerUnit = 2;  ///< For the border and the native size.
 };
 

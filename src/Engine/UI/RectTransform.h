@@ -25,8 +25,20 @@ class RectTransform final : public Component, public IScreenArea {
 public:
     /// The anchors and the pivot in one word: a place, an edge to stretch along, or all of the parent.
     enum class Anchor {
-        TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-        TopEdge, BottomEdge, LeftEdge, RightEdge, Fill,
+        TopLeft,
+        Top,
+        TopRight,
+        Left,
+        Center,
+        Right,
+        BottomLeft,
+        Bottom,
+        BottomRight,
+        TopEdge,
+        BottomEdge,
+        LeftEdge,
+        RightEdge,
+        Fill,
     };
 
     static void Describe(Type<RectTransform>& type);

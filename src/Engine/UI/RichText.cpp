@@ -11,11 +11,10 @@ namespace {
 using Style = RichText::Style;
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"aqua", "#00ffff"},   {"black", "#000000"},  {"blue", "#0000ff"},    {"brown", "#a52a2a"},
-    {"cyan", "#00ffff"},   {"gray", "#808080"},   {"green", "#008000"},   {"grey", "#808080"},
-    {"lime", "#00ff00"},   {"maroon", "#800000"}, {"magenta", "#ff00ff"}, {"navy", "#000080"},
-    {"olive", "#808000"},  {"orange", "#ffa500"}, {"purple", "#800080"},  {"red", "#ff0000"},
-    {"silver", "#c0c0c0"}, {"teal", "#008080"},   {"white", "#ffffff"},   {"yellow", "#ffff00"},
+    {"aqua", "#00ffff"},    {"black", "#000000"},  {"blue", "#0000ff"},  {"brown", "#a52a2a"},  {"cyan", "#00ffff"},
+    {"gray", "#808080"},    {"green", "#008000"},  {"grey", "#808080"},  {"lime", "#00ff00"},   {"maroon", "#800000"},
+    {"magenta", "#ff00ff"}, {"navy", "#000080"},   {"olive", "#808000"}, {"orange", "#ffa500"}, {"purple", "#800080"},
+    {"red", "#ff0000"},     {"silver", "#c0c0c0"}, {"teal", "#008080"},  {"white", "#ffffff"},  {"yellow", "#ffff00"},
 };
 
 std::optional<Color> ParseColor(std::string_view value) {
@@ -103,8 +102,8 @@ RichText RichText::Parse(std::string_view markup, const Style& base) {
     for (size_t open; (open = markup.find('<')) != std::string_view::npos;) {
         Append(text, markup.substr(0, open), tags.Current());
         const size_t close = markup.find_first_of("<>", open + 1);
-        const bool isTag =
-            close != std::string_view::npos && markup[close] == '>' && tags.Read(markup.substr(open + 1, close - open - 1));
+        const bool isTag = close != std::string_view::npos && markup[close] == '>' &&
+                           tags.Read(markup.substr(open + 1, close - open - 1));
         if (!isTag) Append(text, "<", tags.Current());
         markup.remove_prefix((isTag ? close : open) + 1);
     }

@@ -34,7 +34,7 @@ private:
     void MoveContent(Vec2 offset);
 
     bool inertia = true;
-    float wheelStep = 60;          ///< Units a notch.
+    float wheelStep = 60;         ///< Units a notch.
     std::optional<Vec2> grabbed;  ///< The pointer's latest place while it drags.
     Vec2 draggedThisFrame;
     Vec2 velocity;

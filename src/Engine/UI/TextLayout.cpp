@@ -28,7 +28,8 @@ void TextLayout::Shape(RichText source, const Font& font) {
         while (end < count && faceAt(end).face == choice.face) ++end;
         if (!choice.face) continue;
         for (const auto& shaped : choice.face->Shape(text.characters, begin, end, font.Features())) {
-            glyphs.push_back({choice.face, shaped.index, shaped.character, choice.scale, shaped.advance, shaped.offset});
+            glyphs.push_back(
+                {choice.face, shaped.index, shaped.character, choice.scale, shaped.advance, shaped.offset});
         }
     }
 }

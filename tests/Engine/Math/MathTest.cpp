@@ -79,5 +79,6 @@ TEST(Math, RandomNumbersRepeatAndFillTheirRange) {
         ASSERT_EQ(value, second.Range(-2, 2));
         ++counts[value + 2];
     }
-    EXPECT_THAT(counts, testing::ElementsAre(testing::Gt(200), testing::Gt(200), testing::Gt(200), testing::Gt(200), 0));
+    EXPECT_THAT(counts,
+                testing::ElementsAre(testing::Gt(200), testing::Gt(200), testing::Gt(200), testing::Gt(200), 0));
 }

@@ -36,7 +36,8 @@ TEST_F(Controls, BindingsPassTheirOwnArgumentOrTheEventsAndFollowACopy) {
 }
 
 TEST_F(Controls, AFaultyBindingIsReportedWhenItLoads) {
-    Load(R"([{"name": "X", "components": {"Button": {"onClick": "Slider.SetValu"}}}, {"name": "X", "components": {"Button": {"onClick": "Nonsense"}}}])");
+    Load(
+        R"([{"name": "X", "components": {"Button": {"onClick": "Slider.SetValu"}}}, {"name": "X", "components": {"Button": {"onClick": "Nonsense"}}}])");
     ExpectError("Did you mean \"SetValue\"?");
     ExpectError("\"Nonsense\" is not a known Class.method");
 }

@@ -51,7 +51,8 @@ TEST(SerializableDictionary, HashesUtf16UnitsWithWrapping) {
 TEST(SerializableDictionary, UsesAStoredStateAsItIsUnlessItIsDamaged) {
     const auto state = [](int hash, int next) {
         return fmt::format(R"({{"_Buckets": [-1, 0, -1], "_HashCodes": [{}, 0, 0], "_Next": [{}, 0, 0], "_Count": 1,
-                               "_Keys": ["a", "", ""], "_Values": [5, 0, 0]}})", hash, next);
+                               "_Keys": ["a", "", ""], "_Values": [5, 0, 0]}})",
+                           hash, next);
     };
     Stored stored;
     ASSERT_TRUE(stored.Read(state(97, -1)));
@@ -87,7 +88,8 @@ using Searches = WorldTest;
 
 TEST_F(Searches, PreferDirectChildrenAndSkipTheObjectItself) {
     using namespace GeneralExtensionMethods;
-    Load(R"([{"name": "Root", "children": [{"name": "A", "children": [{"name": "X"}, {"name": "Y"}]}, {"name": "X"}]}])");
+    Load(
+        R"([{"name": "Root", "children": [{"name": "A", "children": [{"name": "X"}, {"name": "Y"}]}, {"name": "X"}]}])");
     EXPECT_EQ(GetPath(*FindDeepChild(*Find<Transform>("Root"), "X")), "/Root/X");
     EXPECT_EQ(GetPath(*FindDeepChild(*Find<Transform>("Root"), "Y")), "/Root/A/Y");
     EXPECT_EQ(FindFirstParentComponent<Transform>(*Find("A")), Find<Transform>("Root"));

@@ -39,8 +39,7 @@ std::string Tagged(std::string_view text, Tag tag) {
 }
 
 std::string DevelopmentLine(std::string_view text, Tag tag, Colors color, int size) {
-    const std::string line =
-        fmt::format("( {} ) {}", DateTime::Now().ToText(), Tagged(text, tag));
+    const std::string line = fmt::format("( {} ) {}", DateTime::Now().ToText(), Tagged(text, tag));
     return formatStringBySize(formatStringByColor(line, color), size);
 }
 

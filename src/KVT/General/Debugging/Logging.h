@@ -88,7 +88,8 @@ private:
                          LoggingColorsEnum color, int size);
     void DebugLogBugReport(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority);
 
-    void DebugLogUI(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority, LoggingColorsEnum color, int size);
+    void DebugLogUI(std::string_view text, LoggingTagsEnum tag, LoggingPriorityEnum priority, LoggingColorsEnum color,
+                    int size);
 
     /// The panel is built and filled here, as lines come in the middle of anything, a scene's end included.
     void LateStep() override;

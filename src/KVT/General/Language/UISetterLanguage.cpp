@@ -130,7 +130,8 @@ void UISetterLanguage::changeFontByLanguagePack(bool reloadFontAssets, bool load
     text->font = wrapper->fontAsset;
     text->material = text->font->material = material;
 
-    Record(loadIntoPrevious ? languages.previousMaterialAssetsToUnLoad : languages.newMaterialAssetsToUnLoad, *material);
+    Record(loadIntoPrevious ? languages.previousMaterialAssetsToUnLoad : languages.newMaterialAssetsToUnLoad,
+           *material);
     Record(loadIntoPrevious ? languages.previousFontAssetsToUnLoad : languages.newFontAssetsToUnLoad, *text->font);
     Record(loadIntoPrevious ? languages.previousWrapperAssetsToUnLoad : languages.newWrapperAssetsToUnLoad, *wrapper);
 }

@@ -65,7 +65,8 @@ public:
         if (!text) text = Get<Text>();
         for (const FontSettins& settings : settingsForGroups) {
             if (settings.LanguageGroup != LocalisationManager::Instance()->CurrentGroup()) continue;
-            text->spacing = {settings.SpacingChar, settings.SpacingWord, settings.SpacingLine, settings.SpacingParagraph};
+            text->spacing = {settings.SpacingChar, settings.SpacingWord, settings.SpacingLine,
+                             settings.SpacingParagraph};
             text->fontSizeMin = settings.AutoSizeMin;
             text->fontSizeMax = settings.AutoSizeMax;
         }

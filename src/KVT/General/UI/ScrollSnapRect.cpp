@@ -145,7 +145,8 @@ void ScrollSnapRect::InitPageSelection() {
     if (!unselectedPage || !selectedPage) return;
     // The icons of chapters that have not been reached are hidden like their pages, and do not count.
     const auto isShown = [](const Transform* icon) { return icon->Owner().ActiveSelf(); };
-    if (!pageSelectionIcons || std::ranges::count_if(pageSelectionIcons->Children(), isShown) != std::ssize(_allPages)) {
+    if (!pageSelectionIcons ||
+        std::ranges::count_if(pageSelectionIcons->Children(), isShown) != std::ssize(_allPages)) {
         return Log::Warning("Different count of pages and selection icons - will not show page selection");
     }
     for (const Transform* icon : pageSelectionIcons->Children()) {

@@ -23,7 +23,8 @@ Record& Refill(std::shared_ptr<Record>& record, const std::string& text) {
 ENGINE_TYPE(GraphicalLogicHandler, LogicHandler);
 
 void GraphicalLogicHandler::Describe(Type<GraphicalLogicHandler>& type) {
-    type.Field("graphs", &GraphicalLogicHandler::_logicGraphs).Method("SendSignal", &GraphicalLogicHandler::SendSignal, "signal", "sendOutOfCurrentStage");
+    type.Field("graphs", &GraphicalLogicHandler::_logicGraphs)
+        .Method("SendSignal", &GraphicalLogicHandler::SendSignal, "signal", "sendOutOfCurrentStage");
 }
 
 void GraphicalLogicHandler::NewEvent(const EventRecord& logicEvent, bool sendOutOfCurrentStage) {

@@ -31,7 +31,8 @@ void IDActivation::Describe(Type<IDActivation>& type) {
 }
 
 void LightInfoHolder::Describe(Type<LightInfoHolder>& type) {
-    type.Field("LightMappingInfo", &LightInfoHolder::LightMappingInfo).Field("PostApplyLightmap", &LightInfoHolder::PostApplyLightmap);
+    type.Field("LightMappingInfo", &LightInfoHolder::LightMappingInfo)
+        .Field("PostApplyLightmap", &LightInfoHolder::PostApplyLightmap);
 }
 
 bool LightInfoHolder::ContainsObjectID(Ref<Core::ObjectID> oid) const {

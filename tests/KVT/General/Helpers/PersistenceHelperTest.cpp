@@ -67,7 +67,8 @@ TEST_F(HashedFile, SurvivesMutationsInsideAndOutsideTheCheck) {
     const auto list = FormatCountedList(Entries{"12.5\n3", "", "𝄞"});
     std::mt19937 random(1);
     const auto mutate = [&](std::string text) {
-        constexpr std::string_view pieces[] = {"", "\n", "-", "9999999999", "1e999", "[", "{", "\"", "null", "\xF0", "\\u"};
+        constexpr std::string_view pieces[] = {"",  "\n", "-",    "9999999999", "1e999", "[",
+                                               "{", "\"", "null", "\xF0",       "\\u"};
         return text.replace(random() % text.size(), random() % 4, pieces[random() % std::size(pieces)]);
     };
     for (int round = 0; round < 500; ++round) {
@@ -80,8 +81,10 @@ TEST_F(HashedFile, SurvivesMutationsInsideAndOutsideTheCheck) {
 
 TEST_F(HashedFile, KeyedHashMatchesOpenSsl) {
     for (const std::string name : {"", "Ann", "Anna", "Žofie 𝄞 the long"}) {
-        const auto bytes = OutputOf(fmt::format(
-            "printf '{}' | iconv -f UTF-8 -t UTF-16LE | openssl mac -macopt key:ZelphTidalIsland -macopt size:8 SIPHASH", name));
+        const auto bytes =
+            OutputOf(fmt::format("printf '{}' | iconv -f UTF-8 -t UTF-16LE | openssl mac -macopt key:ZelphTidalIsland "
+                                 "-macopt size:8 SIPHASH",
+                                 name));
         EXPECT_EQ(HashFunctions::CreateSipHashFromString(name),
                   fmt::format("{:x}", __builtin_bswap64(std::stoull(bytes, nullptr, 16))));
     }

@@ -121,7 +121,8 @@ TEST_F(Graph, ANodeCanCancelItselfFromItsUpdateOrItsFinish) {
 
 TEST_F(Graph, AFailingNodeCostsOnlyItsOwnChain) {
     for (auto [hook, trail] : {std::pair{"start", "sibling"}, {"update", "1 sibling"}, {"finish", "sibling"}}) {
-        const std::string unruly = fmt::format(R"("type": "Unruly", "how": "{}", "nodeDuration": 0.1, "controlFlags": "Input")", hook);
+        const std::string unruly =
+            fmt::format(R"("type": "Unruly", "how": "{}", "nodeDuration": 0.1, "controlFlags": "Input")", hook);
         LoadSteps("[[" + Marked(unruly) + "], " + Delay(0.1f) + "," + Mark("sibling") + "]");
         Send();
         RunSeconds(0.5f);
@@ -187,7 +188,8 @@ TEST_F(Graph, VerifiersMatchTheExactRecordTypeNameMaskAndZone) {
 }
 
 TEST_F(Graph, ATimedVerifierSeesTheReusedRecordAsItIsWhenDue) {
-    LoadGraph(R"({"nodes": {"v": )" + Marked(R"("type": "CustomSignalEventVerifier", "customSignal": "b", "nodeDuration": 0.1)") + "}}");
+    LoadGraph(R"({"nodes": {"v": )" +
+              Marked(R"("type": "CustomSignalEventVerifier", "customSignal": "b", "nodeDuration": 0.1)") + "}}");
     Send("a");
     Send("b");
     RunSeconds(0.2f);
@@ -216,7 +218,8 @@ TEST_F(Graph, TheContentCheckFindsFaultsOfGraphs) {
     };
     for (const auto& [step, error] : faults) {
         AddFile("Scenes/Faulty.json", fmt::format(R"({{"objects": [{{"name": "Logic", "components":
-            {{"GraphicalLogicHandler": {{"id": "Logic", "graphs": {{"on": {{"go": {}}}}}}}}}}}]}})", step));
+            {{"GraphicalLogicHandler": {{"id": "Logic", "graphs": {{"on": {{"go": {}}}}}}}}}}}]}})",
+                                                  step));
         CheckScene("Faulty");
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error)));
     }

@@ -102,10 +102,11 @@ void AndCloudPlatform::OpenCloudProxy(const std::string& name, SavedGames::Answe
     case OpenMethod::OpenWithAutomaticConflictResolution:
         return service.Open(name, {.source = usedDataSources, .strategy = conflictResolutionStrategy}, answer);
     case OpenMethod::OpenWithManualConflictResolution:
-        return service.Open(
-            name,
-            {.source = usedDataSources, .resolver = conflictResolverMethod, .prefetchOnConflict = prefetchDataOnConflict},
-            answer);
+        return service.Open(name,
+                            {.source = usedDataSources,
+                             .resolver = conflictResolverMethod,
+                             .prefetchOnConflict = prefetchDataOnConflict},
+                            answer);
     }
     Logging::LogError("AndCloudPlatform: Unknown OpenMethod.");
 }
@@ -144,8 +145,8 @@ void AndCloudPlatform::UploadOnCloud(const std::optional<std::string>& data, con
     if (const char* problem = UploadProblem(data.has_value(), !name.empty(), IsAuthenticated())) {
         return Refuse(OnCloudUploaded, std::string("UploadOnCloud: ") + problem);
     }
-    OpenCloudProxy(name,
-                   std::bind_front(&UploadOnCloudProcess::CloudProxyOpenedForUpload, UploadOnCloudProcess{*data, *this}));
+    OpenCloudProxy(
+        name, std::bind_front(&UploadOnCloudProcess::CloudProxyOpenedForUpload, UploadOnCloudProcess{*data, *this}));
 }
 
 void AndCloudPlatform::DeleteFromCloud(const std::string& name) {
@@ -155,7 +156,8 @@ void AndCloudPlatform::DeleteFromCloud(const std::string& name) {
 }
 
 void AndCloudPlatform::CloudProxyOpenedForDelete(Status status, const Record& record) {
-    if (status != Status::Success) return Refuse(OnCloudDeleted, "CloudProxyOpenedForDelete: " + EnumeratorName(status));
+    if (status != Status::Success)
+        return Refuse(OnCloudDeleted, "CloudProxyOpenedForDelete: " + EnumeratorName(status));
     service.Delete(record);
     OnCloudDeleted.Raise(OnCloudDeletedResponse(record.name));
 }

@@ -25,11 +25,13 @@ class ChangeAnimateStateServeObserver : public CurvedServeObserver {
 public:
     static void Describe(Type<ChangeAnimateStateServeObserver>& type) {
         type.Field("observingAnimator", &ChangeAnimateStateServeObserver::observingAnimator)
-.Field("stateName", &ChangeAnimateStateServeObserver::stateName)
-.Field("invertSourcePhase", &ChangeAnimateStateServeObserver::invertSourcePhase);
+            .Field("stateName", &ChangeAnimateStateServeObserver::stateName)
+            .Field("invertSourcePhase", &ChangeAnimateStateServeObserver::invertSourcePhase);
     }
 
-    void updateServeObserver(float phase, BaseActionObject&) override { observingAnimator->Play(stateName, 0, Shaped(phase)); }
+    void updateServeObserver(float phase, BaseActionObject&) override {
+        observingAnimator->Play(stateName, 0, Shaped(phase));
+    }
 
 private:
     Ref<Animator> observingAnimator;
@@ -42,7 +44,7 @@ class ChangeDeltaAnimateStateServeObserver : public BaseServeDeltaObserver {
 public:
     static void Describe(Type<ChangeDeltaAnimateStateServeObserver>& type) {
         type.Field("observingAnimator", &ChangeDeltaAnimateStateServeObserver::observingAnimator)
-.Field("stateName", &ChangeDeltaAnimateStateServeObserver::stateName);
+            .Field("stateName", &ChangeDeltaAnimateStateServeObserver::stateName);
     }
 
 private:
@@ -61,10 +63,11 @@ public:
     static void Describe(Type<ChangeColorRenderServeObserver>& type) {
         using Self = ChangeColorRenderServeObserver;
         type.Field("rendererToSet", &Self::rendererToSet)
-.Field("paramName", &Self::paramName)
-.Field("minColor", &Self::minColor)
-.Field("maxColor", &Self::maxColor)
-.Field("useSharedMaterial", &Self::useSharedMaterial).Field("invertShourcePhase", &Self::invertSourcePhase);
+            .Field("paramName", &Self::paramName)
+            .Field("minColor", &Self::minColor)
+            .Field("maxColor", &Self::maxColor)
+            .Field("useSharedMaterial", &Self::useSharedMaterial)
+            .Field("invertShourcePhase", &Self::invertSourcePhase);
     }
 
     void updateServeObserver(float phase, BaseActionObject&) override {
@@ -86,14 +89,16 @@ public:
     static void Describe(Type<ChangeFloatRenderServeObserver>& type) {
         using Self = ChangeFloatRenderServeObserver;
         type.Field("RendererToSet", &Self::RendererToSet)
-.Field("ParamName", &Self::ParamName)
-.Field("minValue", &Self::minValue)
-.Field("maxValue", &Self::maxValue)
-.Field("useSharedMaterial", &Self::useSharedMaterial).Field("invertShourcePhase", &Self::invertSourcePhase);
+            .Field("ParamName", &Self::ParamName)
+            .Field("minValue", &Self::minValue)
+            .Field("maxValue", &Self::maxValue)
+            .Field("useSharedMaterial", &Self::useSharedMaterial)
+            .Field("invertShourcePhase", &Self::invertSourcePhase);
     }
 
     void updateServeObserver(float phase, BaseActionObject&) override {
-        MaterialOf(*RendererToSet, useSharedMaterial).SetFloat(ParamName, LerpUnclamped(minValue, maxValue, Shaped(phase)));
+        MaterialOf(*RendererToSet, useSharedMaterial)
+            .SetFloat(ParamName, LerpUnclamped(minValue, maxValue, Shaped(phase)));
     }
 
 private:
@@ -112,10 +117,10 @@ public:
 
     static void Describe(Type<ChangeOffsetTextureObserver>& type) {
         type.Field("rend", &ChangeOffsetTextureObserver::rend)
-.Field("index", &ChangeOffsetTextureObserver::index)
-.Field("invertSourcePhase", &ChangeOffsetTextureObserver::invertSourcePhase)
-.Field("propertyName", &ChangeOffsetTextureObserver::propertyName)
-.Field("shiftingType", &ChangeOffsetTextureObserver::shiftingType);
+            .Field("index", &ChangeOffsetTextureObserver::index)
+            .Field("invertSourcePhase", &ChangeOffsetTextureObserver::invertSourcePhase)
+            .Field("propertyName", &ChangeOffsetTextureObserver::propertyName)
+            .Field("shiftingType", &ChangeOffsetTextureObserver::shiftingType);
     }
 
     void updateServeObserver(float phase, BaseActionObject&) override {
@@ -139,29 +144,32 @@ public:
     static void Describe(Type<ChangeLightZLRServeObserver>& type) {
         using Self = ChangeLightZLRServeObserver;
         type.Field("allLights", &Self::allLights)
-.Field("StartToEndGradient", &Self::StartToEndGradient)
-.Field("ColorModificationCurve", &Self::ColorModificationCurve)
-.Field("UseColor", &Self::UseColor)
-.Field("StartIntensity", &Self::StartIntensity)
-.Field("EndIntensity", &Self::EndIntensity)
-.Field("IntensityModificationCurve", &Self::IntensityModificationCurve)
-.Field("UseIntensity", &Self::UseIntensity)
-.Field("StartRadius", &Self::StartRadius)
-.Field("EndRadius", &Self::EndRadius)
-.Field("RadiusModificationCurve", &Self::RadiusModificationCurve)
-.Field("UseRadius", &Self::UseRadius)
-.Field("StartSoftness", &Self::StartSoftness)
-.Field("EndSoftness", &Self::EndSoftness)
-.Field("SoftnessModificationCurve", &Self::SoftnessModificationCurve)
-.Field("UseSoftness", &Self::UseSoftness)
-.Field("InvertSourcePhase", &Self::InvertSourcePhase);
+            .Field("StartToEndGradient", &Self::StartToEndGradient)
+            .Field("ColorModificationCurve", &Self::ColorModificationCurve)
+            .Field("UseColor", &Self::UseColor)
+            .Field("StartIntensity", &Self::StartIntensity)
+            .Field("EndIntensity", &Self::EndIntensity)
+            .Field("IntensityModificationCurve", &Self::IntensityModificationCurve)
+            .Field("UseIntensity", &Self::UseIntensity)
+            .Field("StartRadius", &Self::StartRadius)
+            .Field("EndRadius", &Self::EndRadius)
+            .Field("RadiusModificationCurve", &Self::RadiusModificationCurve)
+            .Field("UseRadius", &Self::UseRadius)
+            .Field("StartSoftness", &Self::StartSoftness)
+            .Field("EndSoftness", &Self::EndSoftness)
+            .Field("SoftnessModificationCurve", &Self::SoftnessModificationCurve)
+            .Field("UseSoftness", &Self::UseSoftness)
+            .Field("InvertSourcePhase", &Self::InvertSourcePhase);
     }
 
     void updateServeObserver(float phase, BaseActionObject&) override {
-        const auto shaped = [&](const Curve& curve) { return InvertSourcePhase ? 1 - curve.Evaluate(phase) : curve.Evaluate(phase); };
+        const auto shaped = [&](const Curve& curve) {
+            return InvertSourcePhase ? 1 - curve.Evaluate(phase) : curve.Evaluate(phase);
+        };
         for (const auto& light : allLights) {
             if (UseColor) light->LightColor = StartToEndGradient.Evaluate(shaped(ColorModificationCurve));
-            if (UseIntensity) light->LightIntensity = Lerp(StartIntensity, EndIntensity, shaped(IntensityModificationCurve));
+            if (UseIntensity)
+                light->LightIntensity = Lerp(StartIntensity, EndIntensity, shaped(IntensityModificationCurve));
             if (UseRadius) light->LightRadius = Lerp(StartRadius, EndRadius, shaped(RadiusModificationCurve));
             if (UseSoftness) light->LightSoftness = Lerp(StartSoftness, EndSoftness, shaped(SoftnessModificationCurve));
         }
@@ -186,30 +194,32 @@ public:
     static void Describe(Type<ChangeOLSecondaryMaskServeObserver>& type) {
         using Self = ChangeOLSecondaryMaskServeObserver;
         type.Field("SourceRenderer", &Self::SourceRenderer)
-.Field("SlotIndex", &Self::SlotIndex)
-.Field("UseSharedMaterial", &Self::UseSharedMaterial)
-.Field("RotatParam1_Pivot_Start", &Self::RotatParam1_Pivot_Start)
-.Field("RotatParam1_Pivot_End", &Self::RotatParam1_Pivot_End)
-.Field("RotatParam1_Pivot_ModificationCurve", &Self::RotatParam1_Pivot_ModificationCurve)
-.Field("RotatParam1_Angle_Start", &Self::RotatParam1_Angle_Start)
-.Field("RotatParam1_Angle_End", &Self::RotatParam1_Angle_End)
-.Field("RotatParam1_Angle_ModificationCurve", &Self::RotatParam1_Angle_ModificationCurve)
-.Field("RotatParam1_Step_Start", &Self::RotatParam1_Step_Start)
-.Field("RotatParam1_Step_End", &Self::RotatParam1_Step_End)
-.Field("RotatParam1_Step_ModificationCurve", &Self::RotatParam1_Step_ModificationCurve)
-.Field("RotatParam2_Pivot_Start", &Self::RotatParam2_Pivot_Start)
-.Field("RotatParam2_Pivot_End", &Self::RotatParam2_Pivot_End)
-.Field("RotatParam2_Pivot_ModificationCurve", &Self::RotatParam2_Pivot_ModificationCurve)
-.Field("RotatParam2_Angle_Start", &Self::RotatParam2_Angle_Start)
-.Field("RotatParam2_Angle_End", &Self::RotatParam2_Angle_End)
-.Field("RotatParam2_Angle_ModificationCurve", &Self::RotatParam2_Angle_ModificationCurve)
-.Field("RotatParam2_Step_Start", &Self::RotatParam2_Step_Start)
-.Field("RotatParam2_Step_End", &Self::RotatParam2_Step_End)
-.Field("RotatParam2_Step_ModificationCurve", &Self::RotatParam2_Step_ModificationCurve);
+            .Field("SlotIndex", &Self::SlotIndex)
+            .Field("UseSharedMaterial", &Self::UseSharedMaterial)
+            .Field("RotatParam1_Pivot_Start", &Self::RotatParam1_Pivot_Start)
+            .Field("RotatParam1_Pivot_End", &Self::RotatParam1_Pivot_End)
+            .Field("RotatParam1_Pivot_ModificationCurve", &Self::RotatParam1_Pivot_ModificationCurve)
+            .Field("RotatParam1_Angle_Start", &Self::RotatParam1_Angle_Start)
+            .Field("RotatParam1_Angle_End", &Self::RotatParam1_Angle_End)
+            .Field("RotatParam1_Angle_ModificationCurve", &Self::RotatParam1_Angle_ModificationCurve)
+            .Field("RotatParam1_Step_Start", &Self::RotatParam1_Step_Start)
+            .Field("RotatParam1_Step_End", &Self::RotatParam1_Step_End)
+            .Field("RotatParam1_Step_ModificationCurve", &Self::RotatParam1_Step_ModificationCurve)
+            .Field("RotatParam2_Pivot_Start", &Self::RotatParam2_Pivot_Start)
+            .Field("RotatParam2_Pivot_End", &Self::RotatParam2_Pivot_End)
+            .Field("RotatParam2_Pivot_ModificationCurve", &Self::RotatParam2_Pivot_ModificationCurve)
+            .Field("RotatParam2_Angle_Start", &Self::RotatParam2_Angle_Start)
+            .Field("RotatParam2_Angle_End", &Self::RotatParam2_Angle_End)
+            .Field("RotatParam2_Angle_ModificationCurve", &Self::RotatParam2_Angle_ModificationCurve)
+            .Field("RotatParam2_Step_Start", &Self::RotatParam2_Step_Start)
+            .Field("RotatParam2_Step_End", &Self::RotatParam2_Step_End)
+            .Field("RotatParam2_Step_ModificationCurve", &Self::RotatParam2_Step_ModificationCurve);
     }
 
     void updateServeObserver(float phase, BaseActionObject&) override {
-        const auto blend = [&](auto start, auto end, const Curve& curve) { return Lerp(start, end, curve.Evaluate(phase)); };
+        const auto blend = [&](auto start, auto end, const Curve& curve) {
+            return Lerp(start, end, curve.Evaluate(phase));
+        };
         const Vec2 pivot1 = blend(RotatParam1_Pivot_Start, RotatParam1_Pivot_End, RotatParam1_Pivot_ModificationCurve);
         const Vec2 pivot2 = blend(RotatParam2_Pivot_Start, RotatParam2_Pivot_End, RotatParam2_Pivot_ModificationCurve);
         const float angle1 = blend(RotatParam1_Angle_Start, RotatParam1_Angle_End, RotatParam1_Angle_ModificationCurve);
@@ -218,8 +228,10 @@ public:
         Material& material = MaterialOf(*SourceRenderer, UseSharedMaterial, SlotIndex);
         material.SetVector("_OL_SM_RotatParam1", {pivot1.x, pivot1.y, angle1, 0});
         material.SetVector("_OL_SM_RotatParam2", {pivot2.x, pivot2.y, angle2, 0});
-        material.SetFloat("_OL_SM_Step1", blend(RotatParam1_Step_Start, RotatParam1_Step_End, RotatParam1_Step_ModificationCurve));
-        material.SetFloat("_OL_SM_Step2", blend(RotatParam2_Step_Start, RotatParam2_Step_End, RotatParam2_Step_ModificationCurve));
+        material.SetFloat("_OL_SM_Step1",
+                          blend(RotatParam1_Step_Start, RotatParam1_Step_End, RotatParam1_Step_ModificationCurve));
+        material.SetFloat("_OL_SM_Step2",
+                          blend(RotatParam2_Step_Start, RotatParam2_Step_End, RotatParam2_Step_ModificationCurve));
     }
 
 private:

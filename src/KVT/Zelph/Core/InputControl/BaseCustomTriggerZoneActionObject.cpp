@@ -10,12 +10,12 @@ ENGINE_TYPE(BaseCustomTriggerZoneActionObject, BaseTriggerSnapActionObject);
 
 void BaseCustomTriggerZoneActionObject::ZoneTriggerReceivers::Describe(Type<ZoneTriggerReceivers>& type) {
     type.Field("receiver", &ZoneTriggerReceivers::receiver)
-.Field("triggerEvents", &ZoneTriggerReceivers::triggerEvents);
+        .Field("triggerEvents", &ZoneTriggerReceivers::triggerEvents);
 }
 
 void BaseCustomTriggerZoneActionObject::Describe(Type<BaseCustomTriggerZoneActionObject>& type) {
     type.Field("triggerEventReceiver", &BaseCustomTriggerZoneActionObject::triggerEventReceiver)
-.Field("sendTriggerZoneEvents", &BaseCustomTriggerZoneActionObject::sendTriggerZoneEvents);
+        .Field("sendTriggerZoneEvents", &BaseCustomTriggerZoneActionObject::sendTriggerZoneEvents);
 }
 
 void BaseCustomTriggerZoneActionObject::Wake() {
@@ -37,7 +37,8 @@ void BaseCustomTriggerZoneActionObject::TrackRange(std::string zone, bool& inZon
 
 void BaseCustomTriggerZoneActionObject::enterTriggerZone(const std::string& zone) {
     if (!sendTriggerZoneEvents) return;
-    enterTriggerReceivers.Send(&IEnterTriggerZoneHandleActionObject::OnEnterTriggerZoneHandlerActionObject, zone, *this);
+    enterTriggerReceivers.Send(&IEnterTriggerZoneHandleActionObject::OnEnterTriggerZoneHandlerActionObject, zone,
+                               *this);
 }
 
 void BaseCustomTriggerZoneActionObject::inTriggerZone(const std::string& zone) {

@@ -28,6 +28,8 @@ bool StepWithinBoundaries(Rigidbody& body, Vec3 direction, float speed) {
     return free > 0;
 }
 
-Vec3 Oversteer(Vec3 pull, Vec3 motion, Vec3 axis) { return Quat::AngleAxis(SignedAngle(motion, pull, axis), axis) * pull; }
+Vec3 Oversteer(Vec3 pull, Vec3 motion, Vec3 axis) {
+    return Quat::AngleAxis(SignedAngle(motion, pull, axis), axis) * pull;
+}
 
 }  // namespace KVT::Zelph::Core::InputControl

@@ -22,19 +22,18 @@ constexpr auto SnapLock = GameControlingFlagsEnum::UseInventory | GameControling
 ENGINE_TYPE(BaseTriggerSnapActionObject, BaseZoneActionObject);
 
 void BaseTriggerSnapActionObject::SnapEventReceivers::Describe(Type<SnapEventReceivers>& type) {
-    type.Field("receiver", &SnapEventReceivers::receiver)
-.Field("receiveEvents", &SnapEventReceivers::receiveEvents);
+    type.Field("receiver", &SnapEventReceivers::receiver).Field("receiveEvents", &SnapEventReceivers::receiveEvents);
 }
 
 void BaseTriggerSnapActionObject::Describe(Type<BaseTriggerSnapActionObject>& type) {
     using Self = BaseTriggerSnapActionObject;
     type.Field("snapSpeed", &Self::snapSpeed)
-.Field("snapDistance", &Self::snapDistance)
-.Field("snapSpeedCurve", &Self::snapSpeedCurve)
-.Field("blockControl", &Self::blockControl)
-.Field("snapEnabled", &Self::snapEnabled)
-.Field("ignoreCollisionInSnap", &Self::ignoreCollisionInSnap)
-.Field("snapEventReceivers", &Self::snapEventReceivers)
+        .Field("snapDistance", &Self::snapDistance)
+        .Field("snapSpeedCurve", &Self::snapSpeedCurve)
+        .Field("blockControl", &Self::blockControl)
+        .Field("snapEnabled", &Self::snapEnabled)
+        .Field("ignoreCollisionInSnap", &Self::ignoreCollisionInSnap)
+        .Field("snapEventReceivers", &Self::snapEventReceivers)
         .Property("inSnap", &Self::InSnap);
 }
 
@@ -49,7 +48,8 @@ void BaseTriggerSnapActionObject::Wake() {
     BaseZoneActionObject::Wake();
     if (!sendTriggers) return;
     for (const auto& [receiver, mask] : snapEventReceivers) {
-        IStartSnappingHandlerReceivers.AddComponentsToList(receiver, mask, SnapEvents::IStartSnappingHandlerActionObject);
+        IStartSnappingHandlerReceivers.AddComponentsToList(receiver, mask,
+                                                           SnapEvents::IStartSnappingHandlerActionObject);
         IEndSnappingHandlerReceivers.AddComponentsToList(receiver, mask, SnapEvents::IEndSnappingHandlerActionObject);
     }
 }
@@ -66,7 +66,9 @@ bool BaseTriggerSnapActionObject::checkVelocityMoving() const {
     return checkABSVector3HigherValues(Body().Velocity(), creep, creep, creep);
 }
 
-bool BaseTriggerSnapActionObject::checkVelocityEndMoving() const { return checkVector3CompareValues(Body().Velocity()); }
+bool BaseTriggerSnapActionObject::checkVelocityEndMoving() const {
+    return checkVector3CompareValues(Body().Velocity());
+}
 
 void BaseTriggerSnapActionObject::callStartSnap() {
     // A part that is not running would never arrive, and neither would one that goes straight back to rest.
@@ -75,14 +77,16 @@ void BaseTriggerSnapActionObject::callStartSnap() {
     inSnap = true;
     if (blockControl) lockKeeper = LogicControllerManager::Instance();
     if (lockKeeper) lockKeeper->lockControl(SnapLock);
-    IStartSnappingHandlerReceivers.Send(&IStartSnappingHandlerActionObject::OnStartSnappingActionObject, controlByUser, *this);
+    IStartSnappingHandlerReceivers.Send(&IStartSnappingHandlerActionObject::OnStartSnappingActionObject, controlByUser,
+                                        *this);
 }
 
 void BaseTriggerSnapActionObject::callEndSnap() {
     if (!inSnap) return;
     LeaveSnap();
     CallEndMovingEvent();
-    IEndSnappingHandlerReceivers.Send(&IEndSnappingHandlerActionObject::OnEndSnappingActionObject, controlByUser, *this);
+    IEndSnappingHandlerReceivers.Send(&IEndSnappingHandlerActionObject::OnEndSnappingActionObject, controlByUser,
+                                      *this);
 }
 
 void BaseTriggerSnapActionObject::Rouse() {

@@ -23,7 +23,9 @@ ENGINE_TYPE(BaseZone, Behaviour);
 ENGINE_TYPE(SnapZone, BaseZone);
 ENGINE_TYPE(TriggerZone, BaseZone);
 
-void BaseZone::Wake() { ColliderComponent()->SetTrigger(true); }
+void BaseZone::Wake() {
+    ColliderComponent()->SetTrigger(true);
+}
 
 void BaseZone::OnTriggerEnter(Collider& other) {
     SceneObject& go = other.Owner();
@@ -33,13 +35,16 @@ void BaseZone::OnTriggerEnter(Collider& other) {
 }
 
 void BaseZone::OnTriggerExit(Collider& other) {
-    if (const auto holder = other.FindInParents<IBaseZoneInterface>()) holder->ExitZone(*this, GetDelegateExit(other.Owner()));
+    if (const auto holder = other.FindInParents<IBaseZoneInterface>())
+        holder->ExitZone(*this, GetDelegateExit(other.Owner()));
 }
 
 BaseZone::ZoneDelegate SnapZone::GetDelegateFixedUpdate(SceneObject& go) {
     return Bind(go, &ISnapZone::HandleSnapZoneFixedUpdate);
 }
 
-BaseZone::ZoneDelegate TriggerZone::GetDelegateEnter(SceneObject& go) { return Bind(go, &ITriggerZone::HandleZoneEnter); }
+BaseZone::ZoneDelegate TriggerZone::GetDelegateEnter(SceneObject& go) {
+    return Bind(go, &ITriggerZone::HandleZoneEnter);
+}
 
 }  // namespace KVT::Zelph::Core::InputControl

@@ -11,17 +11,17 @@ using namespace Engine;
 ENGINE_TYPE(BaseZoneActionObject, BaseActionObject);
 
 void BaseZoneActionObject::ZoneEventsReceivers::Describe(Type<ZoneEventsReceivers>& type) {
-    type.Field("receiver", &ZoneEventsReceivers::receiver)
-.Field("receiveEvents", &ZoneEventsReceivers::receiveEvents);
+    type.Field("receiver", &ZoneEventsReceivers::receiver).Field("receiveEvents", &ZoneEventsReceivers::receiveEvents);
 }
 
 void BaseZoneActionObject::Describe(Type<BaseZoneActionObject>& type) {
     type.Field("receiveZones", &BaseZoneActionObject::receiveZones)
-.Field("zoneEventReceivers", &BaseZoneActionObject::zoneEventReceivers);
+        .Field("zoneEventReceivers", &BaseZoneActionObject::zoneEventReceivers);
 }
 
 void BaseZoneActionObject::EnterZone(BaseZone& zone, BaseZone::ZoneDelegate enterDelegate,
-                                     BaseZone::ZoneDelegate updateDelegate, BaseZone::ZoneDelegate fixedUpdateDelegate) {
+                                     BaseZone::ZoneDelegate updateDelegate,
+                                     BaseZone::ZoneDelegate fixedUpdateDelegate) {
     if (!Accepts(zone) || IsIn(zone)) return;
     stays.push_back({zone, std::move(updateDelegate), std::move(fixedUpdateDelegate)});
     HandleEnterZone(zone);
@@ -43,7 +43,9 @@ void BaseZoneActionObject::ExitAllZones() {
     }
 }
 
-void BaseZoneActionObject::ZoneFixedUpdate() { RunActions(&Stay::fixedUpdates); }
+void BaseZoneActionObject::ZoneFixedUpdate() {
+    RunActions(&Stay::fixedUpdates);
+}
 
 void BaseZoneActionObject::Wake() {
     BaseActionObject::Wake();
@@ -66,7 +68,9 @@ bool BaseZoneActionObject::notDeactivateAO() const {
     return std::ranges::any_of(stays, [](const Stay& stay) { return static_cast<bool>(stay.zone); });
 }
 
-void BaseZoneActionObject::FrameStep() { RunActions(&Stay::normalUpdates); }
+void BaseZoneActionObject::FrameStep() {
+    RunActions(&Stay::normalUpdates);
+}
 
 void BaseZoneActionObject::PhysicFixedUpdate() {
     PhysicFixedUpdateZAO();

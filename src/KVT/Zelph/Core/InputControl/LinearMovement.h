@@ -31,16 +31,18 @@ protected:
     static void DescribeMovement(Engine::Type<T>& type) {
         LinearMovement::DescribeSteering(type);
         type.Field("movingType", &T::movingType)
-.Field("stopFactor", &T::stopFactor)
-.Field("transformDirection", &T::transformDirection)
-.Field("innertiaMultipleFactor", &T::innertiaMultipleFactor)
-.Field("snapMinimumSQRMagnitude", &T::snapMinimumSQRMagnitude);
+            .Field("stopFactor", &T::stopFactor)
+            .Field("transformDirection", &T::transformDirection)
+            .Field("innertiaMultipleFactor", &T::innertiaMultipleFactor)
+            .Field("snapMinimumSQRMagnitude", &T::snapMinimumSQRMagnitude);
     }
 
     void InitializePotentialDrag(Engine::PointerEvent&) override;
     /// Throws the body on, unless it is snapping.
     void PointerUp(Engine::PointerEvent&) override;
-    bool MovesInSteps() const override { return (movingType == MovingType::Normal && this->controlByUser) || this->inSnap; }
+    bool MovesInSteps() const override {
+        return (movingType == MovingType::Normal && this->controlByUser) || this->inSnap;
+    }
     bool checkVelocityMoving() const override { return !this->checkVelocityEndMoving(); }
 
     virtual void moveObjectToMovingVector(Engine::Vec3 movingVector, float newSpeed);
@@ -73,8 +75,8 @@ protected:
     static void DescribeSegment(Engine::Type<T>& type) {
         SegmentMovement::DescribeMovement(type);
         type.Field("startPoint", &T::startPoint)
-.Field("endPoint", &T::endPoint)
-.Field("stopOnEndPoints", &T::stopOnEndPoints);
+            .Field("endPoint", &T::endPoint)
+            .Field("stopOnEndPoints", &T::stopOnEndPoints);
     }
 
     /// The fixed step of a part that is not held.

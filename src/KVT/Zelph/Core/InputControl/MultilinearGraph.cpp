@@ -12,17 +12,19 @@ ENGINE_TYPE(MultilinearGraph, Component);
 
 void MultilinearLine::Describe(Type<MultilinearLine>& type) {
     type.Field("PointA", &MultilinearLine::PointA)
-.Field("PointB", &MultilinearLine::PointB)
-.Field("ConnectionFromPointA", &MultilinearLine::ConnectionFromPointA)
-.Field("ConnectionFromPointB", &MultilinearLine::ConnectionFromPointB)
-.Field("lineIgnored", &MultilinearLine::lineIgnored);
+        .Field("PointB", &MultilinearLine::PointB)
+        .Field("ConnectionFromPointA", &MultilinearLine::ConnectionFromPointA)
+        .Field("ConnectionFromPointB", &MultilinearLine::ConnectionFromPointB)
+        .Field("lineIgnored", &MultilinearLine::lineIgnored);
 }
 
 Vec3 MultilinearLine::ClosestPoint(Vec3 point) const {
     return General::Helpers::MathematicFunctions::ProjectPointOnLineSegment(APos(), BPos(), point);
 }
 
-void MultilinearGraph::Describe(Type<MultilinearGraph>& type) { type.Field("allGraphLines", &MultilinearGraph::allGraphLines); }
+void MultilinearGraph::Describe(Type<MultilinearGraph>& type) {
+    type.Field("allGraphLines", &MultilinearGraph::allGraphLines);
+}
 
 void MultilinearGraph::MakeAllNotIgnore() {
     for (const auto& line : allGraphLines) line->lineIgnored = false;

@@ -23,10 +23,13 @@ Ref<MultilinearLine> Nearest(const std::vector<Ref<MultilinearLine>>& lines, Vec
 
 ENGINE_TYPE(SnapClassicMultilinearWithCollisionActionObject, BaseTriggerSnapActionObject);
 
-void Cart::Describe(Type<Cart>& type) { type.Field("minDistanceToMove", &Cart::minDistanceToMove)
-.Field("MultiLinearGraph", &Cart::MultiLinearGraph); }
+void Cart::Describe(Type<Cart>& type) {
+    type.Field("minDistanceToMove", &Cart::minDistanceToMove).Field("MultiLinearGraph", &Cart::MultiLinearGraph);
+}
 
-void Cart::RefreshCurrentLine() { CurrentLine = Nearest(MultiLinearGraph->allGraphLines, GetTransform().Position()); }
+void Cart::RefreshCurrentLine() {
+    CurrentLine = Nearest(MultiLinearGraph->allGraphLines, GetTransform().Position());
+}
 
 void Cart::EnterTriggerOccur(Collider*) {
     stopObject(false);
@@ -61,7 +64,8 @@ void Cart::FollowPointer() {
 }
 
 void Cart::ChangeRail() {
-    const float toA = Distance(Body().Position(), CurrentLine->APos()), toB = Distance(Body().Position(), CurrentLine->BPos());
+    const float toA = Distance(Body().Position(), CurrentLine->APos()),
+                toB = Distance(Body().Position(), CurrentLine->BPos());
     if (toA == toB || std::min(toA, toB) >= minDistanceToMove) return;
 
     auto joined = toA < toB ? CurrentLine->ConnectionFromPointA : CurrentLine->ConnectionFromPointB;

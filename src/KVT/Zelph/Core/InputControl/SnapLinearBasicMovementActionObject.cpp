@@ -8,7 +8,9 @@ using namespace Engine;
 
 ENGINE_TYPE(SnapLinearBasicMovementActionObject, BaseTriggerSnapActionObject);
 
-void SnapLinearBasicMovementActionObject::Describe(Type<SnapLinearBasicMovementActionObject>& type) { DescribeSegment(type); }
+void SnapLinearBasicMovementActionObject::Describe(Type<SnapLinearBasicMovementActionObject>& type) {
+    DescribeSegment(type);
+}
 
 void SnapLinearBasicMovementActionObject::HandleSnapZoneFixedUpdate(BaseZone& zone) {
     if (inCollision) return stopObject(false);

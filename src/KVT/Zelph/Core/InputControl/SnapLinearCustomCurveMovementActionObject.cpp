@@ -13,21 +13,22 @@ ENGINE_TYPE(SnapLinearCustomCurveMovementActionObjectV1, BaseCurveMovementAction
 
 void CustomSnapForCurvePoint::Describe(Type<CustomSnapForCurvePoint>& type) {
     type.Field("endCalculationSnapPoint", &CustomSnapForCurvePoint::endCalculationSnapPoint)
-.Field("snapRadius", &CustomSnapForCurvePoint::snapRadius)
-.Field("treshHoldDistance", &CustomSnapForCurvePoint::treshHoldDistance);
+        .Field("snapRadius", &CustomSnapForCurvePoint::snapRadius)
+        .Field("treshHoldDistance", &CustomSnapForCurvePoint::treshHoldDistance);
 }
 
 bool CustomSnapForCurvePoint::inSnapRadius(Vec3 position) {
     const Vec3 here = startCalculationSnapPoint = GetTransform().Position();
-    const Vec3 newEndPosition = endCalculationSnapPoint ? Lerp(here, endCalculationSnapPoint->Position(), snapRadius) : here;
+    const Vec3 newEndPosition =
+        endCalculationSnapPoint ? Lerp(here, endCalculationSnapPoint->Position(), snapRadius) : here;
     return Distance(here, position) <= Distance(here, newEndPosition) + treshHoldDistance;
 }
 
 void BaseCurveMovementActionObject::Describe(Type<BaseCurveMovementActionObject>& type) {
     DescribeSteering(type);
     type.Field("CurvesList", &BaseCurveMovementActionObject::CurvesList)
-.Field("JumpRadius", &BaseCurveMovementActionObject::JumpRadius)
-.Field("snapMinimumSQRMagnitude", &BaseCurveMovementActionObject::snapMinimumSQRMagnitude);
+        .Field("JumpRadius", &BaseCurveMovementActionObject::JumpRadius)
+        .Field("snapMinimumSQRMagnitude", &BaseCurveMovementActionObject::snapMinimumSQRMagnitude);
 }
 
 void BaseCurveMovementActionObject::EnterTriggerOccur(Collider* collider) {

@@ -17,7 +17,7 @@ public:
 
 private:
     Engine::Ref<Engine::Transform> endCalculationSnapPoint;
-    float snapRadius = 0.5f;         ///< The reach, as a share of the way to that point.
+    float snapRadius = 0.5f;          ///< The reach, as a share of the way to that point.
     float treshHoldDistance = 0.01f;  ///< Added to the reach.
     Engine::Vec3 startCalculationSnapPoint;
 };

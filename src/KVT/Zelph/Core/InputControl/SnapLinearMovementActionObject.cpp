@@ -8,7 +8,9 @@ using namespace Engine;
 
 ENGINE_TYPE(SnapLinearMovementActionObject, BaseTriggerSnapActionObject);
 
-void SnapLinearMovementActionObject::Describe(Type<SnapLinearMovementActionObject>& type) { DescribeMovement(type); }
+void SnapLinearMovementActionObject::Describe(Type<SnapLinearMovementActionObject>& type) {
+    DescribeMovement(type);
+}
 
 void SnapLinearMovementActionObject::HandleSnapZoneFixedUpdate(BaseZone& zone) {
     if (snapEnabled && !controlByUser) SnapTowards(zone.GetTransform().Position());

@@ -20,7 +20,8 @@ void BasePathMovementActionObject::Describe(Type<BasePathMovementActionObject>& 
 
 bool BasePathMovementActionObject::Walk() {
     const Vec3 here = Body().Position(), node = m_nodeWeAreMovingTowards->Position();
-    lastSpeed = controlByUser ? SpeedAt((PointerPoint() - here).LengthSquared()) : SnapSpeedAt((node - here).LengthSquared());
+    lastSpeed =
+        controlByUser ? SpeedAt((PointerPoint() - here).LengthSquared()) : SnapSpeedAt((node - here).LengthSquared());
     Body().MovePosition(MoveTowards(here, node, lastSpeed));
     if (Body().Position() != node) return false;
     ObjectIsOnThisNode = m_nodeWeAreMovingTowards;

@@ -14,10 +14,10 @@ void SnapTorqueMovingActionObject::Describe(Type<SnapTorqueMovingActionObject>& 
     using Self = SnapTorqueMovingActionObject;
     DescribeSteering(type);
     type.Field("mainWorldRotationVector", &Self::mainWorldRotationVector)
-.Field("maxAngularVelocity", &Self::maxAngularVelocity)
-.Field("immediateMoveStop", &Self::immediateMoveStop)
-.Field("immediateRotationStop", &Self::immediateRotationStop)
-.Field("rotationStopFactor", &Self::rotationStopFactor);
+        .Field("maxAngularVelocity", &Self::maxAngularVelocity)
+        .Field("immediateMoveStop", &Self::immediateMoveStop)
+        .Field("immediateRotationStop", &Self::immediateRotationStop)
+        .Field("rotationStopFactor", &Self::rotationStopFactor);
 }
 
 void SnapTorqueMovingActionObject::stopObject(bool sleepRigidBody) {
@@ -51,8 +51,12 @@ Vec3 SnapTorqueMovingActionObject::Steer(Vec3 direction) {
     return roll;
 }
 
-bool SnapTorqueMovingActionObject::Travels() const { return !checkVector3CompareValues(Body().Velocity()); }
+bool SnapTorqueMovingActionObject::Travels() const {
+    return !checkVector3CompareValues(Body().Velocity());
+}
 
-bool SnapTorqueMovingActionObject::Spins() const { return !checkVector3CompareValues(Body().AngularVelocity()); }
+bool SnapTorqueMovingActionObject::Spins() const {
+    return !checkVector3CompareValues(Body().AngularVelocity());
+}
 
 }  // namespace KVT::Zelph::Core::InputControl

@@ -12,14 +12,14 @@ ENGINE_TYPE(VozerMirrorActionObject, BaseActionObject);
 
 void VozerMirrorActionObject::BlockOnLine::Describe(Type<BlockOnLine>& type) {
     type.Field("startPointDistance", &BlockOnLine::startPointDistance)
-.Field("blockDistance", &BlockOnLine::blockDistance);
+        .Field("blockDistance", &BlockOnLine::blockDistance);
 }
 
 void VozerMirrorActionObject::Describe(Type<VozerMirrorActionObject>& type) {
     type.Field("followedCurve", &VozerMirrorActionObject::followedCurve)
-.Field("stepsInVector", &VozerMirrorActionObject::stepsInVector)
-.Field("minDistanceToMove", &VozerMirrorActionObject::minDistanceToMove)
-.Field("BlocksOnLine", &VozerMirrorActionObject::BlocksOnLine)
+        .Field("stepsInVector", &VozerMirrorActionObject::stepsInVector)
+        .Field("minDistanceToMove", &VozerMirrorActionObject::minDistanceToMove)
+        .Field("BlocksOnLine", &VozerMirrorActionObject::BlocksOnLine)
         .Property("currentLengthOnCurve", &VozerMirrorActionObject::CurrentLengthOnCurve);
 }
 
@@ -34,7 +34,8 @@ void VozerMirrorActionObject::RefreshInternalState() {
 
 void VozerMirrorActionObject::SetPositionToSafeFromBlock(float offsetFromStart) {
     for (const BlockOnLine& block : BlocksOnLine) {
-        if (block.IsInBlock(currentLengthOnCurve)) return SetManualyPosition(block.startPointDistance + offsetFromStart);
+        if (block.IsInBlock(currentLengthOnCurve))
+            return SetManualyPosition(block.startPointDistance + offsetFromStart);
     }
 }
 
@@ -53,7 +54,8 @@ void VozerMirrorActionObject::PhysicFixedUpdate() {
 
 float VozerMirrorActionObject::TargetLenghtOnCurve() const {
     const auto sample = [&](float step) {
-        return followedCurve->ClosestTo(LerpUnclamped(Body().Position(), PointerPoint(), step / stepsInVector)).distance;
+        return followedCurve->ClosestTo(LerpUnclamped(Body().Position(), PointerPoint(), step / stepsInVector))
+            .distance;
     };
     return std::ranges::min({sample(1), sample(2), sample(3), sample(4)}, {},
                             [&](float distance) { return std::abs(distance - currentLengthOnCurve); });

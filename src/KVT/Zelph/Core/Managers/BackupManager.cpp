@@ -8,8 +8,8 @@
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
-#include "KVT/Zelph/Core/Managers/UIPanelsManager.h"
 #include "KVT/Zelph/Core/Managers/StorageManager.h"
+#include "KVT/Zelph/Core/Managers/UIPanelsManager.h"
 
 namespace KVT::Zelph::Core::Managers {
 
@@ -81,7 +81,7 @@ void BackupManager::loadBackup(const std::string& backup, Ref<Animator> selectPr
     const bool restored =
         StorageManager::Attempt([&] { copy(backup, ProfileManager::Instance()->getRootProfilesPath("")); });
     const auto cloud = CloudManager::Instance(true);
-    restored && cloud ? cloud->ResetCloudForDevice() : loadProfileSelectPanel();
+    restored&& cloud ? cloud->ResetCloudForDevice() : loadProfileSelectPanel();
 }
 
 void BackupManager::loadProfileSelectPanel() {

@@ -3,8 +3,8 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Text/Numbers.h"
 #include "KVT/General/Debugging/Logging.h"
-#include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
 
 namespace KVT::Zelph::Core::Managers {
 namespace {

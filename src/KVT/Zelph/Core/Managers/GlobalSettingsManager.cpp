@@ -135,12 +135,12 @@ std::vector<std::string> GlobalSettingsManager::getInformationToBugReport() cons
     std::vector lines = {Line("versionCode", versionCode), Line("versionName", versionName),
                          Line("versionCompression", versionCompression)};
     lines.insert(lines.end(), deviceInformation.begin(), deviceInformation.end());
-    lines.insert(lines.end(),
-                 {Line("qualitySettingsName", qualitySettingsName),
-                  Line("scaleFactorMaxInPercentage", scaleFactorMaxInPercentage),
-                  Line("canvasScalers", canvasScalers.size()), Line("cashInitScale", cashInitScale),
-                  Line("currentGlobalSettings", ToJson(currentGlobalSettings).ToText()),
-                  fmt::format("QualitySettings.masterTextureLimit: {}", GraphicsFacts::Current().droppedMipLevels)});
+    lines.insert(
+        lines.end(),
+        {Line("qualitySettingsName", qualitySettingsName),
+         Line("scaleFactorMaxInPercentage", scaleFactorMaxInPercentage), Line("canvasScalers", canvasScalers.size()),
+         Line("cashInitScale", cashInitScale), Line("currentGlobalSettings", ToJson(currentGlobalSettings).ToText()),
+         fmt::format("QualitySettings.masterTextureLimit: {}", GraphicsFacts::Current().droppedMipLevels)});
     return lines;
 }
 

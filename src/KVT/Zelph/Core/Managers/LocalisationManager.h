@@ -64,7 +64,7 @@ public:
                           Japanese_Mark[] = "JA";
     /// In the order of the language switcher.
     static constexpr std::array<const char*, 13> Marks{
-        English_Mark,    Czech_Mark,   Slovak_Mark, Italian_Mark, German_Mark,  Russian_Mark,  Polish_Mark,
+        English_Mark,    Czech_Mark,   Slovak_Mark, Italian_Mark, German_Mark,  Russian_Mark, Polish_Mark,
         Portuguese_Mark, Spanish_Mark, French_Mark, Chinese_Mark, Turkish_Mark, Japanese_Mark};
     static constexpr char NewLineString[] = "#n";
 

@@ -125,7 +125,8 @@ void PowersManager::Init() {
 
 void PowersManager::Start() {
     refreshSharedMaterial();
-    worldsOffset = WorldRootPresent && WorldRootPast ? WorldRootPast->Position() - WorldRootPresent->Position() : Vec3::Zero;
+    worldsOffset =
+        WorldRootPresent && WorldRootPast ? WorldRootPast->Position() - WorldRootPresent->Position() : Vec3::Zero;
     MagnitudeHalfWorldOffset = worldsOffset.Length() / 2;
     RecalculateBetweenWorldPosition();
 }
@@ -168,7 +169,8 @@ void PowersManager::ShowPortals(bool shown) const {
 void PowersManager::refreshSharedMaterial() {
     for (const Portals* portals : {&PortalsPresent, &PortalsPast}) {
         for (const Ref<SceneObject>& portal : *portals) {
-            if (const auto renderer = portal ? portal->Get<Renderer>() : nullptr) SharedPortalAnomalyMaterial = renderer->SharedMaterial();
+            if (const auto renderer = portal ? portal->Get<Renderer>() : nullptr)
+                SharedPortalAnomalyMaterial = renderer->SharedMaterial();
         }
         if (SharedPortalAnomalyMaterial) return;
     }
@@ -186,7 +188,8 @@ void PowersManager::RefreshMyScaleOnHackMaterials() const {
     const float scale = SharedPortalAnomalyMaterial->GetFloat(MyScaleMatProperty);
     const auto cameras = CameraManager::Instance();
     cameras->GetHackPunchThroughMaterial()->SetFloat(MyScaleMatProperty, scale);
-    cameras->GetHackResetForPortalsNearPlayer()->SetFloat(MyScaleMatProperty, scale * PercentageOfMyScaleForHackResetForPortailInPlayerTime);
+    cameras->GetHackResetForPortalsNearPlayer()->SetFloat(
+        MyScaleMatProperty, scale * PercentageOfMyScaleForHackResetForPortailInPlayerTime);
 }
 
 void PowersManager::SafeTeleportingProgressRoutineStop() {

@@ -100,7 +100,8 @@ std::string ProfileManager::UnusedFolderName() const {
     const auto isTaken = [this](const std::string& folder) {
         bool exists = false;
         StorageManager::Attempt([&] { exists = StorageManager::DirectoryExist(getProfilesPath(folder)); });
-        return exists || std::ranges::any_of(profilesList, [&](auto& other) { return other && other->folderName == folder; });
+        return exists ||
+               std::ranges::any_of(profilesList, [&](auto& other) { return other && other->folderName == folder; });
     };
     auto folder = NewGuid();
     while (isTaken(folder)) folder = NewGuid();
@@ -154,8 +155,9 @@ void ProfileManager::ReadProfiles() {
 void ProfileManager::FollowCurrentProfile() {
     if (!currentProfile) return;
     // Saving the record from before the reload would undo merged flags, or revive a deleted profile.
-    const auto reloaded = std::ranges::find_if(
-        profilesList, [&](const auto& profile) { return profile && profile->folderName == currentProfile->folderName; });
+    const auto reloaded = std::ranges::find_if(profilesList, [&](const auto& profile) {
+        return profile && profile->folderName == currentProfile->folderName;
+    });
     if (reloaded == profilesList.end()) return DeactivateCurrentProfile();
     currentProfile = *reloaded;
 }
@@ -174,9 +176,10 @@ bool ProfileManager::DeletePlayerProfileFolderIfExist(const std::string& playerP
     const auto path = getProfilesPath(playerProfileFolder);
     bool existed = false;
     return StorageManager::Attempt([&] {
-        existed = StorageManager::DirectoryExist(path);
-        if (existed) StorageManager::DeleteDirectory(path, true);
-    }) && existed;
+               existed = StorageManager::DirectoryExist(path);
+               if (existed) StorageManager::DeleteDirectory(path, true);
+           }) &&
+           existed;
 }
 
 void ProfileManager::CreateProfileDataFoldersIfDoestExist() {

@@ -69,7 +69,8 @@ void Portal::Wake() {
     MeshRendMainPortal->VisibilityChanged().Join(this, &Portal::OnVisibilityChanged);
 
     const auto cameras = CameraManager::Instance();
-    MeshRendHackResetPlaneForPortalOnOtherSide = CreatePlane("HackPunchthrough", cameras->GetHackPunchThroughMaterial());
+    MeshRendHackResetPlaneForPortalOnOtherSide =
+        CreatePlane("HackPunchthrough", cameras->GetHackPunchThroughMaterial());
     MeshRendHackResetPlaneForPortalOnOtherSide->Owner().SetLayer(LayerNamed(Helpers::Layers::OTHER_WORLD_CAM_OPT));
     MeshRendHackResetPlaneForPortalOnPlayerSide = CreatePlane("HackReset", cameras->GetHackResetForPortalsNearPlayer());
     IAmPortalPresent = Owner().Tag() == Helpers::Tags::PORTAL_PRESENT_TAG;
@@ -102,8 +103,10 @@ void Portal::CreateEffects() {
         InstancePortalEnergyAudio->SetVolume(0);
         InstancePortalEnergyAudio->pitch = pitchWhenPortalingCurve.Evaluate(0);
     }
-    InstancePortalStartParticle = InstantiateAhead(PortalStartParticleTemplate, self, PortalStartParticleInstantiateOffset);
-    InstancePortalSuckParticle = InstantiateAhead(PortalSuckParticleTemplate, self, PortalSuckParticleInstantiateOffset);
+    InstancePortalStartParticle =
+        InstantiateAhead(PortalStartParticleTemplate, self, PortalStartParticleInstantiateOffset);
+    InstancePortalSuckParticle =
+        InstantiateAhead(PortalSuckParticleTemplate, self, PortalSuckParticleInstantiateOffset);
     SuckingAirTrailsParticle = InstantiateAhead(SuckingAirTrailsParticleTemplate, self, 0);
 
     PortalSuckWindZone = SceneObject::Create("PortalSuckZone", self)->Add<WindZone>();
@@ -130,7 +133,8 @@ void Portal::Refresh() {
 }
 
 void Portal::Disable() {
-    for (const auto& renderer : {MeshRendHackResetPlaneForPortalOnOtherSide, MeshRendHackResetPlaneForPortalOnPlayerSide, MeshRendMainPortal}) {
+    for (const auto& renderer : {MeshRendHackResetPlaneForPortalOnOtherSide,
+                                 MeshRendHackResetPlaneForPortalOnPlayerSide, MeshRendMainPortal}) {
         if (renderer) renderer->SetEnabled(false);
     }
 }
@@ -140,11 +144,13 @@ void Portal::SuckAir(bool near, float progress) {
     if (!SuckingAirTrailsParticle) return;
     if (near && !SuckingAirTrailsParticle->IsEmitting()) SuckingAirTrailsParticle->Play();
     const float share = SuckingAirEmissionRateOverTimeCurve.Evaluate(progress);
-    SuckingAirTrailsParticle->rate = near ? LerpUnclamped(SuckingAirEmissionRateOverTimeLow, SuckingAirEmissionRateOverTimeHight, share) : 0;
+    SuckingAirTrailsParticle->rate =
+        near ? LerpUnclamped(SuckingAirEmissionRateOverTimeLow, SuckingAirEmissionRateOverTimeHight, share) : 0;
 }
 
 void Portal::OnVisibilityChanged(bool visible) {
-    if (const auto cameras = CameraManager::Instance(true)) cameras->RefreshEnabledStatusOtherWorldCamera(visible ? 1 : -1);
+    if (const auto cameras = CameraManager::Instance(true))
+        cameras->RefreshEnabledStatusOtherWorldCamera(visible ? 1 : -1);
 }
 
 }  // namespace KVT::Zelph::Core::Powers

@@ -77,7 +77,8 @@ void Float_PairForShader::Describe(Type<Float_PairForShader>& type) {
 }
 
 void Float_PairForShader::UpdateMat(Material& material, float weight, float seconds) const {
-    const float value = (UseIndepentPart ? IndependPart.ValueAt(seconds) : 0) + (UseDependPart ? DependPart.currentValue : 0);
+    const float value =
+        (UseIndepentPart ? IndependPart.ValueAt(seconds) : 0) + (UseDependPart ? DependPart.currentValue : 0);
     material.SetFloat(ParamName, UseWeight ? value * weight : value);
 }
 

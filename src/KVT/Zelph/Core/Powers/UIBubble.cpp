@@ -26,7 +26,8 @@ void UIBubble::Describe(Type<UIBubble>& type) {
 void UIBubble::Start() {
     Random& random = WorldRandom();
     const auto image = Get<Image>();
-    if (!PossibleSprites.empty()) image->sprite = PossibleSprites[random.Range(0, static_cast<int>(PossibleSprites.size()))];
+    if (!PossibleSprites.empty())
+        image->sprite = PossibleSprites[random.Range(0, static_cast<int>(PossibleSprites.size()))];
     CrossProd = Cross(StartPosition - FinalPosition, Vec3::Forward).Normalized();
     Get<RectTransform>()->SetSizeDelta(Vec2::One * random.Range(minSize, maxSize));
     Duration = random.Range(minDuration, MaxDuration);

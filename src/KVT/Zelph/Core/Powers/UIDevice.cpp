@@ -37,7 +37,39 @@ Vec3 Scattered(const Transform& point, float spread) {
 ENGINE_TYPE(UIDevice, Behaviour);
 
 void UIDevice::Describe(Type<UIDevice>& type) {
-    type.Field("yearLetterThousands", &UIDevice::yearLetterThousands).Field("yearLetterHundrets", &UIDevice::yearLetterHundrets).Field("yearLetterTens", &UIDevice::yearLetterTens).Field("yearLetterOnes", &UIDevice::yearLetterOnes).Field("timeOfTheDay", &UIDevice::timeOfTheDay).Field("gearRevealed", &UIDevice::gearRevealed).Field("gearCoverd", &UIDevice::gearCoverd).Field("lenseShineRoot", &UIDevice::lenseShineRoot).Field("shine1Grad", &UIDevice::shine1Grad).Field("shine1Image", &UIDevice::shine1Image).Field("shine2Grad", &UIDevice::shine2Grad).Field("shine2Image", &UIDevice::shine2Image).Field("bubblesParent", &UIDevice::bubblesParent).Field("calmBubblePrefab", &UIDevice::calmBubblePrefab).Field("fastBubblePrefab", &UIDevice::fastBubblePrefab).Field("bubblesStart", &UIDevice::bubblesStart).Field("bubblesStartRozptylXAxis", &UIDevice::bubblesStartRozptylXAxis).Field("bubblesEnd", &UIDevice::bubblesEnd).Field("bubblesEndRozptylXAxis", &UIDevice::bubblesEndRozptylXAxis).Field("yearsMechanismAudioItem", &UIDevice::yearsMechanismAudioItem).Field("durationOnYears", &UIDevice::durationOnYears).Field("durationOnYearsAdd", &UIDevice::durationOnYearsAdd).Field("durationOnTimeOfTheDay", &UIDevice::durationOnTimeOfTheDay).Field("yearRotations", &UIDevice::yearRotations).Field("timeOfTheDayRotations", &UIDevice::timeOfTheDayRotations).Field("timeOfTheDayGearsRotations", &UIDevice::timeOfTheDayGearsRotations).Field("ylEndVal", &UIDevice::ylEndVal).Field("todEndVal", &UIDevice::todEndVal).Field("yearLetterAnimCurve", &UIDevice::yearLetterAnimCurve).Field("smudgeCurve", &UIDevice::smudgeCurve).Field("timeOfTheDayAnimCurve", &UIDevice::timeOfTheDayAnimCurve).Field("delayBetweenCalmBubbles", &UIDevice::delayBetweenCalmBubbles).Field("delayBetweenFastBubbles", &UIDevice::delayBetweenFastBubbles);
+    type.Field("yearLetterThousands", &UIDevice::yearLetterThousands)
+        .Field("yearLetterHundrets", &UIDevice::yearLetterHundrets)
+        .Field("yearLetterTens", &UIDevice::yearLetterTens)
+        .Field("yearLetterOnes", &UIDevice::yearLetterOnes)
+        .Field("timeOfTheDay", &UIDevice::timeOfTheDay)
+        .Field("gearRevealed", &UIDevice::gearRevealed)
+        .Field("gearCoverd", &UIDevice::gearCoverd)
+        .Field("lenseShineRoot", &UIDevice::lenseShineRoot)
+        .Field("shine1Grad", &UIDevice::shine1Grad)
+        .Field("shine1Image", &UIDevice::shine1Image)
+        .Field("shine2Grad", &UIDevice::shine2Grad)
+        .Field("shine2Image", &UIDevice::shine2Image)
+        .Field("bubblesParent", &UIDevice::bubblesParent)
+        .Field("calmBubblePrefab", &UIDevice::calmBubblePrefab)
+        .Field("fastBubblePrefab", &UIDevice::fastBubblePrefab)
+        .Field("bubblesStart", &UIDevice::bubblesStart)
+        .Field("bubblesStartRozptylXAxis", &UIDevice::bubblesStartRozptylXAxis)
+        .Field("bubblesEnd", &UIDevice::bubblesEnd)
+        .Field("bubblesEndRozptylXAxis", &UIDevice::bubblesEndRozptylXAxis)
+        .Field("yearsMechanismAudioItem", &UIDevice::yearsMechanismAudioItem)
+        .Field("durationOnYears", &UIDevice::durationOnYears)
+        .Field("durationOnYearsAdd", &UIDevice::durationOnYearsAdd)
+        .Field("durationOnTimeOfTheDay", &UIDevice::durationOnTimeOfTheDay)
+        .Field("yearRotations", &UIDevice::yearRotations)
+        .Field("timeOfTheDayRotations", &UIDevice::timeOfTheDayRotations)
+        .Field("timeOfTheDayGearsRotations", &UIDevice::timeOfTheDayGearsRotations)
+        .Field("ylEndVal", &UIDevice::ylEndVal)
+        .Field("todEndVal", &UIDevice::todEndVal)
+        .Field("yearLetterAnimCurve", &UIDevice::yearLetterAnimCurve)
+        .Field("smudgeCurve", &UIDevice::smudgeCurve)
+        .Field("timeOfTheDayAnimCurve", &UIDevice::timeOfTheDayAnimCurve)
+        .Field("delayBetweenCalmBubbles", &UIDevice::delayBetweenCalmBubbles)
+        .Field("delayBetweenFastBubbles", &UIDevice::delayBetweenFastBubbles);
 }
 
 float UIDevice::TranslationToZAngle(TimeOfTheDayEnum timeOfTheDay) {
@@ -81,9 +113,11 @@ void UIDevice::RefreshDeviceTimeCURRENT(bool inverted) {
     if (!Owner().IsActive()) return;
     const Managers::PersistenceManager& dates = *Managers::PersistenceManager::Instance();
     if (PowersManager::Instance()->PlayerInPresent() == inverted) {
-        SetTime({dates.pastYearThousands, dates.pastYearHundrets, dates.pastYearTens, dates.pastYearOnes}, dates.pastTimeOfTheDay, false);
+        SetTime({dates.pastYearThousands, dates.pastYearHundrets, dates.pastYearTens, dates.pastYearOnes},
+                dates.pastTimeOfTheDay, false);
     } else {
-        SetTime({dates.presentYearThousands, dates.presentYearHundrets, dates.presentYearTens, dates.presentYearOnes}, dates.presentTimeOfTheDay, false);
+        SetTime({dates.presentYearThousands, dates.presentYearHundrets, dates.presentYearTens, dates.presentYearOnes},
+                dates.presentTimeOfTheDay, false);
     }
     const auto audio = Managers::AudioManager::Instance();
     audio->StopAudioSound(yearsMechanismAudioItem);
@@ -100,7 +134,8 @@ void UIDevice::TurnLensShine() const {
 void UIDevice::ReleaseBubble() {
     const bool fast = PowersManager::Instance()->CanUsePower();
     nextBubbleIn += WorldRandom().Range(0.f, fast ? delayBetweenFastBubbles : delayBetweenCalmBubbles);
-    const auto bubble = Instantiate((fast ? fastBubblePrefab : calmBubblePrefab)->Owner(), bubblesParent)->Get<UIBubble>();
+    const auto bubble =
+        Instantiate((fast ? fastBubblePrefab : calmBubblePrefab)->Owner(), bubblesParent)->Get<UIBubble>();
     bubble->StartPosition = Scattered(*bubblesStart, bubblesStartRozptylXAxis);
     bubble->FinalPosition = Scattered(*bubblesEnd, bubblesEndRozptylXAxis);
 }

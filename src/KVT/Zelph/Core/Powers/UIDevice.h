@@ -47,7 +47,7 @@ private:
     Engine::Ref<Engine::Image> shine1Image, shine2Image;
     Engine::Ref<Engine::Transform> bubblesParent, bubblesStart, bubblesEnd;
     Engine::Ref<UIBubble> calmBubblePrefab;
-    Engine::Ref<UIBubble> fastBubblePrefab;                        ///< While portals may be held.
+    Engine::Ref<UIBubble> fastBubblePrefab;                            ///< While portals may be held.
     float bubblesStartRozptylXAxis = 10, bubblesEndRozptylXAxis = 10;  ///< The spread to either side.
     std::string yearsMechanismAudioItem = "portal_ui_S";
     float durationOnYears = 1;         ///< Seconds, of the thousands.

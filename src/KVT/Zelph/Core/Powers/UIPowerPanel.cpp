@@ -44,7 +44,8 @@ private:
     }
 
     void UIInventoryPanel_GeneralRefresh() {
-        const bool examining = InventoryManager::Instance()->IsShowingItem() || DiaryManager::Instance()->DiaryShowing();
+        const bool examining =
+            InventoryManager::Instance()->IsShowingItem() || DiaryManager::Instance()->DiaryShowing();
         if (PowersManager::Instance()->CanUsePowerUIButton() && !examining) {
             ContAnimator()->OpenAnimationPanel(true);
         } else {
@@ -54,8 +55,10 @@ private:
 
     void PowerChanged(bool powerActive) { onlyOculusImage->sprite = powerActive ? oculusClosed : oculusOpened; }
 
-    void FlagChanged(GameControlingFlagsEnum flag, LogicControllerManager::Operation operation, GameControlingFlagsEnum) {
-        if (flag == GameControlingFlagsEnum::UsePowers) FadeMonochrome(operation == LogicControllerManager::Operation::Lock);
+    void FlagChanged(GameControlingFlagsEnum flag, LogicControllerManager::Operation operation,
+                     GameControlingFlagsEnum) {
+        if (flag == GameControlingFlagsEnum::UsePowers)
+            FadeMonochrome(operation == LogicControllerManager::Operation::Lock);
     }
 
     Ref<UI::ControlAnimator> ContAnimator() const { return Get<UI::ControlAnimator>(); }

@@ -33,7 +33,8 @@ void XRayObjectGroup::XrayParticleOverride::Describe(Type<XrayParticleOverride>&
 }
 
 void XRayObjectGroup::ProgressPointForXRAYGroup::Describe(Type<ProgressPointForXRAYGroup>& type) {
-    type.Field("ValNode", &ProgressPointForXRAYGroup::ValNode).Field("EnabledValue", &ProgressPointForXRAYGroup::EnabledValue);
+    type.Field("ValNode", &ProgressPointForXRAYGroup::ValNode)
+        .Field("EnabledValue", &ProgressPointForXRAYGroup::EnabledValue);
 }
 
 void XRayObjectGroup::Describe(Type<XRayObjectGroup>& type) {
@@ -65,7 +66,8 @@ void XRayObjectGroup::AddProgressPoint(Ref<Graphs::Value::ValueNode> valueNode) 
 void XRayObjectGroup::Wake() {
     for (const Ref<Renderer>& renderer : GroupMeshRenderers) {
         const Ref<Material> material = renderer->SharedMaterial();
-        if (material && std::ranges::count(AllXrayObjetMaterials, material) == 0) AllXrayObjetMaterials.push_back(material);
+        if (material && std::ranges::count(AllXrayObjetMaterials, material) == 0)
+            AllXrayObjetMaterials.push_back(material);
         if (XrayObjectParticleTemplate) WrapInParticles(renderer);
     }
     PowersManager::Instance()->PowerChanged.Join(this, &XRayObjectGroup::PowerChanged);
@@ -85,7 +87,8 @@ void XRayObjectGroup::OnDestroy() {
 }
 
 void XRayObjectGroup::WrapInParticles(Ref<Renderer> renderer) {
-    const auto particles = Instantiate(XrayObjectParticleTemplate->Owner(), renderer->GetTransform())->Get<ParticleSystem>();
+    const auto particles =
+        Instantiate(XrayObjectParticleTemplate->Owner(), renderer->GetTransform())->Get<ParticleSystem>();
     const XrayParticleOverride* own = FindOverride(renderer);
     particles->shape = ParticleSystem::Shape::Surface;
     particles->surface = renderer.As<ShapeRenderer>();

@@ -69,7 +69,8 @@ void ProfileContainer::SetBitOnProfileDataFlagNonSynchronize(ProfileDataNonSynch
 bool ProfileContainer::IsGameFinishedBasedOnFlags() const {
     using enum Profile::ProfileDataFlagsEnum;
     General::Debugging::Logging::LogWarning("A new chapter must be added to IsGameFinishedBasedOnFlags by hand.");
-    return IsSetProfileDataFlag(CH0_FINISHED | CH1_FINISHED | CH2_FINISHED | CH3_FINISHED | CH5_FINISHED | CH6_FINISHED);
+    return IsSetProfileDataFlag(CH0_FINISHED | CH1_FINISHED | CH2_FINISHED | CH3_FINISHED | CH5_FINISHED |
+                                CH6_FINISHED);
 }
 
 }  // namespace KVT::Zelph::Core::Profile

@@ -29,7 +29,8 @@ public:
     void loadToLoadingMenu() {
         const auto profile = ProfileManager::ActiveProfile();
         if (!profile) return;
-        if (profile->IsGameFinishedBasedOnFlags()) return UIPanelsManager::Instance()->OpenPanel_PUSH(selectChaptersAnimator);
+        if (profile->IsGameFinishedBasedOnFlags())
+            return UIPanelsManager::Instance()->OpenPanel_PUSH(selectChaptersAnimator);
         const std::string scene = resolveFlagsLogicScene(*profile);
         MenuScenes::StopInput();
         MenuScenes::Go(MenuScenes::MainMenu, scene, scene != MenuScenes::ChapterMap);
@@ -108,7 +109,8 @@ private:
         LogicControllerManager::Instance()->LockEverything();
         MenuScenes::Go(ActiveScene().Name(), ActiveScene().Name());
         const auto profile = ProfileManager::ActiveProfile();
-        if (const auto cloud = CloudManager::Instance(true); cloud && profile) cloud->SynchroniseInGame(profile->folderName);
+        if (const auto cloud = CloudManager::Instance(true); cloud && profile)
+            cloud->SynchroniseInGame(profile->folderName);
     }
 
     void KeepPlaying() {

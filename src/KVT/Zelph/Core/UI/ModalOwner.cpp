@@ -36,7 +36,8 @@ void ProfileQuestion::Describe(Type<ProfileQuestion>& type) {
 }
 
 void ProfileQuestion::Ask() {
-    ModalPanel& question = ShowModal(ModalPanel::ModalType::QUESTION, modPanDelProfileQuestionHeaderKey, modPanDelProfileQuestionTextKey);
+    ModalPanel& question =
+        ShowModal(ModalPanel::ModalType::QUESTION, modPanDelProfileQuestionHeaderKey, modPanDelProfileQuestionTextKey);
     question.modalPanelconfirmClick.Join(this, &ProfileQuestion::Confirm);
     question.modalPanelcancelClick.Join(this, &ProfileQuestion::Cancel);
 }

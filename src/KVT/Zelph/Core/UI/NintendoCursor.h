@@ -25,7 +25,8 @@ public:
 
     /// Moves it for one frame: a full deflection crosses the screen's height in `cursorHeightTraverseDur` seconds.
     /// Unless the confirm button is held, it hides after the wait.
-    void changePositionCursor(float x, float y, bool holdingA, float waitTimeForDeactivate, float cursorHeightTraverseDur);
+    void changePositionCursor(float x, float y, bool holdingA, float waitTimeForDeactivate,
+                              float cursorHeightTraverseDur);
 
     void deactivateCursor();
     void deactivateCursorWithDelay(float waitTimeForDeactivate);

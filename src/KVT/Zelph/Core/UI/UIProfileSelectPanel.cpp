@@ -55,7 +55,8 @@ void UIProfileButton::SelectProfile() {
     if (result == Result::Succefull) {
         return UIPanelsManager::Instance()->OpenPanel_PUSH(mainMenuPanelAnimator, mainMenuPanelAnimator);
     }
-    General::Debugging::Logging::LogError(fmt::format("Activating profile error encountered: {}", EnumeratorName(result)));
+    General::Debugging::Logging::LogError(
+        fmt::format("Activating profile error encountered: {}", EnumeratorName(result)));
 }
 
 void UIProfileButton::CreateProfile() {

@@ -34,10 +34,13 @@ using CoreNodes = GraphTest;
 
 TEST_F(CoreNodes, ValueNodesWrite) {
     const std::pair<const char*, float> cases[] = {
-        {R"("ValueNodeArithmetic", "firstValNode": "A", "secondVal": 2, "operation": "Division", "resultValNode": "C")", 3.5f},
+        {R"("ValueNodeArithmetic", "firstValNode": "A", "secondVal": 2, "operation": "Division", "resultValNode": "C")",
+         3.5f},
         {R"("ValueNodeArithmetic", "firstVal": 7, "operation": "Division", "resultValNode": "C")", 0},
-        {R"("ValueNodeArithmetic", "firstVal": 1, "secondValNode": "A", "operation": "Subtraction", "resultValNode": "C")", -6},
-        {R"("ValueNodeArithmetic", "useValForFirst": true, "firstValNode": "A", "secondVal": 2, "resultValNode": "C")", 2},
+        {R"("ValueNodeArithmetic", "firstVal": 1, "secondValNode": "A", "operation": "Subtraction", "resultValNode": "C")",
+         -6},
+        {R"("ValueNodeArithmetic", "useValForFirst": true, "firstValNode": "A", "secondVal": 2, "resultValNode": "C")",
+         2},
         {R"("ValueNodeManualBoolSet", "valueToSet": true, "valueNodeList": [null, "C"])", 1},
         {R"("ValueNodeManualValueSet", "value": 2.5, "valueNode": "A", "valueNodeList": "C")", 2.5f},
         {R"("ValueNodeManualValueSet", "useValueFromValueNode": true, "valueNode": "A", "valueNodeList": "C")", 7},
@@ -66,7 +69,8 @@ TEST_F(CoreNodes, ValueNodesBranch) {
         {R"("ValueNodeQueryDependMultiple", "valueNodeList": ["A", "C"])", 2, "12121"},
         {R"("ValueNodeQueryDependMultiple", "queryType": "Use_And", "valueNodeList": ["A", "B"])", 2, "12221"},
         {R"("ValueNodeCompare", "firstValNode": "B", "secondValNode": "A")", 2, "21222"},
-        {R"("ValueNodeCompare", "firstValNode": "C", "secondVal": 1, "compareOperation": "GreaterOrEqual")", 2, "22211"},
+        {R"("ValueNodeCompare", "firstValNode": "C", "secondVal": 1, "compareOperation": "GreaterOrEqual")", 2,
+         "22211"},
         {R"("PlatformQuery", "platformEnum": "Mobile")", 2, "22222"},
     };
     for (const auto& [node, outputs, expected] : cases) {
@@ -101,14 +105,17 @@ TEST_F(CoreNodes, ARandomNodeWithAMemoryNeverRepeats) {
 
 TEST_F(CoreNodes, ReflectionCallsMethodsByName) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("with": {"count": 3, "text": "hi", "flag": true, "point": [0, 2, 0], "id": "Logic"}, "call": "Callee.Take")", "3 'hi' true 2 Logic"},
+        {R"("with": {"count": 3, "text": "hi", "flag": true, "point": [0, 2, 0], "id": "Logic"}, "call": "Callee.Take")",
+         "3 'hi' true 2 Logic"},
         {R"("call": "Callee.Take")", "0 '' false 0 none"},
         {R"("call": "Callee.Paint")", ""},
         {R"json("componentIndex": 2, "methodIndex": 1, "methodsList": ["x()", "Take(Int,String,Bool,Vec3,Asset)"],
-            "paramsString": {"text": "raw"})json", "0 'raw' false 0 none"},
+            "paramsString": {"text": "raw"})json",
+         "0 'raw' false 0 none"},
         {R"("call": "Callee.Take", "with": {"count": 3}, "customParametersObjectID": {"count": "Callee"},
             "customParametersComponents": {"count": []}, "customParametersComponentIndex": {"count": 2},
-            "customParametersValues": {"count": ["level"]}, "customParametersValuesIndexes": {"count": 0})", "42 '' false 0 none"},
+            "customParametersValues": {"count": ["level"]}, "customParametersValuesIndexes": {"count": 0})",
+         "42 '' false 0 none"},
     };
     for (const auto& [fields, heard] : cases) {
         LoadSteps(Marked(fmt::format(R"("type": "Reflection", "objectID": "Callee", {})", fields)),

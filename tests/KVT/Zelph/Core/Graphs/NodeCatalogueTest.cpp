@@ -17,7 +17,8 @@ namespace {
 std::vector<const TypeInfo*> AllKinds() {
     std::vector<const TypeInfo*> kinds = AllTypes();
     std::erase_if(kinds, [](const TypeInfo* type) {
-        return !type->IsA(TypeOf<BaseLogicNode>()) || type == &TypeOf<BaseLogicNode>() || !type->CanCreate() || !type->FullName().starts_with("KVT.");
+        return !type->IsA(TypeOf<BaseLogicNode>()) || type == &TypeOf<BaseLogicNode>() || !type->CanCreate() ||
+               !type->FullName().starts_with("KVT.");
     });
     return kinds;
 }
@@ -36,8 +37,9 @@ std::string Fields(const TypeInfo& kind, std::string_view id, bool switches) {
 using NodeCatalogue = ChapterTest;
 
 TEST_F(NodeCatalogue, SlowEveryKindSurvivesMissingTargetsADurationAndBeingCancelled) {
-    // These are right to complain of being given nothing to load or to call.
-    const std::vector<std::string_view> demanding = {"LoadLevelByAdditiveSystem", "LoadLevelDirect", "Reflection"};
+    // These are right to complain of being given nothing to load or to call, or of an object made its own child.
+    const std::vector<std::string_view> demanding = {"LoadLevelByAdditiveSystem", "LoadLevelDirect", "Reflection",
+                                                     "ParentManipulation"};
     for (const TypeInfo* kind : AllKinds()) {
         SCOPED_TRACE(kind->Name());
         Reopen();
@@ -94,7 +96,8 @@ std::string DefaultText(const Value& value, const NodeKindInfo::FieldEditor& abo
     const int* number = std::get_if<int>(&value);
     if (number && *number != 0) return EnumeratorName(about.choices, *number);
     if (const auto* real = std::get_if<float>(&value); real && *real != 0) return fmt::format("{}", *real);
-    if (const auto* v = std::get_if<Vec3>(&value); v && *v != Vec3::Zero) return fmt::format("[{}, {}, {}]", v->x, v->y, v->z);
+    if (const auto* v = std::get_if<Vec3>(&value); v && *v != Vec3::Zero)
+        return fmt::format("[{}, {}, {}]", v->x, v->y, v->z);
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return value == Value(true) ? "true" : "";
 }
@@ -106,7 +109,8 @@ std::string KindText(const TypeInfo& kind) {
     for (const NodeKindInfo::FieldEditor& about : info.fields) {
         const FieldInfo& field = *kind.FindField(about.field);
         const std::string initial = DefaultText(field.Get(*fresh), about);
-        text += fmt::format("- `{}`: {}{}\n", about.field, TypeText(field, about), initial.empty() ? "" : " = " + initial);
+        text +=
+            fmt::format("- `{}`: {}{}\n", about.field, TypeText(field, about), initial.empty() ? "" : " = " + initial);
     }
     return text;
 }
@@ -114,11 +118,13 @@ std::string KindText(const TypeInfo& kind) {
 std::string Catalogue() {
     std::map<std::string, std::string> groups;
     for (const TypeInfo* kind : AllKinds()) {
-        groups[ReplaceAll(EnumeratorName(NodeKindInfo::Of(kind->Id()).editor.CategoryName), "_", " ")] += "\n" + KindText(*kind);
+        groups[ReplaceAll(EnumeratorName(NodeKindInfo::Of(kind->Id()).editor.CategoryName), "_", " ")] +=
+            "\n" + KindText(*kind);
     }
     std::string page =
         "# The kinds of node\n\n"
-        "How to write a graph, and the fields that every node has, is in [graphs.md](graphs.md). A field is zero, off or\n"
+        "How to write a graph, and the fields that every node has, is in [graphs.md](graphs.md). A field is zero, off "
+        "or\n"
         "empty unless its default follows `=`; a choice is its first, and a curve as a rule linear.\n\n"
         "This page is made from the kinds' own tables: `UPDATE_DOCS=1 zelph_tests --gtest_filter='NodeDocs*'`.\n";
     for (const auto& [group, kinds] : groups) page += fmt::format("\n## {}\n{}", group, kinds);

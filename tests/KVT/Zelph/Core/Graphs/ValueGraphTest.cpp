@@ -38,8 +38,8 @@ TEST_F(Values, WithoutCheckPointsEverythingIsSaved) {
     EXPECT_EQ(graph->GetObjectDataForSaving(Block), "2\nA\n1E+07\nB\n0.5");
 
     const std::tuple<const char*, float, float> loads[] = {
-        {"2\nA\n1\nB\n0.5", 1, 0.5f}, {"", 0, 4}, {"2\r\nA\r\n2,5\r\nGone\r\n1", 2.5f, 4},
-        {"3\nA\n1\nB", 1, 4}, {"2\nA\n1x\nB\n2", 0, 4}, {"two\nA\n1", 0, 4}};
+        {"2\nA\n1\nB\n0.5", 1, 0.5f}, {"", 0, 4},         {"2\r\nA\r\n2,5\r\nGone\r\n1", 2.5f, 4}, {"3\nA\n1\nB", 1, 4},
+        {"2\nA\n1x\nB\n2", 0, 4},     {"two\nA\n1", 0, 4}};
     for (const auto& [text, a, b] : loads) {
         graph->LoadObjectFromSavedData(Block, text);
         EXPECT_EQ(std::pair(Node("A").Value(), Node("B").Value()), std::pair(a, b)) << text;

@@ -37,7 +37,9 @@ TEST_F(BugReports, TakeEngineMessagesAndSaveFailuresInDevelopment) {
     Log::Warning(" error | disk\r\nfull ");
     Log::Info("a|{}", std::string(6000, 'x'));
     RunFrames();
-    EXPECT_THAT(Reports(), ContainsRegex(R"(^\( 1/1/2026 12:00:00\.[0-9]{6} \| T ERROR \| < PRO Anna > ! PRI WARNING ! \): disk full)"));
+    EXPECT_THAT(
+        Reports(),
+        ContainsRegex(R"(^\( 1/1/2026 12:00:00\.[0-9]{6} \| T ERROR \| < PRO Anna > ! PRI WARNING ! \): disk full)"));
     EXPECT_THAT(Reports(), HasSubstr("T UNKNOWN | < PRO Anna > ! PRI DEBUG ! ): a|" + std::string(4998, 'x') + "\n"));
 
     disk.Break(".Profile.new");

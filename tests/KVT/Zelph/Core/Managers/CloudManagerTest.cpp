@@ -115,7 +115,8 @@ public:
     }
 
     /// Puts a changed copy of the only record in its place.
-    void Tamper(const std::string& name, const std::function<void(Entries&)>& change = [](Entries&) {}) {
+    void Tamper(
+        const std::string& name, const std::function<void(Entries&)>& change = [](Entries&) {}) {
         const auto path = shared / "Records/" + Records().at(0);
         auto entries = ReadZip(disk.Read(path), paths);
         change(entries);
@@ -209,9 +210,18 @@ TEST_F(CloudSync, RepairsAFaultyArchiveButLetsNoDamagedChapterIn) {
     const std::pair<Result, std::function<void(Entries&)>> cases[] = {
         {Result::SuccessRepaired, [](Entries& entries) { entries.back().path = "in/Profile"; }},
         {Result::SuccessRepaired, [](Entries& entries) { entries.back().bytes = Envelope(R"({"folderName":""})"); }},
-        {Result::SuccessRepaired, [](Entries& entries) { entries.push_back({"../../escape", "x"}); }},
-        {Result::SuccessRepaired, [](Entries& entries) { entries.push_back({"Data/1_a_b", "x"}); }},
-        {Result::SuccessRepaired, [](Entries& entries) { entries.push_back({"Data/2_Progress", "x"}); }},
+        {Result::SuccessRepaired,
+         [](Entries& entries) {
+             entries.push_back({"../../escape", "x"});
+         }},
+        {Result::SuccessRepaired,
+         [](Entries& entries) {
+             entries.push_back({"Data/1_a_b", "x"});
+         }},
+        {Result::SuccessRepaired,
+         [](Entries& entries) {
+             entries.push_back({"Data/2_Progress", "x"});
+         }},
         {Result::Failure, [](Entries& entries) { entries.front().bytes += "x"; }},
         {Result::Failure, [](Entries& entries) { entries = {entries.back()}; }}};
     for (const auto& [result, change] : cases) {

@@ -88,7 +88,8 @@ TEST_F(CoreManagers, ControlLocksNestAndAnnounceOnlyTheirEdges) {
     LogicControllerManager& controls = *LogicControllerManager::Instance();
     std::string heard;
     controls.FlagLock.Join(&controls, [&](Flags flag, Flags) { heard += fmt::format("+{}", static_cast<int>(flag)); });
-    controls.FlagUnlock.Join(&controls, [&](Flags flag, Flags) { heard += fmt::format("-{}", static_cast<int>(flag)); });
+    controls.FlagUnlock.Join(&controls,
+                             [&](Flags flag, Flags) { heard += fmt::format("-{}", static_cast<int>(flag)); });
     controls.lockControl(Flags(67));
     controls.lockControl(Flags(-30));
     controls.unlockControl(Flags(67));

@@ -16,7 +16,8 @@ namespace {
 
 struct Localisation : WorldTest {
     Localisation() {
-        Load(R"([{"template": "Languages/Localisation"}, {"template": "UI/Label", "name": "Label", "with": {"key": "MENU_PLAY"}},
+        Load(
+            R"([{"template": "Languages/Localisation"}, {"template": "UI/Label", "name": "Label", "with": {"key": "MENU_PLAY"}},
                  {"template": "UI/Dropdown", "name": "Choice",
                   "components": {"DropDownOptions": {"localizationKeys": ["COMMON_YES", "COMMON_NO"]}}}])");
     }

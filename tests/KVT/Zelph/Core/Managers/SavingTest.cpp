@@ -100,9 +100,8 @@ TEST_F(PlayerProfiles, AreJudgedByTheFirstRuleThatApplies) {
     }
     EXPECT_FALSE(Profiles().CurrentProfile());
     Profiles().ActivateAnotherProfile("Anna");
-    EXPECT_EQ(Saved("Profile"),
-              R"({"profileName":"Anna","folderName":")" + Profiles().CurrentProfile()->folderName +
-                  R"(","profileDataFlags":0,"profileDataFlagsNonSynchronize":1})");
+    EXPECT_EQ(Saved("Profile"), R"({"profileName":"Anna","folderName":")" + Profiles().CurrentProfile()->folderName +
+                                    R"(","profileDataFlags":0,"profileDataFlagsNonSynchronize":1})");
     EXPECT_EQ(Profile::ProfileContainer::GetFinishFlagByChapter(Persistence::ChapterPrefix::CH5), Flags::CH5_FINISHED);
 }
 

@@ -17,7 +17,9 @@ protected:
     StageMachine() {
         frameTime = 0.05f;
         for (const std::string name : {"Hall", "Desk", "Niche", "Vault", "Key", "Map"}) {
-            AddGraph(Stage(name)->Owner().Path(), fmt::format(R"({{"on": {{"stageLeave": {}, "stageEnter": {}, "stageEnterAfterTr": {}}}}})", Mark("-" + name), Mark("+" + name), Mark("=" + name)));
+            AddGraph(Stage(name)->Owner().Path(),
+                     fmt::format(R"({{"on": {{"stageLeave": {}, "stageEnter": {}, "stageEnterAfterTr": {}}}}})",
+                                 Mark("-" + name), Mark("+" + name), Mark("=" + name)));
         }
     }
 
@@ -36,7 +38,8 @@ TEST_F(StageMachine, TheChapterIsSoundContent) {
 
 TEST_F(StageMachine, AMoveLocksControlFromItsStartToItsArrival) {
     std::vector<float> durations;
-    Stages().EnteredStage.Join(&Stages(), [&](StageManager::Control, float duration) { durations.push_back(duration); });
+    Stages().EnteredStage.Join(&Stages(),
+                               [&](StageManager::Control, float duration) { durations.push_back(duration); });
     Stages().SetNewStage(Stage("Desk"));
     EXPECT_EQ(TakeTrail(), "-Hall +Desk");
     EXPECT_EQ(CurrentStage(), "Desk");
@@ -116,16 +119,18 @@ TEST_F(StageMachine, ItemsOpenAtOnceAndEveryViewIsRemembered) {
 }
 
 TEST_F(StageMachine, AGraphThatChangesTheStageFromInsideAMoveTakesOver) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Stages/Hall", "stageLeave", "Key"}, {"Stages/Hall", "stageLeave", "Vault"},
-        {"Stages/Hall", "stageLeave", "Niche"}, {"Stages/Desk", "stageEnter", "Key"}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"Stages/Hall", "stageLeave", "Key"},
+                                                                       {"Stages/Hall", "stageLeave", "Vault"},
+                                                                       {"Stages/Hall", "stageLeave", "Niche"},
+                                                                       {"Stages/Desk", "stageEnter", "Key"}};
     for (const auto& [handler, signal, other] : cases) {
         Stages().ChapterStageGraphP()->SetStoredLastVisitedStage("");
         RunSteps(R"({"type": "InitPersistence", "flags": ["Progress", "LastVisitedStage"]})");
         Reopen();
         AddGraph(handler, fmt::format(R"({{"on": {{"{}": {{"type": "ValueNodeQueryBasic", "queryNode": "Lit", "else": [
             {{"type": "ValueNodeManualBoolSet", "valueNodeList": "Lit", "valueToSet": true}},
-            {{"type": "SetStage", "stageControlID": "{}"}}]}}}}}})", signal, other));
+            {{"type": "SetStage", "stageControlID": "{}"}}]}}}}}})",
+                                      signal, other));
         GoTo("Desk");
         EXPECT_EQ(CurrentStage(), other) << signal;
         EXPECT_TRUE(IsFree()) << signal << " to " << other;
@@ -157,7 +162,8 @@ TEST_F(StageMachine, SavedTextsKeepTheirFormatAndAreAppliedUpToAFault) {
     EXPECT_EQ(graph.GetObjectDataForSaving(Block::AtLeastOnceVisitedStage), "1\nDesk\nFalse");
 
     graph.LoadObjectFromSavedData(Block::AtLeastOnceVisitedStage, "3\nHall\nTrue\nDesk\n true \nDesk\nmaybe");
-    graph.LoadObjectFromSavedData(Block::PreviousVisitedStage, "4\nDesk\nVault\nNiche\nAttic\nCellar\nHall\nVault\nHall");
+    graph.LoadObjectFromSavedData(Block::PreviousVisitedStage,
+                                  "4\nDesk\nVault\nNiche\nAttic\nCellar\nHall\nVault\nHall");
     EXPECT_EQ(graph.GetObjectDataForSaving(Block::AtLeastOnceVisitedStage), "1\nDesk\nTrue");
     EXPECT_EQ(graph.GetObjectDataForSaving(Block::PreviousVisitedStage), "1\nDesk\nVault");
 }
@@ -165,14 +171,18 @@ TEST_F(StageMachine, SavedTextsKeepTheirFormatAndAreAppliedUpToAFault) {
 TEST_F(StageMachine, OnlyTheCurrentStageHearsSignalsUnlessTheSenderInsists) {
     Stage("Desk")->SendSignal("stageEnter");
     EXPECT_EQ(TakeTrail(), "");
-    EXPECT_EQ(RunSteps(R"({"type": "CustomSignalEventSender", "customSignal": "stageEnter", "sendToReceivers": true, "listOfRecievers": "Desk"})"), "+Desk");
+    EXPECT_EQ(
+        RunSteps(
+            R"({"type": "CustomSignalEventSender", "customSignal": "stageEnter", "sendToReceivers": true, "listOfRecievers": "Desk"})"),
+        "+Desk");
 }
 
 TEST_F(StageMachine, NodesAskWhereThePlayerIsAndHasBeen) {
     const auto ask = [&](const char* kind, const char* stage) {
         return RunSteps(Marked(fmt::format(R"("type": "{}", "stageControlID": "{}")", kind, stage), 2));
     };
-    EXPECT_EQ(ask("CheckCurrentStage", "Desk") + ask("FirstVisitedStage", "Desk") + ask("FirstVisitedStage", "Lamp"), "222");
+    EXPECT_EQ(ask("CheckCurrentStage", "Desk") + ask("FirstVisitedStage", "Desk") + ask("FirstVisitedStage", "Lamp"),
+              "222");
     EXPECT_EQ(RunSteps(Marked(R"("type": "SetStage", "stageControlID": "Desk")")), "-Hall +Desk 1");
     EXPECT_EQ(ask("CheckCurrentStage", "Desk") + ask("FirstVisitedStage", "Desk"), "11");
     EXPECT_EQ(RunSteps(Marked(R"("type": "SetStage", "stageControlID": "Vault")")), "1");

@@ -38,7 +38,8 @@ void Hint::Describe(Type<Hint>& type) {
 }
 
 bool Hint::IsFinished() const {
-    return std::ranges::all_of(ProgressNodes, [](const Ref<BaseNodeWrapper>& condition) { return condition->IsFinished(); });
+    return std::ranges::all_of(ProgressNodes,
+                               [](const Ref<BaseNodeWrapper>& condition) { return condition->IsFinished(); });
 }
 
 void Hint::ReadValues(const Json& values, ContentReader& reader) {

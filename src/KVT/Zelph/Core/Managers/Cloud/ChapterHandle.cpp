@@ -49,7 +49,8 @@ std::optional<int> ChapterHandle::ReadCloudProgress(const std::string& path) {
 }
 
 std::string ChapterHandle::MetaDataChapter() const {
-    return fmt::format("{}{}{:x}", ChapterIdentifier, CloudManager::SEPARATOR, static_cast<uint32_t>(ChapterCloudProgress));
+    return fmt::format("{}{}{:x}", ChapterIdentifier, CloudManager::SEPARATOR,
+                       static_cast<uint32_t>(ChapterCloudProgress));
 }
 
 bool ChapterHandle::ContainsPath(const std::string& path) const {
@@ -65,7 +66,8 @@ void ChapterHandle::RefreshCloudProgress() {
     const auto counter = std::ranges::find_if(chapterPaths, [](const auto& path) {
         return path.ends_with(TimeAndCloudProgressManager::TIME_AND_CLUD_PROGRESS_FILENAME);
     });
-    if (counter != chapterPaths.end()) ChapterCloudProgress = ReadCloudProgress(*counter).value_or(ChapterCloudProgress);
+    if (counter != chapterPaths.end())
+        ChapterCloudProgress = ReadCloudProgress(*counter).value_or(ChapterCloudProgress);
 }
 
 void ChapterHandle::ReplaceDiscDataByZippedDataFrom(const ChapterHandle& otherChapterHandle,
@@ -77,7 +79,8 @@ void ChapterHandle::ReplaceDiscDataByZippedDataFrom(const ChapterHandle& otherCh
         Files().Remove(PersistenceBlock::GetDataPath(profileDirectoryPath, Path::Name(path)));
     }
     ExtractEntries(Files(), otherChapterHandle.chapterZippedDatas, profileDirectoryPath);
-    for (const auto& entry : otherChapterHandle.chapterZippedDatas) AddPath(Path::Join(profileDirectoryPath, entry.path));
+    for (const auto& entry : otherChapterHandle.chapterZippedDatas)
+        AddPath(Path::Join(profileDirectoryPath, entry.path));
 }
 
 }  // namespace KVT::Zelph::Core::Managers::Cloud

@@ -1,8 +1,8 @@
 #include "KVT/Zelph/Core/Managers/Cloud/ProfileHandle.h"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "Engine/Text/Strings.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"

@@ -41,7 +41,8 @@ void Standard::SynchroniseWhatToDoImplementation() {
 }
 
 void Standard::UnpackDownloadedData(void (Standard::*then)()) {
-    DownloadOnCloudData([this, then] { CloudProfileHandle()->TryUnpackProfile() ? (this->*then)() : RepairCorruptRecord(); });
+    DownloadOnCloudData(
+        [this, then] { CloudProfileHandle()->TryUnpackProfile() ? (this->*then)() : RepairCorruptRecord(); });
 }
 
 void Standard::TakeWholeProfile() {

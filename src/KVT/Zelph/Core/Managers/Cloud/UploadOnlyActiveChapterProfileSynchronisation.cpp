@@ -71,7 +71,8 @@ bool UploadOnly::TryUpdateCloudDataByChapterFromDisc(std::string& data, std::str
 }
 
 bool UploadOnly::TryMergeProfileEntry(std::vector<ZipEntry>& entries) {
-    const auto entry = std::ranges::find(entries, std::string(ProfileManager::DEFAULT_PROFILE_FILE_NAME), &ZipEntry::path);
+    const auto entry =
+        std::ranges::find(entries, std::string(ProfileManager::DEFAULT_PROFILE_FILE_NAME), &ZipEntry::path);
     if (entry == entries.end()) return false;
     std::optional<ProfileContainerMerger> record =
         Profile::ProfileContainer::Parse(PersistenceHelper::loadData(entry->bytes));
@@ -84,7 +85,8 @@ bool UploadOnly::TryMergeProfileEntry(std::vector<ZipEntry>& entries) {
 void UploadOnly::ReplaceChapterEntries(std::vector<ZipEntry>& entries) {
     const std::string dataFolder = Persistence::PersistenceBlock::DATA_FOLDER_NAME;
     std::erase_if(entries, [&](const auto& entry) {
-        return Path::Parent(entry.path) == dataFolder && ChapterHandle::IdentifierInFileName(entry.path) == activeChapter;
+        return Path::Parent(entry.path) == dataFolder &&
+               ChapterHandle::IdentifierInFileName(entry.path) == activeChapter;
     });
     for (const auto& path : DiscProfileHandle().Chapter(activeChapter)->GetPaths()) {
         auto bytes = StorageManager::MultiReadBytes(path);

@@ -20,7 +20,8 @@ public:
 private:
     NodeSlotEnum NodeExecutionFinish() override {
         listOfIDObjects.ForEach<SceneObject>([&](SceneObject& portal) {
-            if (portal.Tag() != Helpers::Tags::PORTAL_PRESENT_TAG && portal.Tag() != Helpers::Tags::PORTAL_PAST_TAG) return;
+            if (portal.Tag() != Helpers::Tags::PORTAL_PRESENT_TAG && portal.Tag() != Helpers::Tags::PORTAL_PAST_TAG)
+                return;
             PowersManager::Instance()->handlePortal(portal, portal.Tag(), operation);
             if (operation == PowersManager::PortalOperation::Remove) portal.SetActive(false);
         });
@@ -72,7 +73,9 @@ ENGINE_TYPE(PowerPortal, BaseLogicNode);
 class PowerPortalActive : public NodeKind<PowerPortalActive> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"PowerPortalActive", Categories::Core}).Outputs(2).About("Fires 1 while the eyepiece's power is on, else 2.");
+        Kind(type, {"PowerPortalActive", Categories::Core})
+            .Outputs(2)
+            .About("Fires 1 while the eyepiece's power is on, else 2.");
     }
 
 private:
@@ -83,7 +86,8 @@ ENGINE_TYPE(PowerPortalActive, BaseLogicNode);
 class PowerPortalSuccessParticle : public NodeKind<PowerPortalSuccessParticle> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"PowerPortalSuccessParticle", Categories::Core}).About("Shows the sparks of a teleport around the camera.");
+        Kind(type, {"PowerPortalSuccessParticle", Categories::Core})
+            .About("Shows the sparks of a teleport around the camera.");
     }
 
 private:

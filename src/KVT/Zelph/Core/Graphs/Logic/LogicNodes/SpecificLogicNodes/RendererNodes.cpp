@@ -103,8 +103,10 @@ private:
         if (includeIntensity) light.LightIntensity = now.Between(startIntensity, lightIntensity, intensityPhaseCurve);
         if (includeRadius) light.LightRadius = now.Between(startRadius, lightRadius, radiusPhaseCurve);
         if (includeSoftness) light.LightSoftness = now.Between(startSoftness, lightSoftness, softnessPhaseCurve);
-        if (includeSpecularPower) light.SpecularPower = now.Between(startSpecPower, specularPower, specularPowerPhaseCurve);
-        if (includeSpecularColor) light.SpecularColor = now.Between(startSpecColor, specularColor, specularColorPhaseCurve);
+        if (includeSpecularPower)
+            light.SpecularPower = now.Between(startSpecPower, specularPower, specularPowerPhaseCurve);
+        if (includeSpecularColor)
+            light.SpecularColor = now.Between(startSpecColor, specularColor, specularColorPhaseCurve);
     }
 
     Ref<ObjectID> lightZLRObjectID;
@@ -113,7 +115,8 @@ private:
     Color lightColor = Color::White, specularColor = Color::White;
     float lightIntensity = 1, lightRadius = 5, lightSoftness = 5, specularPower = 5;
     Curve colorPhaseCurve = LinearCurve(), intensityPhaseCurve = LinearCurve(), radiusPhaseCurve = LinearCurve(),
-          softnessPhaseCurve = LinearCurve(), specularPowerPhaseCurve = LinearCurve(), specularColorPhaseCurve = LinearCurve();
+          softnessPhaseCurve = LinearCurve(), specularPowerPhaseCurve = LinearCurve(),
+          specularColorPhaseCurve = LinearCurve();
 
     Ref<LightZLR> lightRef;
     Color startColor, startSpecColor;
@@ -185,7 +188,9 @@ private:
     static Vec4 AsVector(Color value) { return ToVec4(value); }
     static Vec4 AsVector(float value) { return {value, 0, 0, 0}; }
 
-    Vec4 ValueAt(const Progress& now, Vec4 start) const final { return now.Between(start, AsVector(finalValue), phaseCurve); }
+    Vec4 ValueAt(const Progress& now, Vec4 start) const final {
+        return now.Between(start, AsVector(finalValue), phaseCurve);
+    }
 
     T finalValue = T{} * 0;  ///< A colour is opaque by default.
     Curve phaseCurve = LinearCurve();
@@ -209,7 +214,8 @@ ENGINE_TYPE(MaterialNotRendSetColor, BaseLogicNode);
 class MaterialSetColor : public NodeKind<MaterialSetColor, OnRenderer<CurvedPropertyNode<Color>>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithProperty(WithRenderer(Kind(type, {"MaterialSetColor", Categories::Renderer}).About("Blends a colour of a renderer's material.")));
+        WithProperty(WithRenderer(
+            Kind(type, {"MaterialSetColor", Categories::Renderer}).About("Blends a colour of a renderer's material.")));
     }
 };
 ENGINE_TYPE(MaterialSetColor, BaseLogicNode);
@@ -217,7 +223,8 @@ ENGINE_TYPE(MaterialSetColor, BaseLogicNode);
 class MaterialSetFloat : public NodeKind<MaterialSetFloat, OnRenderer<CurvedPropertyNode<float>>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithProperty(WithRenderer(Kind(type, {"MaterialSetFloat", Categories::Renderer}).About("Blends a number of a renderer's material.")));
+        WithProperty(WithRenderer(
+            Kind(type, {"MaterialSetFloat", Categories::Renderer}).About("Blends a number of a renderer's material.")));
     }
 };
 ENGINE_TYPE(MaterialSetFloat, BaseLogicNode);
@@ -227,8 +234,9 @@ public:
     MaterialSetVector4Complex() { propertyName = "_Vec4"; }
 
     static void Describe(Type<Self>& type) {
-        WithRenderer(Kind(type, {"MaterialSetVector4Complex", Categories::Renderer})
-                         .About("Blends the used components of a vector of a renderer's material, each by its own curve."))
+        WithRenderer(
+            Kind(type, {"MaterialSetVector4Complex", Categories::Renderer})
+                .About("Blends the used components of a vector of a renderer's material, each by its own curve."))
             .Field("finValX", &Self::finValX)
             .Field("finValY", &Self::finValY)
             .Field("finValZ", &Self::finValZ)
@@ -254,7 +262,8 @@ private:
     }
 
     float finValX = 0, finValY = 0, finValZ = 0, finValW = 0;
-    Curve phaseCurveX = LinearCurve(), phaseCurveY = LinearCurve(), phaseCurveZ = LinearCurve(), phaseCurveW = LinearCurve();
+    Curve phaseCurveX = LinearCurve(), phaseCurveY = LinearCurve(), phaseCurveZ = LinearCurve(),
+          phaseCurveW = LinearCurve();
     bool useX = true, useY = true, useZ = true, useW = true;
 };
 ENGINE_TYPE(MaterialSetVector4Complex, BaseLogicNode);
@@ -262,7 +271,8 @@ ENGINE_TYPE(MaterialSetVector4Complex, BaseLogicNode);
 class MaterialSetRenderQueue : public NodeKind<MaterialSetRenderQueue, OnRenderer<BaseLogicNode>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithRenderer(Kind(type, {"MaterialSetRenderQueue", Categories::Renderer}).About("Moves a renderer's material to another queue."))
+        WithRenderer(Kind(type, {"MaterialSetRenderQueue", Categories::Renderer})
+                         .About("Moves a renderer's material to another queue."))
             .Field("renderQueue", &Self::renderQueue);
     }
 
@@ -279,7 +289,8 @@ ENGINE_TYPE(MaterialSetRenderQueue, BaseLogicNode);
 class MaterialSetTexture : public NodeKind<MaterialSetTexture, OnRenderer<BaseLogicNode>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithRenderer(Kind(type, {"MaterialSetTexture", Categories::Renderer}).About("Gives a renderer's material another picture."))
+        WithRenderer(Kind(type, {"MaterialSetTexture", Categories::Renderer})
+                         .About("Gives a renderer's material another picture."))
             .Field("usedTexture", &Self::usedTexture)
             .Field("propertyName", &Self::propertyName)
             .Field("directMaterial", &Self::directMaterial);
@@ -329,7 +340,8 @@ private:
 
     void GiveTargets(Ref<Material> material) const {
         for (int i = 0; i < targetIDs.Count(); ++i) {
-            if (const auto renderer = ComponentOf<Renderer>(targetIDs.List()[i])) renderer->SetSharedMaterial(material, targetMatSlots.at(i));
+            if (const auto renderer = ComponentOf<Renderer>(targetIDs.List()[i]))
+                renderer->SetSharedMaterial(material, targetMatSlots.at(i));
         }
     }
 
@@ -347,7 +359,8 @@ ENGINE_TYPE(TempTimeEffectMaterialChange, BaseLogicNode);
 class RefreshRendererOptimisations : public NodeKind<RefreshRendererOptimisations> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"RefreshRendererOptimisations", Categories::System}).About("Shows or hides every renderer group by the player's progress.");
+        Kind(type, {"RefreshRendererOptimisations", Categories::System})
+            .About("Shows or hides every renderer group by the player's progress.");
     }
 
 private:
@@ -370,7 +383,8 @@ private:
     NodeSlotEnum NodeExecutionFinish() override {
         std::vector<Ref<IdentifiableOptComponent>> groups;
         for (const Ref<ObjectID>& id : listOfIDObjects.List()) {
-            if (const auto group = id ? ComponentsManager::Instance()->TryGetIDOptComponent(id) : nullptr) groups.push_back(group);
+            if (const auto group = id ? ComponentsManager::Instance()->TryGetIDOptComponent(id) : nullptr)
+                groups.push_back(group);
         }
         for (const auto& group : groups) group->EvaluateGameProgress();
         for (const auto& group : groups) group->Apply();
