@@ -6,6 +6,8 @@ zelph=$1
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 [[ ${2-} == displayed ]] || exec env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$zelph" displayed
 
+# The window brings in the desktop's libraries, which keep allocations to the end and trip the leak checker's tracer.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 work=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
