@@ -44,8 +44,7 @@ void GraphicalLogicHandler::CheckNewEventOnLogicGraph(LogicGraph& logicGraph, co
 
 void GraphicalLogicHandler::ExecutionLogicNodeFinished(Node& logicNode, NodeSlotEnum signalOUTFlags) {
     if (signalOUTFlags < NodeSlotEnum::S1 || signalOUTFlags > NodeSlotEnum::S4) return;
-    const Transitions& output = logicNode.SlotOut(signalOUTFlags);
-    for (size_t i = 0; i < output.size(); ++i) ExecuteLogicNode(output[i].logicNode, output[i].nodeSlot);
+    StartTransitions(logicNode, logicNode.SlotOut(signalOUTFlags));
 }
 
 void GraphicalLogicHandler::OnReceiveSignal(Component&, const std::string& signal, bool sendOutOfCurrentStage) {

@@ -21,7 +21,16 @@ class Nesting {
 public:
     Nesting() { ++depth; }
     ~Nesting() {
-        if (--depth == 0) overflowed = false;
+        depth -= 1 + deepened;
+        if (depth == 0) overflowed = false;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+    /// One level more until this ends: a chain's next step counts as deeper, though it runs in a loop.
+    void Deepen() {
+        ++depth;
+        ++deepened;
     }
 
     /// After an overflow nothing starts until the whole call has unwound, or a loop that branches would never end.
@@ -42,6 +51,7 @@ private:
 
     static inline int depth = 0;
     static inline bool overflowed = false;
+    int deepened = 0;
 };
 
 void lockControlWithAssertControl(LogicNodeTimes& run) {
@@ -102,25 +112,68 @@ void LogicHandler::SendSignalToLogicHandler(const Ref<ObjectID>& logicHandlerID,
     if (const auto handler = ComponentOf<LogicHandler>(logicHandlerID)) handler->NewEvent(signalEventData, false);
 }
 
+/// The run of one node and of the nodes that its outputs lead on to, each in turn. An instant node's last transition
+/// comes back here instead of going one call deeper, so that a long chain of nodes is a loop.
+struct LogicHandler::Chain {
+    explicit Chain(Chain*& innermost) : innermost(innermost), outer(std::exchange(innermost, this)) {}
+    ~Chain() { innermost = outer; }
+    Chain(const Chain&) = delete;
+    Chain& operator=(const Chain&) = delete;
+
+    Chain*& innermost;
+    Chain* const outer;
+    const Node* firing = nullptr;  ///< The node whose outputs are being started, while they are.
+    Ref<Node> next;
+    NodeSlotEnum nextSlot{};
+};
+
 void LogicHandler::ExecuteLogicNode(const Ref<Node>& logicNode, NodeSlotEnum signalINFlags) {
-    Node* node = logicNode.Get();
-    if (node)
-        Execute(*node, [=, this](Node& started) { started.NodeExecutionStart(Time::Now(), signalINFlags, *this); });
+    if (Node* node = logicNode.Get()) {
+        RunChain(*node, [=, this](Node& started) { started.NodeExecutionStart(Time::Now(), signalINFlags, *this); });
+    }
 }
 
 void LogicHandler::ExecuteLogicNodeEventVerifier(const Ref<Node>& logicNode, const EventRecord& logicEvent) {
-    Node* node = logicNode.Get();
-    if (node) Execute(*node, [&](Node& started) { started.EventExecutionStart(Time::Now(), logicEvent, *this); });
+    if (Node* node = logicNode.Get()) {
+        RunChain(*node, [&](Node& started) { started.EventExecutionStart(Time::Now(), logicEvent, *this); });
+    }
+}
+
+void LogicHandler::StartTransitions(const Node& from, const Transitions& output) {
+    for (size_t i = 0; i < output.size(); ++i) {
+        if (i + 1 == output.size() && innermostChain && innermostChain->firing == &from) {
+            innermostChain->next = output[i].logicNode;
+            innermostChain->nextSlot = output[i].nodeSlot;
+            return;
+        }
+        ExecuteLogicNode(output[i].logicNode, output[i].nodeSlot);
+    }
 }
 
 template <class Begin>
-void LogicHandler::Execute(Node& node, const Begin& begin) {
+void LogicHandler::RunChain(Node& first, const Begin& begin) {
+    Chain chain(innermostChain);
+    Execute(first, begin, chain);
+    Nesting steps;
+    while (Node* node = std::exchange(chain.next, {}).Get()) {
+        steps.Deepen();
+        const NodeSlotEnum slot = chain.nextSlot;
+        Execute(
+            *node, [=, this](Node& started) { started.NodeExecutionStart(Time::Now(), slot, *this); }, chain);
+    }
+}
+
+template <class Begin>
+void LogicHandler::Execute(Node& node, const Begin& begin, Chain& chain) {
     const Nesting nesting;
     if (!Nesting::Admits(node)) return;
     if (node.NodeDuration() > 0) return ExecuteTimed(node, begin);
     if (!Guard(node, [&] { begin(node); })) return;
     if (node.NodeDuration() > 0) return Enlist(std::make_shared<LogicNodeTimes>(LogicNodeTimes{.logicNode = node}));
-    ExecutionLogicNodeFinished(node, Finish(node));
+    const NodeSlotEnum output = Finish(node);
+    chain.firing = &node;
+    ExecutionLogicNodeFinished(node, output);
+    chain.firing = nullptr;
 }
 
 void LogicHandler::ExecuteTimed(Node& node, const std::function<void(Node&)>& begin) {

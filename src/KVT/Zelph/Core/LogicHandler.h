@@ -68,15 +68,23 @@ protected:
 
     virtual void ExecutionLogicNodeFinished(Node& /*logicNode*/, NodeSlotEnum /*signalOUTFlags*/) {}
 
+    /// Starts the transitions' targets in list order, depth first.
+    void StartTransitions(const Node& from, const Graphs::Logic::Transitions& output);
+
 private:
+    struct Chain;
+
     template <class Begin>
-    void Execute(Node& node, const Begin& begin);
+    void RunChain(Node& first, const Begin& begin);
+    template <class Begin>
+    void Execute(Node& node, const Begin& begin, Chain& chain);
     void ExecuteTimed(Node& node, const std::function<void(Node&)>& begin);
     void Enlist(std::shared_ptr<LogicNodeTimes> run);
     bool TakeOut(const std::shared_ptr<LogicNodeTimes>& run);
 
     RunningList logicNodeList;
     size_t nextToUpdate = 0;  ///< Nodes can cancel one another while the list is being walked.
+    Chain* innermostChain = nullptr;
     bool pauseLogicHandler = false;
 };
 

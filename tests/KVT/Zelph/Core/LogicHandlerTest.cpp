@@ -148,11 +148,13 @@ TEST_F(Graph, ADestroyedHandlerUnlocksWithoutFinishing) {
 }
 
 TEST_F(Graph, AnEndlessLoopStopsWithOneErrorThatNamesItsGraph) {
-    AddFile("Vortex.json", R"({"type": "LogicGraph", "nodes": {"a": {"type": "Reroute", "then": ["a", "a"]}},
-        "on": {"go": "a", "echo": {"type": "CustomSignalEventSender", "customSignal": "echo"},
+    // A ring of single steps runs as a loop rather than as ever deeper calls, and must end all the same.
+    AddFile("Vortex.json", R"({"type": "LogicGraph",
+        "nodes": {"a": {"type": "Reroute", "then": ["a", "a"]}, "b": {"type": "Reroute", "then": "b"}},
+        "on": {"go": "a", "ring": "b", "echo": {"type": "CustomSignalEventSender", "customSignal": "echo"},
                "fine": {"type": "Mark", "text": "fine"}}})");
     LoadGraph(R"("Vortex")");
-    for (const char* signal : {"go", "echo"}) {
+    for (const char* signal : {"go", "ring", "echo"}) {
         Send(signal);
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Vortex")));
     }
