@@ -109,12 +109,13 @@ TEST_F(Graph, CancellingFinishesEveryCopyAndFiresNothing) {
 TEST_F(Graph, ANodeCanCancelItselfFromItsUpdateOrItsFinish) {
     for (std::string node : {R"("type": "Unruly", "how": "signalsInUpdate")",
                              R"("type": "CustomSignalEventSender", "customSignal": "cancel")"}) {
-        LoadGraph(R"({"on": {"cancel": {"type": "RemoveLogic", "listOfLogicIDs": 7}, "go": [[{)" + node +
+        LoadGraph(R"({"on": {"cancel": [{"type": "RemoveLogic", "listOfLogicIDs": 7}, )" + Mark("cancelled") +
+                  R"(], "go": [[{)" + node +
                   R"(, "nodeDuration": 0.01, "logicNodeID": 7, "controlFlags": "Input"}], )" + Delay(0.01f) + "," +
                   Mark("next") + "]}}");
         Send();
         RunFrames(1);
-        EXPECT_EQ(TakeTrail(), "next") << node;
+        EXPECT_EQ(TakeTrail(), "cancelled next") << node;
         EXPECT_TRUE(IsFree()) << node;
     }
 }

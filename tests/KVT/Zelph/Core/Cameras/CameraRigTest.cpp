@@ -353,6 +353,20 @@ TEST_F(CameraRig, AFadeCoversTheWholeScreenAtAnySize) {
     for (float x : {0.f, 0.99f}) EXPECT_THAT(PixelAt(Screen::Capture(), x, 0), Shows(Color::Black));
 }
 
+TEST_F(CameraRig, ItsPlanesStandJustBeforeTheLensHoweverItIsTurnedAtTheStart) {
+    Restart();
+    Load(R"([{"name": "Managers", "components": {"CoreTimingManager": {}, "LogicControllerManager": {}}},
+             {"template": "Templates/CameraRig", "position": [3, 1, 2], "rotation": [30, 90, 0]}])");
+    RunFrames();
+    for (const auto& [plane, camera] :
+         {std::pair{"TimeJumpEffectPlane", Rig().GameCamera()}, {"HackReset", Rig().OtherWorldCamera()}}) {
+        const Transform& lens = camera->GetTransform();
+        EXPECT_THAT(Find(plane)->GetTransform().Position(),
+                    IsAt(lens.Position() + lens.Forward() * (camera->nearPlane + 0.01f)))
+            << plane;
+    }
+}
+
 TEST_F(CameraRig, FollowsAResize) {
     Screen::Resize(2000, 500);
     RunFrames();

@@ -202,6 +202,7 @@ TEST_F(Grabbing, TheLockIsReleasedWhateverEndsASnap) {
         [](Wheel& wheel) { wheel.SetEnabled(false); },
         [](Wheel& wheel) { Destroy(wheel.Owner()); },
         [](Wheel& wheel) { wheel.refreshNewSnapsInfo(SharedList<Wheel::SnapInfo>()); },
+        [](Wheel& wheel) { wheel.snapsInfo->clear(); },
         [](Wheel& wheel) { wheel.RigidBody()->SetKinematic(true); },
         [](Wheel& wheel) { wheel.EnterTriggerOccur(nullptr); },
     };

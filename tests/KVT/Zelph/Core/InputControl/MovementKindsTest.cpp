@@ -128,6 +128,16 @@ TEST_F(Kinds, ASliderReportsItsRangesAndTheEndOfItsSnapBeforeItReadsExactlyOne) 
     EXPECT_EQ(slider->GetPhaseofAOFromStartToEnd(), 1);
 }
 
+TEST_F(Kinds, ASliderWhoseSharedNotchesChangeUnderItsSnapEndsIt) {
+    Open("Slider");
+    const auto slider = Find<Slider>("Slider");
+    mouse.Drag(Over("Slider", {}), Over("Slider", {0.16f, 0, 0}));
+    ASSERT_TRUE(IsAnyLocked());
+    slider->snapsInfo->insert(slider->snapsInfo->begin(), Slider::SnapInfo{0, -5, 0});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsAnyLocked());
+}
+
 TEST_F(Kinds, AThrownSliderCoastsAndStopsOnItsEnd) {
     Open("ZoneSlider");
     Find("Catch")->SetActive(false);

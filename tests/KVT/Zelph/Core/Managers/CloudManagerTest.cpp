@@ -258,6 +258,21 @@ TEST_F(CloudSync, ARestoredBackupWinsOverTheCloud) {
     EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
 }
 
+TEST_F(CloudSync, AFailedRestoreKeepsTheProfilesAndLeavesTheCloudAlone) {
+    ShareAnna();
+    BackupManager::Instance()->createBackup();
+    const auto backup = BackupManager::Instance()->getBackupDirectories().at(0);
+    Advance("Anna", 1, 1);
+    const auto records = Records();
+    disk.Break(backup);
+    BackupManager::Instance()->loadBackup(backup, {});
+    disk.Mend();
+    RunFrames(3);
+    EXPECT_FALSE(Manager().IsSynchronizing());
+    EXPECT_EQ(Records(), records);
+    EXPECT_EQ(DoorOf("Anna", 1), 3);
+}
+
 TEST_F(CloudSync, SlowRandomPlayAndFaultsLoseNoProgress) {
     std::mt19937 random(1);
     std::map<std::pair<std::string, int>, float> farthest;

@@ -83,6 +83,22 @@ TEST_F(CheckPoints, ADamagedBlockIsResetAndAShortOneLoadsInPart) {
     EXPECT_THAT(reload(), Pair(0, 0));
 }
 
+TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSaved) {
+    using General::Helpers::PersistenceHelper::loadData;
+    Play();
+    ReachCheckPoint();
+    const auto path = Profiles().getCurrentProfilePath("Data/1_Progress");
+    disk.Break("1_Progress");
+    bool exists = false;
+    EXPECT_EQ(loadData(path, exists), "");
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(saveData("lost", path));
+    EXPECT_NO_THROW(OpenChapter());
+    disk.Mend();
+    OpenChapter();
+    EXPECT_EQ(ValueOf("Door").Value(), 1);
+}
+
 using PlayerProfiles = SavingTest;
 
 TEST_F(PlayerProfiles, AreJudgedByTheFirstRuleThatApplies) {

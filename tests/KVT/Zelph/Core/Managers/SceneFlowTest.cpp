@@ -140,6 +140,8 @@ TEST_F(SceneFlow, OnlyOneWholeHoldSkips) {
 
     // As after a release over a control, which is never heard.
     GlobalInputManager::Instance()->ClickedDown.Raise();
+    RunSeconds(1);
+    GlobalInputManager::Instance()->ClickedDown.Raise();
     mouse.Press(middle);
     RunSeconds(1.8f);
     EXPECT_NEAR(Find<Image>("SkipPanel/Progress")->fillAmount, 0.6f, 0.05f);
