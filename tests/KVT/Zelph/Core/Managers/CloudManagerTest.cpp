@@ -196,6 +196,20 @@ TEST_F(CloudSync, TakesNothingElseForADeletion) {
     EXPECT_EQ(DoorOf("Anna", 1), 2);
 }
 
+TEST_F(CloudSync, LeavesASecondFolderOfTheSameNameAlone) {
+    ShareAnna();
+    Advance("Bert", 1, 1);
+    const auto record = Profiles().getCurrentProfilePath("Profile");
+    bool exists = false;
+    auto payload = General::Helpers::PersistenceHelper::loadData(record, exists);
+    payload.replace(payload.find("Bert"), 4, "Anna");
+    disk.Replace(record, Envelope(payload));
+    const auto before = FilesUnder(devices[0] / "Profiles/ProfileLists");
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(FilesUnder(devices[0] / "Profiles/ProfileLists"), before);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+}
+
 TEST_F(CloudSync, KeepsTheFarthestRecordAndGoesByStoredNames) {
     ShareAnna();
     Advance("Anna", 1, 1);
