@@ -210,6 +210,18 @@ TEST_F(CloudSync, LeavesASecondFolderOfTheSameNameAlone) {
     EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
 }
 
+TEST_F(CloudSync, SigningOutForgetsWhichProfilesWereSynchronised) {
+    ShareAnna();
+    const auto name = CreateSipHashFromString("Anna");
+    ASSERT_TRUE(CloudManager::ExistsProfileWasSynchronisedByFlag(name));
+    Manager().SignOut();
+    EXPECT_FALSE(CloudManager::ExistsProfileWasSynchronisedByFlag(name));
+    Manager().Authenticate();
+    RunFrames(2);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+}
+
 TEST_F(CloudSync, KeepsTheFarthestRecordAndGoesByStoredNames) {
     ShareAnna();
     Advance("Anna", 1, 1);
