@@ -36,11 +36,14 @@ TEST(Zip, ReadsAnotherWritersArchiveButNotItsLinks) {
     EXPECT_THROW(ReadZip(archiveWith("0o120777"), Encoding::Utf8), ZipError);
 }
 
-TEST(Zip, RefusesPathsThatLeaveTheFolderOrCollide) {
+TEST(Zip, RefusesPathsThatLeaveTheFolderOrCollideAndAbsurdSizes) {
     for (const char* path : {"/etc/passwd", "../up", "a/../../up", "a\\b", "", "a//b", "first", "first/inner"}) {
         const auto archive = WriteZip({{"first", "1"}, {path, "2"}}, Encoding::Utf16LittleEndian);
         EXPECT_THROW(ReadZip(archive, Encoding::Utf16LittleEndian), ZipError) << path;
     }
+    const std::string half(40 << 20, 'x');
+    EXPECT_THROW(ReadZip(WriteZip({{"a", half}, {"b", half}}, Encoding::Utf8), Encoding::Utf8), ZipError)
+        << "more than a profile can hold";
 }
 
 TEST(Zip, NeverGivesWrongBytesFromAMutatedArchive) {

@@ -20,6 +20,9 @@ public:
     /// These two count the version up, and leave the saving to the caller.
     void RestartCloudProgressReachedAndTime();
     void RestartCloudProgress();
+    /// The version of the chapter's state, which a reset of the chapter's blocks must not take back.
+    int CloudProgress() const { return persistentTimeAndCloudProgressCounter->CloudProgress; }
+    void SetCloudProgress(int version) { persistentTimeAndCloudProgressCounter->CloudProgress = version; }
 
 protected:
     void Init() override;

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Script/Hand.h"
+#include "Engine/Text/Strings.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -22,18 +23,24 @@ TEST_F(Decorations, BonesAreLaidAlongTheCurve) {
     const struct {
         const char* kind;
         std::vector<float> heights, laidAt;
+        bool otherCursor = false;
     } cases[] = {{"MapBonesToCurve", {0, 1, 3}, {0, 2, 4}},
                  {"MapBonesToCurveV2", {0, 1, 3}, {0, 2, 6}},
-                 {"MapBonesToCurveV2", {2, 5, 2}, {0, 0, 0}}};
-    for (const auto& [kind, heights, laidAt] : cases) {
-        std::string objects = Rail;
-        for (int i = 0; i < 3; ++i)
+                 {"MapBonesToCurveV2", {2, 5, 2}, {0, 0, 0}},
+                 {"MapBonesToCurveV2", {4}, {0}, true}};
+    for (const auto& [kind, heights, laidAt, otherCursor] : cases) {
+        std::string objects =
+            otherCursor ? ReplaceAll(Rail, R"("Spline": {})", R"("Spline": {}, "SplineCursor": {})") : Rail;
+        std::string bones;
+        for (size_t i = 0; i < heights.size(); ++i) {
             objects += fmt::format(R"(, {{"name": "{}", "position": [0, {}, 0]}})", i, heights[i]);
-        Load(fmt::format(
-            R"([{}, {{"name": "Rope", "components": {{"{}": {{"curve": "Rail", "ListOfBones": ["0", "1", "2"]}}}}}}])",
-            objects, kind));
+            bones += fmt::format(R"({}"{}")", i ? ", " : "", i);
+        }
+        Load(
+            fmt::format(R"([{}, {{"name": "Rope", "components": {{"{}": {{"curve": "Rail", "ListOfBones": [{}]}}}}}}])",
+                        objects, kind, bones));
         RunFrames(2);
-        for (int i = 0; i < 3; ++i)
+        for (size_t i = 0; i < heights.size(); ++i)
             EXPECT_NEAR(Distance(PlaceOf(std::to_string(i)), {laidAt[i], 0, 0}), 0, 0.01) << kind;
     }
 }

@@ -80,6 +80,21 @@ TEST_F(GameVideo, RoutesTwoTracksFollowsThePauseMenuAndLoopsUntilStopped) {
     EXPECT_LT(Listen(*this).Level(), 0.01);
 }
 
+using BareVideo = WorldTest;
+
+TEST_F(BareVideo, ComesBackWithTheFocusInASceneWithoutAPauseMenu) {
+    Load(R"([{"name": "Screen", "components": {"ZelphVideoPlayer": {"VideoClip": "TestVideos/RedThenGreen.webm"}}}])");
+    ZelphVideoPlayer& player = *Find<ZelphVideoPlayer>("Screen");
+    player.Play();
+    RunFrames();
+    player.Pause();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(player.IsFinished());
+    world->NotifyFocus(true);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(player.IsFinished());
+}
+
 class Chronicle : public TheatreTest {
 public:
     Chronicle() {

@@ -10,7 +10,7 @@ namespace {
 class RendererNodes : public GraphTest {
 public:
     /// Takes the steps on two walls of one material, the first of which is also a light.
-    void Start(const std::string& steps, const std::string& objects = "") {
+    std::string Start(const std::string& steps, const std::string& objects = "") {
         LoadSteps(steps, R"(
             {"name": "Wall", "assets": {"Paint": {"type": "Material", "shader": "Shaders/Lit"}},
              "components": {"IdentifiableComponent": {"id": "Wall"}, "MeshRenderer": {"materials": "Paint"}, "LightZLR": {}}},
@@ -18,7 +18,7 @@ public:
                                             "MeshRenderer": {"materials": ["Paint", "Materials/Spark"]}}})" +
                              objects);
         RunFrames();
-        Send();
+        return Send();
     }
 
     Ref<Material> MaterialOf(std::string_view name, int slot = 0) { return Find<Renderer>(name)->SharedMaterial(slot); }
@@ -66,6 +66,31 @@ TEST_F(RendererNodes, TheTimeEffectLeavesTheSourceMaterialBehind) {
     EXPECT_THAT(MaterialOf("Twin", 1)->shader->Path(), testing::HasSubstr("TimeEffect"));
     RunSeconds(1.1f);
     EXPECT_EQ(MaterialOf("Twin", 1), MaterialOf("Wall"));
+}
+
+TEST_F(RendererNodes, WhatAListIsShortOfIsSkipped) {
+    const std::string light = R"(, {"name": "Light", "components": {"SceneLighting": {"probes": [{}]}}})";
+    const struct {
+        std::string node;
+        std::function<bool()> effect;
+    } cases[] = {
+        {R"("type": "TempTimeEffectMaterialChange", "sourceRendererID": "Wall", "targetIDs": ["Twin", "Wall"],
+            "targetMatSlots": 1)",
+         [&] { return MaterialOf("Twin", 1) == MaterialOf("Wall"); }},
+        {R"("type": "TempTimeEffectMaterialChange", "sourceRendererID": "Wall", "targetIDs": ["Twin", "Wall"],
+            "targetMatSlots": [2, -1])",
+         [&] { return Find<Renderer>("Twin")->MaterialCount() == 2 && MaterialOf("Twin", 1) != MaterialOf("Wall"); }},
+        {R"("type": "SwitcherLightMappingLogicNode", "lighInfoHolder": {"LightMappingInfo": {
+              "_lightMaps": ["DefaultBlackReflection", "DefaultBlackReflection"], "_lightProbesCoeficients": [1, 2]},
+            "PostApplyLightmap": {"ID": "Twin", "Active": false}})",
+         [&] {
+             return Find<SceneLighting>("Light")->LightMaps().size() == 2 &&
+                    Find<SceneLighting>("Light")->ProbeCoefficients()[0] == 0 && !Find("Twin")->IsActive();
+         }}};
+    for (const auto& [node, effect] : cases) {
+        EXPECT_EQ(Start(Marked(node), light), "1") << node;
+        EXPECT_TRUE(effect()) << node;
+    }
 }
 
 TEST_F(RendererNodes, OnlyListedGroupsAreRefreshed) {

@@ -7,6 +7,7 @@
 #include "Engine/Services/Service.h"
 #include "KVT/General/Helpers/HashFunctions.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
+#include "KVT/Zelph/Core/GraphicalLogicHandler.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/Cloud/ProfileHandle.h"
 #include "Support/SavingTest.h"
@@ -195,6 +196,32 @@ TEST_F(CloudSync, TakesNothingElseForADeletion) {
     EXPECT_EQ(DoorOf("Anna", 1), 2);
 }
 
+TEST_F(CloudSync, LeavesASecondFolderOfTheSameNameAlone) {
+    ShareAnna();
+    Advance("Bert", 1, 1);
+    const auto record = Profiles().getCurrentProfilePath("Profile");
+    bool exists = false;
+    auto payload = General::Helpers::PersistenceHelper::loadData(record, exists);
+    payload.replace(payload.find("Bert"), 4, "Anna");
+    disk.Replace(record, Envelope(payload));
+    const auto before = FilesUnder(devices[0] / "Profiles/ProfileLists");
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(FilesUnder(devices[0] / "Profiles/ProfileLists"), before);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+}
+
+TEST_F(CloudSync, SigningOutForgetsWhichProfilesWereSynchronised) {
+    ShareAnna();
+    const auto name = CreateSipHashFromString("Anna");
+    ASSERT_TRUE(CloudManager::ExistsProfileWasSynchronisedByFlag(name));
+    Manager().SignOut();
+    EXPECT_FALSE(CloudManager::ExistsProfileWasSynchronisedByFlag(name));
+    Manager().Authenticate();
+    RunFrames(2);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+}
+
 TEST_F(CloudSync, KeepsTheFarthestRecordAndGoesByStoredNames) {
     ShareAnna();
     Advance("Anna", 1, 1);
@@ -229,6 +256,29 @@ TEST_F(CloudSync, RepairsAFaultyArchiveButLetsNoDamagedChapterIn) {
         EXPECT_EQ(Synchronise(), result);
         EXPECT_EQ(FilesUnder(devices[0] / "Profiles"), before);
         EXPECT_THAT(Records(), ElementsAre(anna + (result == Result::Failure ? "_1_9" : "_1_2")));
+    }
+}
+
+TEST_F(CloudSync, AChapterStartedAfreshByItsGraphOutranksItsOldRecord) {
+    ShareAnna();
+    Synchronise();
+    for (const char* flags : {R"("Progress")", R"("Everything")"}) {
+        Profiles().ActivateAnotherProfile("Anna");
+        OpenChapter(
+            1,
+            fmt::format(
+                R"("CoreTimingManager": {{}}, "GraphicalLogicHandler": {{"graphs": {{"on": {{"afresh": {{"type": "InitPersistence",
+                                       "flags": {}}}}}}}}},)",
+                flags));
+        ReachCheckPoint();
+        ASSERT_TRUE(RunUntil([] { return !Manager().IsSynchronizing(); }));
+        Find<GraphicalLogicHandler>("Managers")->OnReceiveSignal(Manager(), "afresh", false);
+        ASSERT_TRUE(RunUntil([] { return !Manager().IsSynchronizing(); }));
+        SwitchOn(1);
+        EXPECT_EQ(Synchronise(), Result::Success);
+        EXPECT_EQ(DoorOf("Anna", 1), 0) << flags;
+        SwitchOn(0);
+        Synchronise();
     }
 }
 

@@ -27,20 +27,28 @@ private:
     NodeSlotEnum NodeExecutionFinish() override {
         if (flags == GamePersistentBlock{}) return S1;
         const CheckPointManager::Suspension suspension;
-        if (const auto persistence = PersistenceManager::Instance()) {
+        const auto persistence = PersistenceManager::Instance();
+        const auto time = TimeAndCloudProgressManager::Instance(true);
+        if (persistence) {
+            // The fresh state is a newer version than the old one, or the cloud would bring the old one back.
+            const int version = time ? time->CloudProgress() : 0;
             persistence->initBlocks(flags);
+            if (time) time->SetCloudProgress(version);
             persistence->saveBlocks(flags);
         }
         const auto diary = Managers::DiaryManager::Instance();
         if (diary && HasAny(flags, GamePersistentBlock::DiaryTemp)) diary->initOnlyDiaryTempBlock();
-        TellCloud();
+        TellCloud(persistence, time);
         return S1;
     }
 
-    static void TellCloud() {
+    static void TellCloud(Ref<PersistenceManager> persistence, Ref<TimeAndCloudProgressManager> time) {
         const auto cloud = CloudManager::Instance(true);
         if (!cloud) return;
-        if (const auto time = TimeAndCloudProgressManager::Instance()) time->RestartCloudProgress();
+        if (time) {
+            time->RestartCloudProgress();
+            if (persistence) persistence->saveBlocks(GamePersistentBlock::TimeAndCloudProgress);
+        }
         if (const auto profile = ProfileManager::ActiveProfile()) cloud->SynchroniseInGame(profile->folderName);
     }
 

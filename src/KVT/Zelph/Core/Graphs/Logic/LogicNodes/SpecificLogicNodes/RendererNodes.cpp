@@ -338,10 +338,12 @@ private:
         return S1;
     }
 
+    /// A target without a slot of its own, or whose slot its renderer lacks, is skipped.
     void GiveTargets(Ref<Material> material) const {
-        for (int i = 0; i < targetIDs.Count(); ++i) {
-            if (const auto renderer = ComponentOf<Renderer>(targetIDs.List()[i]))
-                renderer->SetSharedMaterial(material, targetMatSlots.at(i));
+        for (size_t i = 0; i < std::min<size_t>(targetIDs.Count(), targetMatSlots.size()); ++i) {
+            const auto renderer = ComponentOf<Renderer>(targetIDs.List()[i]);
+            const int slot = targetMatSlots[i];
+            if (renderer && slot >= 0 && slot < renderer->MaterialCount()) renderer->SetSharedMaterial(material, slot);
         }
     }
 
@@ -411,7 +413,9 @@ private:
         if (const auto lighting = SceneLighting::Of(*scene)) {
             const Tools::LightMappingInfo& phase = *lighInfoHolder->LightMappingInfo;
             lighting->SetLightMaps(phase.LightMaps(), phase.DirMaps());
-            lighting->SetProbeCoefficients(phase.LightProbesCoeficients());
+            // Data baked for fewer probes than the scene has leaves the probes as they are.
+            if (phase.LightProbesCoeficients().size() >= lighting->ProbeCoefficients().size())
+                lighting->SetProbeCoefficients(phase.LightProbesCoeficients());
         }
         for (const auto& [id, active] : lighInfoHolder->PostApplyLightmap) {
             if (const auto object = ObjectOf(id)) object->SetActive(active);
