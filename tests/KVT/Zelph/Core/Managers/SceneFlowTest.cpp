@@ -86,6 +86,15 @@ TEST_F(SceneFlow, TheProgressBarFillsByDegrees) {
     EXPECT_TRUE(RunUntil([&] { return bar.Value() == 1; }, 1));
 }
 
+TEST_F(SceneFlow, AChapterLeftWhileANodeHoldsControlEndsQuietly) {
+    RunSteps(R"({"type": "Delay", "nodeDuration": 5, "controlFlags": "Everything"})");
+    RunFrames();
+    ASSERT_FALSE(IsFree());
+    Load("Gallery");
+    RunFrames(2);
+    EXPECT_TRUE(IsFree());
+}
+
 TEST_F(SceneFlow, AnUnknownSceneStartsNothing) {
     Restart("Atlantis");
     ExpectError("Atlantis");
