@@ -1,5 +1,6 @@
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
+#include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "Support/GraphTest.h"
@@ -32,6 +33,23 @@ TEST_F(PersistenceNodes, SetAndTestTheProfilesFlags) {
     Send();
     LoadChapter(check);
     EXPECT_EQ(Send(), "1");
+}
+
+TEST_F(PersistenceNodes, TestTheControlFlags) {
+    using enum GameControlingFlagsEnum;
+    const struct {
+        GameControlingFlagsEnum locked;
+        const char* asked;
+        const char* fired;
+    } cases[] = {{{}, R"("UseDiary")", "2"},
+                 {UseDiary, R"("UseDiary")", "1"},
+                 {UseInventory, R"(["UseDiary", "UseInventory"])", "1"},
+                 {UseInventory, R"("UseDiary")", "2"}};
+    for (const auto& [locked, asked, fired] : cases) {
+        LoadSteps(Marked(fmt::format(R"("type": "CheckFlagLock", "flag": {})", asked), 2));
+        LogicControllerManager::Instance()->lockControl(locked);
+        EXPECT_EQ(Send(), fired) << asked;
+    }
 }
 
 TEST_F(PersistenceNodes, AResetIsSavedButIsNoCheckPoint) {

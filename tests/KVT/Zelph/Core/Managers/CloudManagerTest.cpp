@@ -58,8 +58,10 @@ class CloudSync : public SavingTest {
 public:
     static CloudManager& Manager() { return *CloudManager::Instance(); }
 
-    void SwitchOn(int device, const TempFolder* account = nullptr) {
-        options.saveFolder = devices[device].Path();
+    void SwitchOn(int device, const TempFolder* account = nullptr) { SwitchOn(devices[device], account); }
+
+    void SwitchOn(const TempFolder& device, const TempFolder* account = nullptr) {
+        options.saveFolder = device.Path();
         ++options.seed;
         Restart();
         service = &ProvideService<SavedGames, Unreliable>((account ? *account : shared).Path());
@@ -280,6 +282,32 @@ TEST_F(CloudSync, AChapterStartedAfreshByItsGraphOutranksItsOldRecord) {
         SwitchOn(0);
         Synchronise();
     }
+}
+
+TEST_F(CloudSync, AChapterUploadLeavesARecordOfImpossibleProgressAlone) {
+    ShareAnna();
+    Synchronise();
+    Tamper(anna + "_1_fffffffe");
+    std::vector<Result> inGame;
+    Manager().OnInGameSynchronisationFinished.Join(&Manager(), [&](Result result) { inGame.push_back(result); });
+    Advance("Anna", 1, 1);
+    EXPECT_THAT(inGame, ElementsAre(Result::Failure));
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_fffffffe"));
+}
+
+TEST_F(CloudSync, AProfileThatCannotBeWrittenDownIsTakenLater) {
+    ShareAnna();
+    const TempFolder fresh;
+    SwitchOn(fresh);
+    for (const char* part : {"Data", "Profile"}) {
+        disk.Break(part);
+        EXPECT_EQ(Synchronise(), Result::Failure) << part;
+        disk.Mend();
+        EXPECT_FALSE(CloudManager::ExistsProfileWasSynchronisedByFlag(CreateSipHashFromString("Anna"))) << part;
+        EXPECT_THAT(Records(), ElementsAre(anna + "_1_2")) << part;
+    }
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
 }
 
 TEST_F(CloudSync, AnswersEachRequestOnceWhenRefusalsComeInsideTheCall) {

@@ -131,6 +131,30 @@ TEST_F(Dialogue, TheSubtitleFollowsTheVoiceAndStaysWholeInAnotherLanguage) {
     EXPECT_GT(SubtitleReach(), 0.68);
 }
 
+TEST_F(Dialogue, GraphsStartSteerAndCancelIt) {
+    const auto steer = [](const char* operation, const char* value = "false") {
+        return fmt::format(R"({{"type": "Dialogue", "dialogueOperation": "{}", "value": {}}})", operation, value);
+    };
+    Open(R"({"template": "Templates/Dialogue"},
+            {"name": "Keeper", "components": {"IdentifiableComponent": {"id": "Keeper"}, "LipSync": {}}})",
+         fmt::format(R"("graph": {{"on": {{"start1": {}, "end1": {}, "start2": {},
+             "talk": {{"type": "Dialogue", "dialogueDescriptor": "Talk"}}, "forbid": {}, "forward": {}, "hush": {}}}}})",
+                     Mark("start1"), Mark("end1"), Mark("start2"), steer("CanUseFForContDialogue"),
+                     steer("FastForwardDialogue"), steer("CancelDialogue")));
+    const auto signal = [&](const char* name) {
+        Find<LogicHandler>("Stalls")->SendSignal(name);
+        RunSeconds(0.4f);
+        return TakeTrail();
+    };
+    EXPECT_EQ(signal("talk"), "start1");
+    EXPECT_EQ(signal("forbid"), "");
+    Tap();
+    EXPECT_EQ(TakeTrail(), "") << "a tap may not cut it short";
+    EXPECT_EQ(signal("forward"), "end1");
+    EXPECT_EQ(signal("hush"), "");
+    EXPECT_TRUE(IsFree() && !Manager().DialogueInProgress());
+}
+
 TEST_F(Dialogue, NamedLinesComeFromTheFolderOfTheDubbingGroup) {
     AddFile("LipSync/Dubbed/0/Line.json", R"({"type": "LipSyncClip", "voice": "Low.wav"})");
     AddFile("Scenes/Dubbed.json", R"({"objects": [
