@@ -1,8 +1,10 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
+#include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
+#include "KVT/Zelph/Core/LogicHandler.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
 #include "Support/StudyTest.h"
 
@@ -47,6 +49,18 @@ TEST_F(Items, AreTakenExaminedCombinedRefusedAndPlacedSlow) {
             until free)");
         EXPECT_EQ(Bag().CurrentItemsCount(), 0);
     }
+}
+
+TEST_F(Items, AGraphAsksWhatASlotHolds) {
+    const auto holdsShaft = [&] {
+        Find<LogicHandler>("Room")->SendSignal("AskSlot1");
+        return LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), "Story#Opened")->Value() == 1;
+    };
+    EXPECT_FALSE(holdsShaft());
+    TakeBothHalves();
+    EXPECT_TRUE(holdsShaft());
+    Bag().SwapItemForAnotherItem(InSlot(1), InSlot(0), false, false);
+    EXPECT_FALSE(holdsShaft());
 }
 
 TEST_F(Items, AWrongDropUnlocksEvenIfItsTargetHasGone) {

@@ -188,6 +188,16 @@ TEST_F(StageMachine, NodesAskWhereThePlayerIsAndHasBeen) {
     EXPECT_EQ(RunSteps(Marked(R"("type": "SetStage", "stageControlID": "Vault")")), "1");
 }
 
+TEST_F(StageMachine, AGraphEntersTheLastVisitedStageOrElseTheFirst) {
+    GoTo("Desk");
+    for (const auto& [stored, entered] : {std::pair{"", "Hall"}, {"Desk", "Desk"}}) {
+        Stages().ChapterStageGraphP()->SetStoredLastVisitedStage(stored);
+        RunSteps(R"({"type": "InitStage"})");
+        Arrive();
+        EXPECT_EQ(CurrentStage(), entered) << stored;
+    }
+}
+
 TEST_F(StageMachine, AHintIsDoneOnceAllItsConditionsAre) {
     AddFile("Advice.json", R"({"type": "Hint", "values": "Lit", "stages": "Desk"})");
     const auto hint = LoadAsset<Graphs::Hint::Hint>(ActiveScene(), "Advice");

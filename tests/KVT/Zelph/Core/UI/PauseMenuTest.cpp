@@ -1,4 +1,6 @@
+#include "KVT/Zelph/Core/LogicHandler.h"
 #include "KVT/Zelph/Core/Managers/BaseUIManager.h"
+#include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
 #include "KVT/Zelph/Core/UI/ModalPanel.h"
 #include "KVT/Zelph/Core/UI/NinControllableDirector.h"
@@ -20,7 +22,9 @@ struct InChapter : MenuTest {
                 {"template": "UI/IconButton", "name": "Pause", "with": {"onClick": "PauseManager.Pause"}},
                 {"template": "UI/Parking", "name": "Parking"},
                 {"template": "UI/Popup", "name": "Remark", "with": {"parking": "Parking"},
-                 "components": {"RectTransform": {"position": [0, 200]}}}]}]})");
+                 "components": {"RectTransform": {"position": [0, 200]}}}]},
+            {"name": "Remarks", "components": {"GraphicalLogicHandler": {"graphs": {"on": {"remark": {"type": "QTX",
+                "QTXItem": "COMMON_YES", "slotOut1": {"type": "SetFinishedActiveScene", "levelName": "2"}}}}}}}]})");
         StartWithProfile();
         Start("0");
     }
@@ -116,6 +120,19 @@ TEST_F(InChapter, APopupChangesItsTextUnseenAndIsParkedOnceHidden) {
     popups->hideText();
     RunSeconds(0.4f);
     EXPECT_TRUE(Find("Parking/Remark")->IsActive());
+}
+
+TEST_F(InChapter, ARemarkOfAGraphWaitsForAPressThatHidesIt) {
+    std::string& marker = GlobalSettingsManager::FINISHED_CHAPTER_AFTER_WHOLE_GAME();
+    Find<KVT::Zelph::Core::LogicHandler>("Remarks")->SendSignal("remark");
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("Remark/Text"), "Yes");
+    EXPECT_EQ(marker, "") << "it waits";
+    mouse.Tap(Place::OfScreen({0.5f, 0.4f}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(marker, "2");
+    EXPECT_TRUE(Find("Parking/Remark")->IsActive());
+    marker.clear();
 }
 
 }  // namespace

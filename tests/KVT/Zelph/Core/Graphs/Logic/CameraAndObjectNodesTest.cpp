@@ -1,6 +1,7 @@
 #include "Engine/Splines/Spline.h"
 #include "KVT/Zelph/Core/Cameras/TheZelphEffect.h"
 #include "Support/CourtyardTest.h"
+#include "Support/GraphTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -156,6 +157,21 @@ TEST_F(NodesInAScene, AnAnimatedViewLeavesTheOtherAxisToThePlayer) {
     EXPECT_LT(Distance(View(), {0.3f, 0.9f}), 1e-3f);
     RunFrames(32);
     EXPECT_EQ(View(), (Vec2{0.1f, 0.9f}));
+}
+
+using WithoutAStage = GraphTest;
+
+TEST_F(WithoutAStage, TheViewsKindsChangeNothingAndGoOn) {
+    for (const auto& [node, fired] : {std::pair{R"("type": "CameraChangeAngleWaiting")", "1"},
+                                      {R"("type": "CameraModuleAnimateInternalValues", "nodeDuration": 0.2)", "1"},
+                                      {R"("type": "CameraModuleCompareInternalValues", "comparsionX": 4)", "2"},
+                                      {R"("type": "CameraModuleInternalValues")", "1"},
+                                      {R"("type": "CameraSimplePointModuleValues")", "1"}}) {
+        LoadSteps(Marked(node, fired == std::string("2") ? 2 : 1));
+        const std::string atOnce = Send();
+        RunSeconds(0.3f);
+        EXPECT_EQ(atOnce + TakeTrail(), fired) << node;
+    }
 }
 
 }  // namespace
