@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "Engine/Core/Allocator.h"
 #include "Ratio.h"
 
 namespace {
@@ -68,6 +69,7 @@ Engine::WorldOptions BenchOptions() {
 }
 
 int main(int argc, char** argv) {
+    Engine::SetUpAllocator();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 #include "Engine/Content/Checker.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Scenes.h"
+#include "Engine/Core/Allocator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Files/DiskFileSystem.h"
@@ -88,6 +89,7 @@ bool OpenFirstScene(const std::string& scene) {
 }
 
 ExitCode Run(const Options& options) {
+    SetUpAllocator();
     try {
         World world(WorldOptionsFor(options));
         return options.checkContent ? CheckAllContent() : Play(world, options);

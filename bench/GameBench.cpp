@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+
+#include "App/Run.h"
+#include "Engine/Content/Scenes.h"
+#include "Engine/Files/DiskFileSystem.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Script/ScriptPlayer.h"
+#include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
+#include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
+#include "LitPass.h"
+#include "Ratio.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core::Managers;
+
+namespace {
+
+constexpr float FrameTime = 1.f / 60;
+
+/// Kilobytes of this process's memory: "VmRSS" now, or "VmHWM" at its peak.
+double Kilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+std::string PlaythroughScript() {
+    return std::string(ZELPH_SOURCE_FOLDER) + "/tests/playthroughs/whole-game.txt";
+}
+
+/// How much more a frame of the stage costs to draw than one full-screen pass of the lit shader.
+double DrawingRatio() {
+    const LitPass pass;
+    DrawWholeFrame();
+    pass.Draw();
+    double stage = 1e9, yardstick = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        stage = std::min(stage, SecondsOf(DrawWholeFrame));
+        yardstick = std::min(yardstick, SecondsOf([&] { pass.Draw(); }));
+    }
+    return stage / yardstick;
+}
+
+struct Heaviest {
+    double ratio = 0;
+    std::string stage;
+
+    void Offer(double candidate, const std::string& where) {
+        if (candidate > ratio) *this = {candidate, where};
+    }
+};
+
+/// Plays the whole game by its script at 1280 x 720. The first time that the player stands still at a stage, with the
+/// eyepiece off and again with it on, that stage's drawing is measured; its frames are left out of the pace of play.
+void WholeGame(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        World world(BenchOptions());
+        Screen::Resize(1280, 720);
+        std::map<std::string, bool> measured;
+        Heaviest plain, withPortal;
+        double playing = 0;
+        int64_t frames = 0;
+        const auto measureWhereThePlayerStands = [&] {
+            const auto stages = StageManager::Instance(true);
+            const auto stage = stages ? stages->GetCurrentStageControl() : nullptr;
+            if (!stage || stages->InTransition() || !stage->ControledStage) return;
+            const auto powers = PowersManager::Instance(true);
+            const bool eyepiece = powers && powers->PowerActive();
+            const std::string name = stage->ControledStage->StageName + (eyepiece ? " with the eyepiece" : "");
+            if (!measured.emplace(name, true).second) return;
+            (eyepiece ? withPortal : plain).Offer(DrawingRatio(), name);
+        };
+        ScriptPlayer player("whole-game", DiskFileSystem().Read(PlaythroughScript()), [&] {
+            playing += SecondsOf([&] { world.RunFrame(FrameTime); });
+            ++frames;
+            measureWhereThePlayerStands();
+        });
+        App::OpenFirstScene();
+        player.Play();
+        const double gameSeconds = static_cast<double>(frames) * FrameTime;
+        state.SetLabel(fmt::format(
+            "heaviest stage {:.2f} passes, within 10 ({}); with the eyepiece {:.2f}, within 16 ({}); "
+            "play {:.0f} times faster than game time, at least 50 ({:.0f} s in {:.1f} s); peak memory {:.0f} MB",
+            plain.ratio, plain.stage, withPortal.ratio, withPortal.stage, gameSeconds / playing, gameSeconds, playing,
+            Kilobytes("VmHWM") / 1024));
+    }
+}
+BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Opens the chapter, and returns how long that took up to its first frame. Shaders are compiled in the frame drawn
+/// after it, which is not counted.
+double OpenChapter(const std::string& chapter, World& world) {
+    const double seconds = SecondsOf([&] {
+        OpenScene(chapter);
+        world.RunFrame(FrameTime);
+    });
+    for (int frame = 0; frame < 120; ++frame) world.RunFrame(FrameTime);
+    DrawWholeFrame();
+    return seconds;
+}
+
+/// A chapter opened with a profile, then restarted twenty times, each drawn at 1280 x 720: what the restarts add to
+/// the memory that the first opening took, and how long an opening takes.
+void ChapterRestarts(benchmark::State& state, const std::string& chapter) {
+    for ([[maybe_unused]] auto iteration : state) {
+        World world(BenchOptions());
+        Screen::Resize(1280, 720);
+        App::OpenFirstScene("MainMenu");
+        ProfileManager::Instance()->AddNewPlayerProfile("Ada", true);
+        ProfileManager::Instance()->saveProfile();
+        const double first = OpenChapter(chapter, world);
+        const double before = Kilobytes("VmRSS");
+        double quickest = first;
+        for (int restart = 0; restart < 20; ++restart) quickest = std::min(quickest, OpenChapter(chapter, world));
+        const double growth = Kilobytes("VmRSS") / before - 1;
+        state.SetLabel(
+            fmt::format("20 restarts add {:.2f}%, under 2%; the first load takes {:.3f} s and the others "
+                        "{:.3f} s, under 1 s",
+                        100 * growth, first, quickest));
+    }
+}
+BENCHMARK_CAPTURE(ChapterRestarts, Chapter0, std::string("0"))->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChapterRestarts, Chapter1, std::string("1"))->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
