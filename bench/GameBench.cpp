@@ -128,6 +128,24 @@ void ChapterRestarts(benchmark::State& state, const std::string& chapter) {
                         100 * growth, first, quickest));
     }
 }
+/// A frame in which the player stands and looks, at the first stage of a chapter, drawn.
+void ChapterAtRest(benchmark::State& state, const std::string& chapter) {
+    World world(BenchOptions());
+    Screen::Resize(1280, 720);
+    App::OpenFirstScene(chapter);
+    const auto frame = [&] {
+        world.RunFrame(FrameTime);
+        DrawWholeFrame();
+    };
+    for (int i = 0; i < 600; ++i) world.RunFrame(FrameTime);
+    for (int i = 0; i < 3; ++i) frame();
+    for ([[maybe_unused]] auto iteration : state) {
+        state.counters["allocations"] = static_cast<double>(CountAllocations(frame));
+    }
+}
+BENCHMARK_CAPTURE(ChapterAtRest, Chapter0, std::string("0"))->Iterations(20);
+BENCHMARK_CAPTURE(ChapterAtRest, Chapter1, std::string("1"))->Iterations(20);
+
 BENCHMARK_CAPTURE(ChapterRestarts, Chapter0, std::string("0"))->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(ChapterRestarts, Chapter1, std::string("1"))->Iterations(1)->Unit(benchmark::kSecond);
 
