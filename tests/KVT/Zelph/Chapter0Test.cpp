@@ -7,9 +7,13 @@
 #include "Engine/Core/SceneObject.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
+#include "KVT/Zelph/Core/Managers/AchievementManager.h"
+#include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
+#include "KVT/Zelph/Core/Managers/FacebookEventManager.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "Support/PlayTest.h"
@@ -193,6 +197,11 @@ TEST_F(Chapter0, SlowRestartingItLeavesNothingOfTheRunBefore) {
     EXPECT_FALSE(DiaryManager::Instance()->CanUseDiary());
     EXPECT_FLOAT_EQ(Yaw("FrontDoor"), 0);
     EXPECT_EQ(SceneObject::FindAllAnywhere<SceneLoaderManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<QualitySettingsManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<CloudManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<AchievementManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<FacebookEventManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<InventoryManager>().size(), 1u);
 
     Open();
     Play("expect stage Causeway\nexpect value ChestOpen = 0");
