@@ -104,6 +104,12 @@ protected:
         return names;
     }
 
+    static int Pages() {
+        int count = 0;
+        while (DiaryManager::Instance()->GetPageDescriptor(count)) ++count;
+        return count;
+    }
+
     float Yaw(std::string_view object) const { return Find(object)->GetTransform().LocalEulerAngles().y; }
 
     static bool Finished() {
@@ -118,7 +124,7 @@ struct Checkpoint {
     const char* value;
     const char* stage;               ///< Where the player stands again.
     std::vector<std::string> items;  ///< In the slots again.
-    bool diary;                      ///< Whether the book can be opened.
+    int pages;                       ///< In the diary, which can be opened if it has any.
     const char* resume;              ///< What the player does first, to be where the script goes on.
     const char* from;                ///< The script goes on after the first line that starts so.
     const char* moved = nullptr;     ///< A part of the rooms that stands as it was left,
@@ -138,7 +144,8 @@ TEST_P(Quitting, SlowAfterACheckpointRestoresTheRoomsItemsAndDiaryAndTheChapterC
     Open();
     Play(fmt::format("expect value {} = 1\nexpect stage {}", checkpoint.value, checkpoint.stage));
     EXPECT_THAT(Items(), ElementsAreArray(checkpoint.items));
-    EXPECT_EQ(DiaryManager::Instance()->CanUseDiary(), checkpoint.diary);
+    EXPECT_EQ(DiaryManager::Instance()->CanUseDiary(), checkpoint.pages > 0);
+    EXPECT_EQ(Pages(), checkpoint.pages);
     if (checkpoint.moved) {
         EXPECT_LT(Angle(Find(checkpoint.moved)->GetTransform().LocalRotation(), Quat::Euler(checkpoint.turned)), 1)
             << checkpoint.moved;
@@ -152,32 +159,32 @@ INSTANTIATE_TEST_SUITE_P(
     Chapter0, Quitting,
     testing::Values(
         Checkpoint{
-            "GateOpen", "Winch", {}, false, "expect active GateWay", "until value GateOpen", "LeftGate", {0, -105, 0}},
+            "GateOpen", "Winch", {}, 0, "expect active GateWay", "until value GateOpen", "LeftGate", {0, -105, 0}},
         Checkpoint{"DoorOpen",
                    "Knocker",
                    {},
-                   false,
+                   0,
                    "double-tap DoorWay\nuntil stage Hall within 10\nuntil free",
                    "until stage Hall",
                    "FrontDoor",
                    {0, -95, 0}},
-        Checkpoint{"Welcomed", "Keeper", {}, false, "", "until value Welcomed"},
-        Checkpoint{"DiaryTaken", "Desk", {}, true, "expect not active Desk/Diary", "until value DiaryTaken"},
-        Checkpoint{"BowTaken", "Desk", {"Bow"}, true, "", "until value BowTaken"},
-        Checkpoint{"ChestOpen", "Chest", {"Bow"}, true, "", "until value ChestOpen", "Lid", {105, 0, 0}},
-        Checkpoint{"ShaftTaken", "Chest", {"Bow", "Shaft"}, true, "", "until value ShaftTaken"},
-        Checkpoint{"KeyJoined", "Chest", {"Key"}, true, "", "until stage Chest"},
-        Checkpoint{"KeyPlaced", "Keeper", {}, true, "", "until value KeyPlaced"},
+        Checkpoint{"Welcomed", "Keeper", {}, 0, "", "until value Welcomed"},
+        Checkpoint{"DiaryTaken", "Desk", {}, 2, "expect not active Desk/Diary", "until value DiaryTaken"},
+        Checkpoint{"BowTaken", "Desk", {"Bow"}, 2, "", "until value BowTaken"},
+        Checkpoint{"ChestOpen", "Chest", {"Bow"}, 2, "", "until value ChestOpen", "Lid", {105, 0, 0}},
+        Checkpoint{"ShaftTaken", "Chest", {"Bow", "Shaft"}, 2, "", "until value ShaftTaken"},
+        Checkpoint{"KeyJoined", "Chest", {"Key"}, 2, "", "until stage Chest"},
+        Checkpoint{"KeyPlaced", "Keeper", {}, 2, "", "until value KeyPlaced"},
         Checkpoint{"Wound",
                    "Keeper",
                    {},
-                   true,
+                   3,
                    "until text \"That is better\" within 10\nhold 50%,50% for 4\nuntil value Told = 1 within 5",
                    "until value Told"},
         Checkpoint{"StarDoorOpen",
                    "StarDoor",
                    {},
-                   true,
+                   3,
                    "double-tap StairWay",
                    "until value StarDoorOpen",
                    "StarDoor",
