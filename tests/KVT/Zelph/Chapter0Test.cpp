@@ -238,4 +238,27 @@ TEST_F(Chapter0, SlowEachProfileFindsOnlyItsOwnProgress) {
     EXPECT_THAT(Items(), testing::IsEmpty());
 }
 
+TEST_F(Chapter0, SlowTheStarDoorStaysSealedUntilTheKeeperIsWound) {
+    Open();
+    PlayUntil("Welcomed");
+    Play(R"(
+        until free within 5
+        back
+        until stage Hall within 10
+        until free within 5
+        double-tap ToStarDoor
+        until stage StarDoor within 10
+        until free within 5
+        tap Seal
+        until text "The rings will not turn." within 5
+        tap 50%,90%
+        until free within 5
+        turn OuterRing@0,0,0.47 135
+        turn MiddleRing@0,0,0.34 -90
+        turn InnerRing@0,0,0.21 180
+        wait 1
+        expect value StarDoorOpen = 0
+        expect free)");
+}
+
 }  // namespace
