@@ -1,0 +1,264 @@
+// Chapter 0 as a player leaves and finds it: quitting after any checkpoint, restarting it, and changing profiles.
+// The chapter is played by the script of tests/playthroughs, from the line after the menus.
+
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Core/SceneObject.h"
+#include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
+#include "KVT/Zelph/Core/Inventory/InventoryObject.h"
+#include "KVT/Zelph/Core/Managers/AchievementManager.h"
+#include "KVT/Zelph/Core/Managers/CloudManager.h"
+#include "KVT/Zelph/Core/Managers/DiaryManager.h"
+#include "KVT/Zelph/Core/Managers/FacebookEventManager.h"
+#include "KVT/Zelph/Core/Managers/InventoryManager.h"
+#include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
+#include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
+#include "Support/PlayTest.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core::Managers;
+using testing::ElementsAreArray;
+
+namespace {
+
+/// The lines of the chapter's own script, without the menus that lead to it.
+std::vector<std::string> ChapterLines() {
+    std::ifstream file(WorldTest::ProjectFolder() + "/tests/playthroughs/chapter-0.txt");
+    std::vector<std::string> lines;
+    bool inChapter = false;
+    for (std::string line; std::getline(file, line);) {
+        if (inChapter) lines.push_back(line);
+        inChapter |= line.starts_with("until scene 0");
+    }
+    return lines;
+}
+
+std::string Join(std::span<const std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+class Chapter0 : public PlayTest {
+protected:
+    Chapter0() { frameTime = 1.f / 30; }
+
+    /// Starts the game as from the menus, with that profile, at the chapter's last visited stage.
+    void Open(const std::string& profile = "Ada") {
+        Restart();
+        Load("Start");
+        Load(R"([{"name": "Profiles", "components": {"StorageManager": {}, "ProfileManager": {}}}])");
+        if (ProfileManager::Instance()->ActivateAnotherProfile(profile) !=
+            ProfileManager::ActivateProfileResultEnum::Succefull) {
+            ProfileManager::Instance()->AddNewPlayerProfile(profile, true);
+        }
+        Load("0");
+        AwaitStage();
+    }
+
+    /// Runs until the chapter has begun, at a stage and free.
+    void AwaitStage() {
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto stages = StageManager::Instance(true);
+                return stages && stages->GetCurrentStageControl() && !stages->InTransition();
+            },
+            30));
+        Play("until free within 20");
+    }
+
+    /// Plays the chapter's script from its beginning up to the line that waits for the value to be set.
+    void PlayUntil(const std::string& value) {
+        const auto end = std::ranges::find_if(lines, [&](const std::string& line) { return Waits(line, value); });
+        ASSERT_NE(end, lines.end()) << value;
+        Play(Join({lines.begin(), end + 1}));
+    }
+
+    /// Plays the rest of the script after the first line that starts with `from`, which follows the one that waits for
+    /// the value. Until the next part of the script it waits for no text: what was told or taught is not told again.
+    void PlayOnFrom(const std::string& value, const std::string& from) {
+        auto line = std::ranges::find_if(lines, [&](const std::string& each) { return Waits(each, value); });
+        line = std::find_if(line, lines.end(), [&](const std::string& each) { return each.starts_with(from); });
+        ASSERT_NE(line, lines.end()) << from;
+        std::vector<std::string> rest;
+        bool inPart = true;
+        for (auto each = line + 1; each != lines.end(); ++each) {
+            inPart &= !each->starts_with("#");
+            if (!inPart || !each->starts_with("until text")) rest.push_back(*each);
+        }
+        Play(Join(rest));
+    }
+
+    static bool Waits(const std::string& line, const std::string& value) {
+        return line.starts_with("until value " + value + " = 1");
+    }
+
+    static std::vector<std::string> Items() {
+        std::vector<std::string> names;
+        const InventoryManager& bag = *InventoryManager::Instance();
+        for (int slot = 0; slot < bag.CurrentItemsCount(); ++slot)
+            names.push_back(bag.GetInventoryObjectyInSlot(slot)->Name());
+        return names;
+    }
+
+    static int Pages() {
+        int count = 0;
+        while (DiaryManager::Instance()->GetPageDescriptor(count)) ++count;
+        return count;
+    }
+
+    float Yaw(std::string_view object) const { return Find(object)->GetTransform().LocalEulerAngles().y; }
+
+    static bool Finished() {
+        return ProfileManager::ActiveProfile()->IsSetProfileDataFlag(
+            KVT::Zelph::Core::Profile::ProfileDataFlagsEnum::CH0_FINISHED);
+    }
+
+    const std::vector<std::string> lines = ChapterLines();
+};
+
+struct Checkpoint {
+    const char* value;
+    const char* stage;               ///< Where the player stands again.
+    std::vector<std::string> items;  ///< In the slots again.
+    int pages;                       ///< In the diary, which can be opened if it has any.
+    const char* resume;              ///< What the player does first, to be where the script goes on.
+    const char* from;                ///< The script goes on after the first line that starts so.
+    const char* moved = nullptr;     ///< A part of the rooms that stands as it was left,
+    Vec3 turned;                     ///< at these local angles.
+};
+
+void PrintTo(const Checkpoint& checkpoint, std::ostream* out) {
+    *out << checkpoint.value;
+}
+
+class Quitting : public Chapter0, public testing::WithParamInterface<Checkpoint> {};
+
+TEST_P(Quitting, SlowAfterACheckpointRestoresTheRoomsItemsAndDiaryAndTheChapterCanBeFinished) {
+    const Checkpoint& checkpoint = GetParam();
+    Open();
+    PlayUntil(checkpoint.value);
+    Open();
+    Play(fmt::format("expect value {} = 1\nexpect stage {}", checkpoint.value, checkpoint.stage));
+    EXPECT_THAT(Items(), ElementsAreArray(checkpoint.items));
+    EXPECT_EQ(DiaryManager::Instance()->CanUseDiary(), checkpoint.pages > 0);
+    EXPECT_EQ(Pages(), checkpoint.pages);
+    if (checkpoint.moved) {
+        EXPECT_LT(Angle(Find(checkpoint.moved)->GetTransform().LocalRotation(), Quat::Euler(checkpoint.turned)), 1)
+            << checkpoint.moved;
+    }
+    if (*checkpoint.resume) Play(checkpoint.resume);
+    PlayOnFrom(checkpoint.value, checkpoint.from);
+    EXPECT_TRUE(Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapter0, Quitting,
+    testing::Values(
+        Checkpoint{
+            "GateOpen", "Winch", {}, 0, "expect active GateWay", "until value GateOpen", "LeftGate", {0, -105, 0}},
+        Checkpoint{"DoorOpen",
+                   "Knocker",
+                   {},
+                   0,
+                   "double-tap DoorWay\nuntil stage Hall within 10\nuntil free",
+                   "until stage Hall",
+                   "FrontDoor",
+                   {0, -95, 0}},
+        Checkpoint{"Welcomed", "Keeper", {}, 0, "", "until value Welcomed"},
+        Checkpoint{"DiaryTaken", "Desk", {}, 2, "expect not active Desk/Diary", "until value DiaryTaken"},
+        Checkpoint{"BowTaken", "Desk", {"Bow"}, 2, "", "until value BowTaken"},
+        Checkpoint{"ChestOpen", "Chest", {"Bow"}, 2, "", "until value ChestOpen", "Lid", {105, 0, 0}},
+        Checkpoint{"ShaftTaken", "Chest", {"Bow", "Shaft"}, 2, "", "until value ShaftTaken"},
+        Checkpoint{"KeyJoined", "Chest", {"Key"}, 2, "", "until stage Chest"},
+        Checkpoint{"KeyPlaced", "Keeper", {}, 2, "", "until value KeyPlaced"},
+        Checkpoint{"Wound",
+                   "Keeper",
+                   {},
+                   3,
+                   "until text \"That is better\" within 10\nhold 50%,50% for 4\nuntil value Told = 1 within 5",
+                   "until value Told"},
+        Checkpoint{"StarDoorOpen",
+                   "StarDoor",
+                   {},
+                   3,
+                   "double-tap StairWay",
+                   "until value StarDoorOpen",
+                   "StarDoor",
+                   {0, -100, 0}}),
+    [](const testing::TestParamInfo<Checkpoint>& info) { return std::string(info.param.value); });
+
+TEST_F(Chapter0, SlowRestartingItLeavesNothingOfTheRunBefore) {
+    Open();
+    PlayUntil("KeyJoined");
+    Play(
+        "until stage KeyStage within 5\ntap CloseItem\nuntil free within 5\nkey Escape\nwait 0.5\ntap Restart\nwait "
+        "0.5");
+    Play("tap Yes\nuntil not scene 0 within 10\nuntil scene 0 within 30");
+    AwaitStage();
+    Play("expect stage Causeway\nexpect value GateOpen = 0\nexpect value KeyJoined = 0\nexpect not active GateWay");
+    EXPECT_THAT(Items(), testing::IsEmpty());
+    EXPECT_FALSE(DiaryManager::Instance()->CanUseDiary());
+    EXPECT_FLOAT_EQ(Yaw("FrontDoor"), 0);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<SceneLoaderManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<QualitySettingsManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<CloudManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<AchievementManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<FacebookEventManager>().size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllAnywhere<InventoryManager>().size(), 1u);
+
+    Open();
+    Play("expect stage Causeway\nexpect value ChestOpen = 0");
+    EXPECT_THAT(Items(), testing::IsEmpty());
+    Play(Join(lines));
+    EXPECT_TRUE(Finished());
+}
+
+TEST_F(Chapter0, SlowEachProfileFindsOnlyItsOwnProgress) {
+    Open("Ada");
+    PlayUntil("BowTaken");
+    Open("Bob");
+    Play("expect stage Causeway\nexpect value DoorOpen = 0\nexpect value BowTaken = 0\nexpect active Desk/Diary");
+    EXPECT_THAT(Items(), testing::IsEmpty());
+    EXPECT_FALSE(DiaryManager::Instance()->CanUseDiary());
+    EXPECT_FLOAT_EQ(Yaw("FrontDoor"), 0);
+    PlayUntil("GateOpen");
+
+    Open("Ada");
+    Play("expect stage Desk\nexpect value BowTaken = 1\nexpect not active Desk/Diary");
+    EXPECT_THAT(Items(), ElementsAreArray({"Bow"}));
+    EXPECT_TRUE(DiaryManager::Instance()->CanUseDiary());
+    EXPECT_NEAR(Yaw("FrontDoor"), 265, 0.5f);
+
+    Open("Bob");
+    Play("expect stage Winch\nexpect value GateOpen = 1\nexpect value DoorOpen = 0");
+    EXPECT_THAT(Items(), testing::IsEmpty());
+}
+
+TEST_F(Chapter0, SlowTheStarDoorStaysSealedUntilTheKeeperIsWound) {
+    Open();
+    PlayUntil("Welcomed");
+    Play(R"(
+        until free within 5
+        back
+        until stage Hall within 10
+        until free within 5
+        double-tap ToStarDoor
+        until stage StarDoor within 10
+        until free within 5
+        tap Seal
+        until text "The rings will not turn." within 5
+        tap 50%,90%
+        until free within 5
+        turn OuterRing@0,0,0.47 135
+        turn MiddleRing@0,0,0.34 -90
+        turn InnerRing@0,0,0.21 180
+        wait 1
+        expect value StarDoorOpen = 0
+        expect free)");
+}
+
+}  // namespace
