@@ -70,3 +70,20 @@ TEST_F(ChapterOne, SlowSeededPlayNeverLeavesItsControlsLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChapterOne, QuittingWhileANodeHoldsTheControlsIsQuiet) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return SavingTest::ValueOf("ChronicleSeen").Value() != 0; }, 120));
+    ASSERT_TRUE(RunUntil(IsFree));
+    mouse.DoubleTap("ToTube");
+    ASSERT_TRUE(RunUntil(IsFree));
+    mouse.Turn("TubeRing1", -180);
+    mouse.Turn("TubeRing2", 60);
+    ASSERT_TRUE(RunUntil([] { return SavingTest::ValueOf("TubeOpen").Value() != 0; }));
+    ASSERT_FALSE(IsFree()) << "the telescope's view plays";
+    Restart();
+}
+
+}  // namespace

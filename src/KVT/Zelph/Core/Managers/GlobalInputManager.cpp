@@ -18,8 +18,10 @@ namespace {
 
 using General::InputControl::PhysicRayCaster;
 
+/// A scene that ends while a node holds a flag frees it after its control manager has gone.
 bool IsFree(GameControlingFlagsEnum flag) {
-    return LogicControllerManager::Instance()->CheckControl(flag);
+    const auto controls = LogicControllerManager::Instance(true);
+    return !controls || controls->CheckControl(flag);
 }
 
 /// A part that has been held for longer than a moment keeps the player at this stage.
