@@ -56,5 +56,11 @@ public:
         return Panel();
     }
 
+    /// Types over the name that the new profile's field suggests.
+    void TypeName(const std::string& name) {
+        for (size_t i = 0; i < std::string_view("Visitor").size(); ++i) keyboard.Press(Engine::Key::Backspace);
+        keyboard.Type(name);
+    }
+
     std::string TextOf(std::string_view path) const { return Find<Engine::Text>(path)->GetText(); }
 };

@@ -30,7 +30,7 @@ until free within 60
 wait 1"
 
 # A profile whose chapter 0 is played and finished: its flags are CH0_FINISHED (1) and CH0_PLAY (64).
-printf 'use %s\n%s\ntap Slot1\nwait 1\ntype "Ada"\ntap Create\nwait 1\ntap OK\nwait 1\nquit\n' "$device" "$menu" >"$work/new.txt"
+printf 'use %s\n%s\ntap Slot1\nwait 1\ntap Create\nwait 1\ntap OK\nwait 1\nquit\n' "$device" "$menu" >"$work/new.txt"
 play "$work/fresh" "$work/new.txt"
 profile=$(echo "$work"/fresh/Profiles/ProfileLists/*/Profile)
 body=$(iconv -f UTF-16 -t UTF-8 "$profile" | tail -n +2 | sed 's/"profileDataFlags":[0-9]*/"profileDataFlags":65/')

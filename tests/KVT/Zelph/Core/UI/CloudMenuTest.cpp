@@ -27,7 +27,7 @@ public:
 
     void Create(const char* slot, const std::string& name) {
         Tap({slot});
-        keyboard.Type(name);
+        TypeName(name);
         Tap({"Create", "OK"});
     }
 

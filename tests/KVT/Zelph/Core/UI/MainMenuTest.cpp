@@ -29,7 +29,7 @@ struct MainMenu : MenuTest {
 
     void Create(const char* slot, const std::string& name) {
         Choose({slot});
-        keyboard.Type(name);
+        TypeName(name);
         Choose({"Create"});
     }
 
@@ -69,7 +69,7 @@ TEST_F(MainMenu, AFirstStartMakesAProfileAndSettingsThatLast) {
 TEST_F(MainMenu, TheKeyboardAloneDoesTheSame) {
     Start();
     EXPECT_EQ(Press({Return, Return}), "NewProfilePanel") << "the first Enter only selects";
-    keyboard.Type("Ada");
+    TypeName("Ada");
     EXPECT_EQ(Press({Return}), "Modal") << "one Enter does not answer the message too";
     EXPECT_EQ(Press({Return, Return}), "MainPanel");
     EXPECT_EQ(Press({DownArrow, Tab, Return}), "SettingsPanel");
