@@ -36,7 +36,7 @@ std::string Whereabouts() {
 
 /// Compares a number that may not be there yet.
 ScriptCondition Measuring(ScriptWords& words, std::function<std::optional<float>()> measure) {
-    return [=, compare = words.TakeComparison()] {
+    return [measure = std::move(measure), compare = words.TakeComparison()] {
         const auto value = measure();
         return value ? Finding{compare(*value), fmt::format("it is {}", *value)} : Finding{false, "there is none"};
     };

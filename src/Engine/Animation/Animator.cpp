@@ -75,11 +75,6 @@ bool Animator::IsInTransition(int layer) const {
     return run && run->next >= 0;
 }
 
-float Animator::NormalizedTime(int layer) const {
-    const LayerRun* run = RunOf(layer);
-    return run ? run->playhead.time : 0;
-}
-
 float Animator::LayerWeight(int layer) const {
     const LayerRun* run = RunOf(layer);
     return run ? run->weight : 0;

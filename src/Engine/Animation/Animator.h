@@ -33,8 +33,6 @@ public:
     /// During a transition the current state is still the one being left.
     bool IsInState(std::string_view state, int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
-    /// Of the current state, in lengths of its clip. It goes on beyond 1.
-    float NormalizedTime(int layer = 0) const;
 
     float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);

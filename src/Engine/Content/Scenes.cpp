@@ -139,7 +139,7 @@ std::shared_ptr<SceneOperation> UnloadScene(std::string name) {
     return WorldLocal<SceneDirector>().Add(SceneDirector::Action::Unload, std::move(name), {});
 }
 
-Ref<Scene> OpenScene(std::string name, LoadMode mode) {
+Ref<Scene> OpenScene(const std::string& name, LoadMode mode) {
     if (mode == LoadMode::Single) WorldLocal<SceneDirector>().DropLoads();
     SceneOperation operation;
     return SceneDirector::Open(name, mode, operation);

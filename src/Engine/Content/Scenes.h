@@ -57,6 +57,6 @@ std::shared_ptr<SceneOperation> UnloadScene(std::string name);
 
 /// Loads and wakes a scene inside the call, which only the host and tests may do, between frames. Empty on failure.
 /// A single one overrules any LoadScene that the old scenes have asked for.
-Ref<Scene> OpenScene(std::string name, LoadMode mode = LoadMode::Single);
+Ref<Scene> OpenScene(const std::string& name, LoadMode mode = LoadMode::Single);
 
 }  // namespace Engine

@@ -29,10 +29,6 @@ void EventBase::LeaveAll(const Tracked* owner) {
     listeners = std::make_shared<const std::vector<Listener>>(std::move(next));
 }
 
-bool EventBase::HasListeners() const {
-    return listeners && std::ranges::any_of(*listeners, [](const Listener& it) { return it.owner.Target(); });
-}
-
 void EventBase::Call(void* arguments) const {
     const auto snapshot = listeners;
     if (!snapshot) return;

@@ -18,7 +18,6 @@ public:
     void LeaveAll(const Tracked* owner);
 
     void Clear() { listeners.reset(); }
-    bool HasListeners() const;
 
 protected:
     using MethodKey = std::array<char, 2 * sizeof(void*)>;

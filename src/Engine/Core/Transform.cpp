@@ -127,11 +127,6 @@ void Transform::Rotate(Quat turn, Space space) {
     }
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = Quat::AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     if (point != Position()) SetRotation(Quat::LookRotation(point - Position(), up));
 }

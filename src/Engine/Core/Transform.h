@@ -72,7 +72,6 @@ public:
     void Rotate(Quat turn, Space space = Space::Self);
     void Rotate(Vec3 degrees, Space space = Space::Self) { Rotate(Quat::Euler(degrees), space); }
     void Rotate(Vec3 axis, float degrees, Space space = Space::Self) { Rotate(Quat::AngleAxis(degrees, axis), space); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     /// Turns the forward axis to the point. Does nothing when standing on it.
     void LookAt(Vec3 point, Vec3 up = {0, 1, 0});

@@ -119,7 +119,7 @@ void FileSystem::DiscardFolder(const std::string& path, const std::string& scrat
 std::string FileSystem::ClearPlaceAside(const std::string& path, const std::string& scratch) {
     MakeFolders(Path::Parent(path));
     if (!scratch.empty()) MakeFolders(scratch);
-    const auto aside = Path::Join(scratch.empty() ? Path::Parent(path) : scratch, "." + Path::Name(path) + ".new");
+    auto aside = Path::Join(scratch.empty() ? Path::Parent(path) : scratch, "." + Path::Name(path) + ".new");
     RemoveTree(aside);
     return aside;
 }

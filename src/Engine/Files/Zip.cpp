@@ -160,8 +160,12 @@ std::string WriteZip(const std::vector<ZipEntry>& entries, Encoding paths) {
                             Field(2, name.size()) + Field(2, 0);
         const std::string noCommentOrAttributes(10, '\0');
         directory.append(centralSignature)
-            .append(Field(2, formatVersion) + shared + noCommentOrAttributes + Field(4, archive.size()) + name);
-        archive.append(localSignature).append(shared + name + packed);
+            .append(Field(2, formatVersion))
+            .append(shared)
+            .append(noCommentOrAttributes)
+            .append(Field(4, archive.size()))
+            .append(name);
+        archive.append(localSignature).append(shared).append(name).append(packed);
     }
     const auto count = Field(2, entries.size());
     const auto end = Field(4, 0) + count + count + Field(4, directory.size()) + Field(4, archive.size()) + Field(2, 0);

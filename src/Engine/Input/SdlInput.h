@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Input/RawInput.h"
+#include "Engine/Math/Vector.h"
 
 union SDL_Event;
 

@@ -36,9 +36,4 @@ float Curve::Evaluate(float time) const {
     return Hermite(next[-1], *next, time);
 }
 
-void Curve::AddKey(Key key) {
-    std::erase_if(keys, [&](const Key& old) { return old.time == key.time; });
-    keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key);
-}
-
 }  // namespace Engine

@@ -25,8 +25,6 @@ struct Curve {
     float Evaluate(float time) const;
     /// The time of the last key, or 0.
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
-    /// Inserts the key in order, replacing one at the same time.
-    void AddKey(Key key);
 
     bool operator==(const Curve&) const = default;
 };

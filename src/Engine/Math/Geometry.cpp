@@ -53,11 +53,6 @@ void Bounds::Include(const Bounds& other) {
     *this = FromMinMax(Engine::Min(Min(), other.Min()), Engine::Max(Max(), other.Max()));
 }
 
-bool Rect::Overlaps(const Rect& other) const {
-    const Rect shared = Intersection(other);
-    return shared.width > 0 && shared.height > 0;
-}
-
 Rect Rect::Intersection(const Rect& other) const {
     const Vec2 low = Engine::Max(Min(), other.Min());
     return FromMinMax(low, Engine::Max(low, Engine::Min(Max(), other.Max())));

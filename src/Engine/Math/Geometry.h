@@ -70,7 +70,6 @@ struct Rect {
 
     /// The upper edges are outside.
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& other) const;
     /// Has no area if the two lie apart.
     Rect Intersection(const Rect& other) const;
 

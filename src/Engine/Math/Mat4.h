@@ -29,7 +29,6 @@ struct Mat4 {
 
     /// All zeros if there is none.
     Mat4 Inverse() const;
-    Mat4 Transposed() const { return {{Row(0), Row(1), Row(2), Row(3)}}; }
     float Determinant() const;
 
     /// For matrices without perspective.

@@ -121,15 +121,15 @@ void Fill(Transfer& transfer, const Form& form) {
 
 }  // namespace
 
-void Post(std::string address, Form form, std::function<void(const std::string&)> answer) {
-    if (address.empty()) return AnswerLater([answer] { answer("No server is set"); });
+void Post(const std::string& address, const Form& form, std::function<void(const std::string&)> answer) {
+    if (address.empty()) return AnswerLater([answer = std::move(answer)] { answer("No server is set"); });
     const auto post = std::make_shared<BackgroundPost>(address);
     Fill(post->transfer, form);
     post->thread = std::jthread([running = post.get()](std::stop_token stop) {
         running->error = running->transfer.Run(std::move(stop));
         running->done = true;
     });
-    AnswerWhen([post] { return post->done.load(); }, [post, answer] { answer(post->error); });
+    AnswerWhen([post] { return post->done.load(); }, [post, answer = std::move(answer)] { answer(post->error); });
 }
 
 std::string Send(const Mail& mail) {

@@ -31,8 +31,7 @@ public:
     bool IsCharacterVisible(int character);
     void SetCharacterColor(int character, Color value);
 
-    /// On one line, and wrapped to the rectangle's width.
-    float PreferredWidth() { return PreferredLength(0); }
+    /// Wrapped to the rectangle's width.
     float PreferredHeight() { return PreferredLength(1); }
     float PreferredLength(int axis) override;
 

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "Engine/Content/Checker.h"
-#include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Unicode.h"

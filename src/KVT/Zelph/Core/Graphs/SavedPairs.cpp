@@ -12,7 +12,7 @@ namespace KVT::Zelph::Core::Graphs::SavedPairs {
 
 std::string Write(const Pairs& pairs) {
     std::string text = std::to_string(pairs.size());
-    for (const auto& [name, value] : pairs) text += "\n" + name + "\n" + value;
+    for (const auto& [name, value] : pairs) text.append("\n").append(name).append("\n").append(value);
     return text;
 }
 

@@ -59,12 +59,13 @@ std::string OnOneLine(std::string_view text) {
 }
 
 /// The result has a value once the server has answered: the error, or an empty text.
-std::shared_ptr<std::optional<std::string>> PostReport(std::string address, std::string id, std::string archive) {
+std::shared_ptr<std::optional<std::string>> PostReport(const std::string& address, std::string id,
+                                                       std::string archive) {
     auto answer = std::make_shared<std::optional<std::string>>();
     Form form;
     form.fields.push_back({"logID", std::move(id)});
     form.files.push_back({"logDATA", {"log.zip", zipType, std::move(archive)}});
-    Post(std::move(address), std::move(form), [answer](const std::string& error) { *answer = error; });
+    Post(address, form, [answer](const std::string& error) { *answer = error; });
     return answer;
 }
 

@@ -122,7 +122,8 @@ void CameraManager::ShowTimeJump(bool shown) {
 void CameraManager::StartCameraBump(float moveBackDuration, float moveForwardDuration, float distance,
                                     Curve moveBackCurve, Curve moveForwardCurve) {
     if (StageManager::Instance()->InTransition() || (bumpEffect && !cameraBumpCanInterrupt)) return;
-    Restart(bumpEffect, CameraBump(moveBackDuration, moveForwardDuration, distance, moveBackCurve, moveForwardCurve));
+    Restart(bumpEffect, CameraBump(moveBackDuration, moveForwardDuration, distance, std::move(moveBackCurve),
+                                   std::move(moveForwardCurve)));
 }
 
 Routine CameraManager::CameraBump(float moveBackDuration, float moveForwardDuration, float distance,

@@ -4,7 +4,6 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Render/Texture.h"
 #include "KVT/General/InputControl/PhysicRayCaster.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"

@@ -14,9 +14,6 @@ class MonochromeFade : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<MonochromeFade>& type);
 
-    /// From 0, in colour, to 1, grey.
-    float Greyness() const { return currentMonochromeParam; }
-
 protected:
     /// Gives all the images one copy of the first one's material.
     void ShareMonochromeMaterial(const std::vector<Engine::Ref<Engine::Image>>& images);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Component.h"
 #include "KVT/General/Language/LocalisationKey.h"
 #include "KVT/Zelph/Core/Profile/ProfileContainer.h"
 

@@ -2,7 +2,6 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"

@@ -1,6 +1,5 @@
 #include "KVT/Zelph/Core/Managers/Cloud/DscProfileHandle.h"
 
-#include "Engine/Files/Path.h"
 #include "Engine/Services/Storage.h"
 #include "KVT/General/Helpers/HashFunctions.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"

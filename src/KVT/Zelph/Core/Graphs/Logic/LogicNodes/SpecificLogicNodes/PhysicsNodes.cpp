@@ -13,6 +13,22 @@ namespace {
 
 class BodySetter : public BaseLogicNode {
 protected:
+    template <class Kind>
+    static Kind& WithSettings(Kind&& kind) {
+        using Self = BodySetter;
+        return kind.Field("isKinematic", &Self::isKinematic)
+            .Field("setAngularDrag", &Self::setAngularDrag)
+            .Field("angularDrag", &Self::angularDrag)
+            .Field("setMass", &Self::setMass)
+            .Field("mass", &Self::mass)
+            .Field("setDrag", &Self::setDrag)
+            .Field("drag", &Self::drag)
+            .Field("useGravity", &Self::useGravity)
+            .Field("gravity", &Self::gravity)
+            .Field("useFreezeConstraints", &Self::useFreezeConstraints)
+            .Field("freezeConstraints", &Self::freezeConstraints);
+    }
+
     void Apply(Rigidbody& body) const {
         body.SetKinematic(isKinematic);
         if (setAngularDrag) body.SetAngularDrag(angularDrag);
@@ -38,6 +54,15 @@ protected:
 class BodyPusher : public BaseLogicNode {
 protected:
     enum class Direction { Forward = 1, Back = -1 };
+
+    template <class Kind>
+    static Kind& WithPush(Kind&& kind) {
+        using Self = BodyPusher;
+        return kind.Field("rigidBodyID", &Self::rigidBodyID)
+            .Field("rotationVector", &Self::rotationVector)
+            .Field("directionSign", &Self::directionSign)
+            .Field("power", &Self::power);
+    }
 
     Vec3 PushOn(const Rigidbody& body) const {
         return getRotatingVector(body.GetTransform(), rotationVector) * (power * static_cast<float>(directionSign));
@@ -104,19 +129,8 @@ ENGINE_TYPE(HingeJointComponent, BaseLogicNode);
 class RigidBodyy : public NodeKind<RigidBodyy, BodySetter> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"RigidBodyy", Categories::Physics})
-            .About("Sets whether a body is kinematic, and any of its other settings.")
-            .Field("isKinematic", &Self::isKinematic)
-            .Field("setAngularDrag", &Self::setAngularDrag)
-            .Field("angularDrag", &Self::angularDrag)
-            .Field("setMass", &Self::setMass)
-            .Field("mass", &Self::mass)
-            .Field("setDrag", &Self::setDrag)
-            .Field("drag", &Self::drag)
-            .Field("useGravity", &Self::useGravity)
-            .Field("gravity", &Self::gravity)
-            .Field("useFreezeConstraints", &Self::useFreezeConstraints)
-            .Field("freezeConstraints", &Self::freezeConstraints)
+        WithSettings(Kind(type, {"RigidBodyy", Categories::Physics})
+                         .About("Sets whether a body is kinematic, and any of its other settings."))
             .Field("moveToThisObject", &Self::moveToThisObject);
     }
 
@@ -133,19 +147,8 @@ ENGINE_TYPE(RigidBodyy, BaseLogicNode);
 class RigidBodyyMultiple : public NodeKind<RigidBodyyMultiple, BodySetter> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"RigidBodyyMultiple", Categories::Physics})
-            .About("Sets whether bodies are kinematic, and any of their other settings.")
-            .Field("isKinematic", &Self::isKinematic)
-            .Field("setAngularDrag", &Self::setAngularDrag)
-            .Field("angularDrag", &Self::angularDrag)
-            .Field("setMass", &Self::setMass)
-            .Field("mass", &Self::mass)
-            .Field("setDrag", &Self::setDrag)
-            .Field("drag", &Self::drag)
-            .Field("useGravity", &Self::useGravity)
-            .Field("gravity", &Self::gravity)
-            .Field("useFreezeConstraints", &Self::useFreezeConstraints)
-            .Field("freezeConstraints", &Self::freezeConstraints)
+        WithSettings(Kind(type, {"RigidBodyyMultiple", Categories::Physics})
+                         .About("Sets whether bodies are kinematic, and any of their other settings."))
             .Field("listOfIDObjects", &Self::listOfIDObjects);
     }
 
@@ -162,12 +165,8 @@ ENGINE_TYPE(RigidBodyyMultiple, BaseLogicNode);
 class AddForce : public NodeKind<AddForce, BodyPusher> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"AddForce", Categories::Physics})
-            .About("Pushes a body along one of its own axes for one fixed step.")
-            .Field("rigidBodyID", &Self::rigidBodyID)
-            .Field("rotationVector", &Self::rotationVector)
-            .Field("directionSign", &Self::directionSign)
-            .Field("power", &Self::power);
+        WithPush(Kind(type, {"AddForce", Categories::Physics})
+                     .About("Pushes a body along one of its own axes for one fixed step."));
     }
 
 private:
@@ -181,12 +180,8 @@ ENGINE_TYPE(AddForce, BaseLogicNode);
 class AddTorque : public NodeKind<AddTorque, BodyPusher> {
 public:
     static void Describe(Type<Self>& type) {
-        Kind(type, {"AddTorque", Categories::Physics})
-            .About("Twists a body about one of its own axes for one fixed step.")
-            .Field("rigidBodyID", &Self::rigidBodyID)
-            .Field("rotationVector", &Self::rotationVector)
-            .Field("directionSign", &Self::directionSign)
-            .Field("power", &Self::power)
+        WithPush(Kind(type, {"AddTorque", Categories::Physics})
+                     .About("Twists a body about one of its own axes for one fixed step."))
             .Field("isActionObject", &Self::isActionObject);
     }
 
