@@ -95,6 +95,16 @@ TEST_F(DialLocks, CanBeTurnedOnlyWhileThePlayerIsInThem) {
     EXPECT_EQ(RingNamed("Ring1").SignedTotalDeltaAngle(), 60);
 }
 
+TEST_F(DialLocks, LeavingStopsTheRingsButThePinesSpinOn) {
+    for (const auto& [kind, spinning] : {std::pair{"PedestalCodeMiniGame", false}, {"PineMiniGame", true}}) {
+        OpenLock(kind, "[60]");
+        const auto body = RingNamed("Ring1").RigidBody();
+        body->SetAngularVelocity({0, 3, 0});
+        Lock().exitMiniGame();
+        EXPECT_EQ(body->AngularVelocity() != Vec3::Zero, spinning) << kind;
+    }
+}
+
 TEST_F(DialLocks, AWindowRingCountsNearItsAngleWithoutANotchButNeverAtNought) {
     struct Case {
         float angle;
@@ -118,13 +128,17 @@ TEST_F(DialLocks, AWindowRingCountsNearItsAngleWithoutANotchButNeverAtNought) {
 
 TEST_F(DialLocks, ASunLockLeftWhileARingSnapsGivesTheControlsBackAndHearsNoMore) {
     for (const char* kind : {"SunLockMiniGameFirst", "SunLockMiniGameSecond"}) {
-        OpenLock(kind, "[0]");
-        EXPECT_FALSE(RingNamed("Ring1").RigidBody()->IsKinematic());
-        StartSnap();
+        OpenLock(kind, "[0, 60]");
+        auto& ring = RingNamed("Ring1");
+        EXPECT_FALSE(ring.RigidBody()->IsKinematic());
+        finger.Turn("Ring1", 45);
+        ASSERT_TRUE(RunUntil([&] { return ring.InSnap(); })) << kind;
         EXPECT_FALSE(IsFree());
         Lock().exitMiniGame();
+        EXPECT_FALSE(ring.InSnap()) << kind;
         EXPECT_TRUE(IsFree()) << kind;
-        EXPECT_TRUE(RingNamed("Ring1").RigidBody()->IsKinematic());
+        EXPECT_TRUE(ring.RigidBody()->IsKinematic());
+        RunSeconds(1);
         StartSnap();
         EndSnap();
         EXPECT_TRUE(IsFree());
