@@ -75,6 +75,22 @@ TEST_F(DialLocks, OpenWhileEveryRingStandsInTheNotchOfOneOfItsAnglesAndSayEachTi
     }
 }
 
+TEST_F(DialLocks, OnlyThePastAlmBoxForgivesTheRoundingOfAnAngle) {
+    struct Case {
+        const char* kind;
+        const char* listed;
+        bool open;
+    };
+    for (const Case& c : {Case{"PedestalCodeMiniGame", "[60.00001]", false},
+                          {"AlmBoxPastMiniGame", "[60.00001]", true},
+                          {"AlmBoxPastMiniGame", "[60.001]", false}}) {
+        OpenLock(c.kind, c.listed);
+        Set("Ring1", 60);
+        EndSnap();
+        EXPECT_EQ(TakeTrail(), c.open ? "MGFinished" : "") << c.kind << " listing " << c.listed;
+    }
+}
+
 TEST_F(DialLocks, StayShutAtAStageThatIsNotTheCurrentOne) {
     OpenLock("PedestalCodeMiniGame", "[0]", "", "Aside");
     EndSnap();
