@@ -75,6 +75,22 @@ TEST_F(DialLocks, OpenWhileEveryRingStandsInTheNotchOfOneOfItsAnglesAndSayEachTi
     }
 }
 
+TEST_F(DialLocks, OnlyThePastAlmBoxForgivesTheRoundingOfAnAngle) {
+    struct Case {
+        const char* kind;
+        const char* listed;
+        bool open;
+    };
+    for (const Case& c : {Case{"PedestalCodeMiniGame", "[60.00001]", false},
+                          {"AlmBoxPastMiniGame", "[60.00001]", true},
+                          {"AlmBoxPastMiniGame", "[60.001]", false}}) {
+        OpenLock(c.kind, c.listed);
+        Set("Ring1", 60);
+        EndSnap();
+        EXPECT_EQ(TakeTrail(), c.open ? "MGFinished" : "") << c.kind << " listing " << c.listed;
+    }
+}
+
 TEST_F(DialLocks, StayShutAtAStageThatIsNotTheCurrentOne) {
     OpenLock("PedestalCodeMiniGame", "[0]", "", "Aside");
     EndSnap();
@@ -93,6 +109,16 @@ TEST_F(DialLocks, CanBeTurnedOnlyWhileThePlayerIsInThem) {
     finger.Turn("Ring1", 60);
     RunSeconds(1);
     EXPECT_EQ(RingNamed("Ring1").SignedTotalDeltaAngle(), 60);
+}
+
+TEST_F(DialLocks, LeavingStopsTheRingsButThePinesSpinOn) {
+    for (const auto& [kind, spinning] : {std::pair{"PedestalCodeMiniGame", false}, {"PineMiniGame", true}}) {
+        OpenLock(kind, "[60]");
+        const auto body = RingNamed("Ring1").RigidBody();
+        body->SetAngularVelocity({0, 3, 0});
+        Lock().exitMiniGame();
+        EXPECT_EQ(body->AngularVelocity() != Vec3::Zero, spinning) << kind;
+    }
 }
 
 TEST_F(DialLocks, AWindowRingCountsNearItsAngleWithoutANotchButNeverAtNought) {
@@ -118,13 +144,17 @@ TEST_F(DialLocks, AWindowRingCountsNearItsAngleWithoutANotchButNeverAtNought) {
 
 TEST_F(DialLocks, ASunLockLeftWhileARingSnapsGivesTheControlsBackAndHearsNoMore) {
     for (const char* kind : {"SunLockMiniGameFirst", "SunLockMiniGameSecond"}) {
-        OpenLock(kind, "[0]");
-        EXPECT_FALSE(RingNamed("Ring1").RigidBody()->IsKinematic());
-        StartSnap();
+        OpenLock(kind, "[0, 60]");
+        auto& ring = RingNamed("Ring1");
+        EXPECT_FALSE(ring.RigidBody()->IsKinematic());
+        finger.Turn("Ring1", 45);
+        ASSERT_TRUE(RunUntil([&] { return ring.InSnap(); })) << kind;
         EXPECT_FALSE(IsFree());
         Lock().exitMiniGame();
+        EXPECT_FALSE(ring.InSnap()) << kind;
         EXPECT_TRUE(IsFree()) << kind;
-        EXPECT_TRUE(RingNamed("Ring1").RigidBody()->IsKinematic());
+        EXPECT_TRUE(ring.RigidBody()->IsKinematic());
+        RunSeconds(1);
         StartSnap();
         EndSnap();
         EXPECT_TRUE(IsFree());

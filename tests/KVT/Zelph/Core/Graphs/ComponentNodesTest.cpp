@@ -91,11 +91,12 @@ TEST_F(ComponentNodes, RendererGroupsFollowProgressAndTheirParents) {
 
 using Puzzles = ChapterTest;
 
-TEST_F(Puzzles, ReportTheirSolutionOnlyAtTheirStageAndEveryTime) {
+TEST_F(Puzzles, ReportTheirSolutionByTheirOwnSignalOnlyAtTheirStageAndEveryTime) {
     const auto puzzle = Find("Lamp")->Add<Testing::Trivial>();
     puzzle->GetType().FindField("IReceiveSignalHandler")->Set(*puzzle, Ref<Object>(Find("Stages/Desk")));
+    puzzle->GetType().FindField("MGFinishedSignal")->Set(*puzzle, std::string("LampLit"));
     Find("Lamp")->SetActive(true);
-    AddGraph("Stages/Desk", R"({"on": {"MGFinished": )" + Mark("solved") + "}}");
+    AddGraph("Stages/Desk", R"({"on": {"LampLit": )" + Mark("solved") + "}}");
     puzzle->CheckEndMiniGame();
     EXPECT_FALSE(puzzle->MinigameAlreadyFinished());
 
