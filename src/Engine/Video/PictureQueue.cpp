@@ -20,7 +20,8 @@ public:
     RgbaConverter(const RgbaConverter&) = delete;
     RgbaConverter& operator=(const RgbaConverter&) = delete;
 
-    Picture Convert(const AVFrame& frame) {
+    /// Into a buffer of an earlier picture, whose memory it keeps.
+    Picture Convert(const AVFrame& frame, std::vector<uint8_t> buffer) {
         context = sws_getCachedContext(context, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
                                        width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!context) throw DecodeError("its pixel format is not supported");
@@ -31,7 +32,8 @@ public:
         uint8_t* const planes[4] = {topDown.data()};
         sws_scale(context, frame.data, frame.linesize, 0, frame.height, planes, strides);
 
-        Picture picture{width, height};
+        Picture picture{width, height, std::move(buffer)};
+        picture.rgba.clear();
         picture.rgba.reserve(rowBytes * height);
         for (int y = height - 1; y >= 0; --y) {
             const uint8_t* row = &topDown[y * strides[0]];
@@ -61,12 +63,26 @@ std::optional<Picture> PictureQueue::Take(double time, Patience patience) {
     while (true) {
         if (patience == Patience::WaitForTheDecoder) changed.wait(lock, [this] { return finished || !ready.empty(); });
         if (ready.empty() || ready.front().time > time) break;
+        if (latest) spare.push_back(std::move(latest->rgba));
         latest = std::move(ready.front().picture);
         ready.pop_front();
         changed.notify_all();
     }
     if (!latest && ready.empty() && failure) std::rethrow_exception(failure);
     return latest;
+}
+
+void PictureQueue::GiveBack(Picture picture) {
+    const std::lock_guard lock(mutex);
+    if (spare.size() < PicturesAhead) spare.push_back(std::move(picture.rgba));
+}
+
+std::vector<uint8_t> PictureQueue::TakeSpare() {
+    const std::lock_guard lock(mutex);
+    if (spare.empty()) return {};
+    std::vector<uint8_t> buffer = std::move(spare.back());
+    spare.pop_back();
+    return buffer;
 }
 
 void PictureQueue::Run(std::stop_token stop) {
@@ -90,7 +106,7 @@ void PictureQueue::DecodeAll(std::stop_token stop) {
     std::optional<double> latest;
     while (const AVFrame* frame = reader.Next()) {
         latest = latest ? reader.FrameTime() : 0;
-        if (!Put({*latest, converter.Convert(*frame)}, stop)) return;
+        if (!Put({*latest, converter.Convert(*frame, TakeSpare())}, stop)) return;
     }
     if (!latest || *latest + LongestLastPicture < clip->Length()) throw DecodeError("it ends too early");
 }

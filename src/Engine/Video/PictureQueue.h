@@ -21,6 +21,8 @@ public:
     /// The latest picture that is due at this time, unless that has been taken already. Throws `DecodeError` once the
     /// pictures before a damaged place have been taken.
     std::optional<Picture> Take(double time, Patience patience);
+    /// Lets the decoder fill the picture's memory again, so that a playing video allocates nothing.
+    void GiveBack(Picture picture);
 
 private:
     struct Entry {
@@ -31,12 +33,14 @@ private:
     void Run(std::stop_token stop);
     void DecodeAll(std::stop_token stop);
     bool Put(Entry entry, std::stop_token stop);
+    std::vector<uint8_t> TakeSpare();
 
     std::shared_ptr<const VideoClip> clip;
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<Entry> ready;
+    std::vector<std::vector<uint8_t>> spare;  ///< Memory of pictures that have been shown.
     std::exception_ptr failure;
     bool finished = false;
 

@@ -156,8 +156,9 @@ bool VideoPlayer::ShowDuePicture() {
     using enum PictureQueue::Patience;
     try {
         const bool repeatable = World::Current().Options().headless;
-        if (const auto picture = pictures->Take(position, repeatable ? WaitForTheDecoder : TakeWhatIsReady)) {
+        if (auto picture = pictures->Take(position, repeatable ? WaitForTheDecoder : TakeWhatIsReady)) {
             Show(*picture);
+            pictures->GiveBack(std::move(*picture));
         }
         return true;
     } catch (const DecodeError& error) {
