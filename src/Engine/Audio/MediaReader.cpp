@@ -15,6 +15,8 @@ namespace {
 
 /// Other containers, such as play lists, could make the library open files or addresses of their choosing.
 constexpr const char* Containers = "ogg,wav,matroska,mov";
+
+constexpr int VideoThreads = 4;
 constexpr int ReadAhead = 16 * 1024;
 
 int Check(int result) {
@@ -113,6 +115,8 @@ void MediaReader::Select(int streamIndex) {
     state->codec = avcodec_alloc_context3(decoder);
     Check(avcodec_parameters_to_context(state->codec, state->stream->codecpar));
     state->codec->pkt_timebase = state->stream->time_base;
+    // Pictures take several cores to keep up with; a sound is light work for one.
+    if (state->stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) state->codec->thread_count = VideoThreads;
     Check(avcodec_open2(state->codec, decoder, nullptr));
 }
 
