@@ -191,6 +191,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, -100, 0}}),
     [](const testing::TestParamInfo<Checkpoint>& info) { return std::string(info.param.value); });
 
+TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {
+    Open();
+    PlayUntil("GateOpen");
+    const Vec3 drawn = Find("Bolt")->GetTransform().Position();
+    Open();
+    EXPECT_LT((Find("Bolt")->GetTransform().Position() - drawn).Length(), 0.005f);
+    EXPECT_LT((Find("BoltMount/End")->GetTransform().Position() - drawn).Length(), 0.02f);
+}
+
+TEST_F(Chapter0, AnOpenChestKeepsItsDialsAtTheCode) {
+    Open();
+    PlayUntil("ChestOpen");
+    std::vector<Quat> code;
+    for (const char* dial : {"FirstDial", "SecondDial", "ThirdDial"})
+        code.push_back(Find(dial)->GetTransform().Rotation());
+    Open();
+    for (const char* dial : {"FirstDial", "SecondDial", "ThirdDial"}) {
+        EXPECT_LT(Angle(Find(dial)->GetTransform().Rotation(), code.front()), 1) << dial;
+        code.erase(code.begin());
+    }
+}
+
 TEST_F(Chapter0, SlowRestartingItLeavesNothingOfTheRunBefore) {
     Open();
     PlayUntil("KeyJoined");
