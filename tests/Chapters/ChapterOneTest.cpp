@@ -5,6 +5,7 @@
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
 #include "Support/PlayTest.h"
+#include "Support/Profiled.h"
 #include "Support/SavingTest.h"
 
 using namespace Engine;
@@ -15,14 +16,7 @@ namespace {
 
 class ChapterOne : public PlayTest {
 protected:
-    void Enter() {
-        Restart();
-        Load("Start");
-        Load("1");
-        SavingTest::Profiles().AddNewPlayerProfile("Anna", false);
-        SavingTest::Profiles().ActivateAnotherProfile("Anna");
-        Load("1");
-    }
+    void Enter() { OpenWithProfile(*this, "1"); }
 
     static bool IsFree() {
         return LogicControllerManager::Instance()->CheckControl(LogicControllerManager::Everything);

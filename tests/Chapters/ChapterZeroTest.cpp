@@ -17,6 +17,7 @@
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "Support/PlayTest.h"
+#include "Support/Profiled.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::Managers;
@@ -48,14 +49,7 @@ protected:
 
     /// Starts the game as from the menus, with that profile, at the chapter's last visited stage.
     void Open(const std::string& profile = "Ada") {
-        Restart();
-        Load("Start");
-        Load(R"([{"name": "Profiles", "components": {"StorageManager": {}, "ProfileManager": {}}}])");
-        if (ProfileManager::Instance()->ActivateAnotherProfile(profile) !=
-            ProfileManager::ActivateProfileResultEnum::Succefull) {
-            ProfileManager::Instance()->AddNewPlayerProfile(profile, true);
-        }
-        Load("0");
+        OpenWithProfile(*this, "0", profile);
         AwaitStage();
     }
 

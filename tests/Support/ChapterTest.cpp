@@ -1,4 +1,5 @@
 #include "Support/ChapterTest.h"
+#include "Support/Profiled.h"
 
 #include "Engine/Content/Resources.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
@@ -12,12 +13,7 @@ ChapterTest::ChapterTest() {
 }
 
 void ChapterTest::Reopen() {
-    Restart();
-    Load("Start");
-    Load(R"([{"name": "Profiles", "components": {"StorageManager": {}, "ProfileManager": {}}}])");
-    ProfileManager::Instance()->AddNewPlayerProfile("Anna", false);
-    ProfileManager::Instance()->ActivateAnotherProfile("Anna");
-    Load("Gallery");
+    OpenWithProfile(*this, "Gallery");
     RunFrames();
 }
 

@@ -1,6 +1,7 @@
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "Support/PlayTest.h"
+#include "Support/Profiled.h"
 #include "Support/SavingTest.h"
 
 using namespace Engine;
@@ -13,12 +14,7 @@ protected:
     PartsInAChapter() { Enter(); }
 
     void Enter() {
-        Restart();
-        Load("Start");
-        Load("Strongroom");
-        SavingTest::Profiles().AddNewPlayerProfile("Anna", false);
-        SavingTest::Profiles().ActivateAnotherProfile("Anna");
-        Load("Strongroom");
+        OpenWithProfile(*this, "Strongroom");
         RunSeconds(0.6f);
     }
 
