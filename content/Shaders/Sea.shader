@@ -1,7 +1,7 @@
 // Open water: two drifting layers of ripples mirror the sky, and fade into the sky's own sea toward the far plane.
 #pragma default _Color 0.05 0.1 0.16 1
 #pragma default _RippleSize 7
-#pragma sampler _Sky clamp
+#pragma sampler _Sky clamp nomips
 #include "Common.glsl"
 
 uniform sampler2D _BumpMap;

@@ -3,7 +3,7 @@
 #pragma cull front
 #pragma depth-write off
 #pragma default _Color 1 1 1 1
-#pragma sampler _MainTex clamp
+#pragma sampler _MainTex clamp nomips
 #include "Common.glsl"
 
 uniform samplerCube _MainTex;

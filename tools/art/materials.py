@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from noise import rgb
-from output import numbers, write_json
+from output import numbers, texture_file, write_json
 
 SHINY = 0.5  # Reflections are costly, so only what is glossier gets them.
 
@@ -89,13 +89,13 @@ def _asset(material):
     tint = rgb(material.tint)
     properties = {"_Color": numbers([*tint, material.opacity])}
     if material.texture:
-        properties["_MainTex"] = f"Textures/{material.texture}.jpg"
+        properties["_MainTex"] = texture_file(material.texture)
     if material.size:
         properties["_MainTex_ST"] = numbers([1 / material.size] * 2 + [0, 0])
     if material.glow and material.texture:
         properties["_Color"] = numbers([*tint * material.glow ** (1 / 2.2), material.opacity])
     elif material.size:
-        properties |= {"_BumpMap": f"Textures/{material.texture}Normal.jpg", "_BumpScale": material.relief}
+        properties |= {"_BumpMap": texture_file(material.texture + "Normal"), "_BumpScale": material.relief}
     if material.flicker:
         properties["_Flicker"] = material.flicker
     if material.metal or material.gloss > SHINY:

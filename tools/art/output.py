@@ -1,6 +1,7 @@
 """Writes pictures and JSON into the game's content folder."""
 
 import json
+import struct
 from pathlib import Path
 
 import numpy as np
@@ -23,6 +24,57 @@ def write_picture(path, picture, quality=88):
     """Writes an array of values in [0, 1] as they are."""
     image = Image.fromarray((np.clip(picture, 0, 1) * 255 + 0.5).astype(np.uint8))
     image.save(place(path), quality=quality, subsampling=0)
+
+
+def write_blocks(path, picture):
+    """Writes an opaque array of values in [0, 1], and each of its halvings down to 1 x 1, as DXT1 blocks in a DDS file:
+    an eighth of the memory of its pixels wherever it is drawn. Its sides are powers of two."""
+    pixels = np.clip(np.asarray(picture, dtype=np.float64)[..., :3], 0, 1) * 255
+    levels = [pixels]
+    while max(levels[-1].shape[:2]) > 1:
+        level = levels[-1]
+        level = level.reshape(max(level.shape[0] // 2, 1), -1, level.shape[1], 3).mean(axis=1)
+        levels.append(level.reshape(level.shape[0], max(level.shape[1] // 2, 1), -1, 3).mean(axis=2))
+    height, width = pixels.shape[:2]
+    header = struct.pack("<4s7I44x2I4s20x5I", b"DDS ", 124, 0xA1007, height, width, width * height // 2, 0, len(levels),
+                         32, 0x4, b"DXT1", 0x401008, 0, 0, 0, 0)
+    place(path).write_bytes(header + b"".join(_dxt1(np.round(level)) for level in levels))
+
+
+def _dxt1(pixels):
+    """Each block's colours lie along their main axis, between two ends of 5, 6 and 5 bits."""
+    height, width = pixels.shape[:2]
+    pixels = np.pad(pixels, ((0, -height % 4), (0, -width % 4), (0, 0)), mode="edge")
+    rows, columns = pixels.shape[0] // 4, pixels.shape[1] // 4
+    blocks = pixels.reshape(rows, 4, columns, 4, 3).transpose(0, 2, 1, 3, 4).reshape(-1, 16, 3)
+    middle = blocks.mean(axis=1, keepdims=True)
+    spread = blocks - middle
+    axis = np.ones((len(blocks), 3))
+    for _ in range(8):
+        axis = np.einsum("nki,nkj,nj->ni", spread, spread, axis)
+        axis /= np.linalg.norm(axis, axis=1, keepdims=True) + 1e-9
+    along = np.einsum("nki,ni->nk", spread, axis)
+    ends = [middle[:, 0] + along.max(axis=1, keepdims=True) * axis, middle[:, 0] + along.min(axis=1, keepdims=True) * axis]
+    scale = np.array([31, 63, 31]) / 255
+    quantised = [np.clip(np.round(end * scale), 0, [31, 63, 31]).astype(np.uint32) for end in ends]
+    packed = [q[:, 0] << 11 | q[:, 1] << 5 | q[:, 2] for q in quantised]
+    first, second = [q / scale for q in quantised]
+    palette = np.stack([first, second, (2 * first + second) / 3, (first + 2 * second) / 3], axis=1)
+    nearest = np.argmin(((blocks[:, :, None] - palette[:, None]) ** 2).sum(axis=-1), axis=-1)
+    # Four colours need the first end to be the greater; with equal ends every pixel takes the first.
+    swapped = packed[0] < packed[1]
+    nearest[swapped] = np.array([1, 0, 3, 2])[nearest[swapped]]
+    nearest[packed[0] == packed[1]] = 0
+    packed[0], packed[1] = np.where(swapped, packed[1], packed[0]), np.where(swapped, packed[0], packed[1])
+    lines = (nearest.reshape(-1, 4, 4) << np.array([0, 2, 4, 6])).sum(axis=2).astype(np.uint8)
+    words = np.stack([packed[0], packed[1]], axis=1).astype("<u2").view(np.uint8).reshape(-1, 4)
+    return np.concatenate([words, lines], axis=1).tobytes()
+
+
+def texture_file(name):
+    """A texture by its name: in blocks, or a JPEG where blocks would smudge writing."""
+    blocks = f"Textures/{name}.dds"
+    return blocks if (CONTENT / blocks).exists() else f"Textures/{name}.jpg"
 
 
 def read_picture(path):

@@ -9,7 +9,7 @@ import skies
 import textures
 from mesh import arc, curve, rectangle
 from noise import grid, mix, noise, ramp, rgb, step
-from output import write_picture
+from output import write_blocks, write_picture
 from symbols import FONT, SIGNS, star_outline
 
 INK, RED_INK, GOLD = "33241a", "9c2a1e", "d9b56a"
@@ -280,10 +280,15 @@ def _ink(canvas):
 
 
 PICTURES = [sea_chart, star_chart, globe, round_rug, rug, spines, clock_face, handwriting, letter, seascape]
+WRITING = [handwriting, letter]  # read close by
 
 
 def make():
     for paint in PICTURES:
-        write_picture(f"Textures/{paint.__name__.title().replace('_', '')}.jpg", paint())
+        name = paint.__name__.title().replace("_", "")
+        if paint in WRITING:
+            write_picture(f"Textures/{name}.jpg", paint())
+        else:
+            write_blocks(f"Textures/{name}.dds", paint())
     for name, draw in (("Key", diary_key), ("Chest", diary_chest), ("Door", diary_door)):
         write_picture(f"LocalisedTextures/Diary{name}/XX.png", _ink(draw()))

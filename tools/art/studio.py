@@ -8,7 +8,7 @@ import skies
 from materials import MATERIALS
 from mesh import Mesh, anticlockwise
 from noise import blur, linear, rgb
-from output import CONTENT, SCRATCH, read_picture
+from output import CONTENT, SCRATCH, read_picture, texture_file
 
 SWAP = [0, 2, 1]  # Blender has z up.
 
@@ -103,7 +103,7 @@ def _new_material(name):
 def matt_material(name):
     """A material's mean colour, which is all that matters to the light it gives back."""
     source = MATERIALS[name]
-    texture = linear(read_picture(f"Textures/{source.texture}.jpg")[::16, ::16]).mean(axis=(0, 1)) if source.texture else 1
+    texture = linear(read_picture(texture_file(source.texture))[::16, ::16]).mean(axis=(0, 1)) if source.texture else 1
     material, _, inputs = _new_material(name)
     inputs["Base Color"].default_value = (*(texture * linear(rgb(source.tint))), 1)
     inputs["Specular"].default_value = 0
@@ -133,7 +133,7 @@ def _real_material(name):
 def _texture(tree, name, size, colour_space):
     scaled, image = tree.nodes.new("ShaderNodeMapping"), tree.nodes.new("ShaderNodeTexImage")
     scaled.inputs["Scale"].default_value = [1 / (size or 1)] * 3
-    image.image = bpy.data.images.load(str(CONTENT / f"Textures/{name}.jpg"), check_existing=True)
+    image.image = bpy.data.images.load(str(CONTENT / texture_file(name)), check_existing=True)
     image.image.colorspace_settings.name = colour_space
     tree.links.new(tree.nodes.new("ShaderNodeTexCoord").outputs["UV"], scaled.inputs[0])
     tree.links.new(scaled.outputs[0], image.inputs[0])

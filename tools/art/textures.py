@@ -3,7 +3,7 @@
 import numpy as np
 
 from noise import cells, grid, mix, noise, ramp, rgb, sample, step
-from output import write_picture
+from output import write_blocks
 
 
 def _grain(size, seed):
@@ -155,8 +155,8 @@ def write_surface(name, colour, height):
     upward = (np.roll(height, 1, 0) - np.roll(height, -1, 0)) / 2
     normal = np.stack([-rightward, -upward, np.ones_like(height)], axis=-1)
     normal /= np.linalg.norm(normal, axis=-1, keepdims=True)
-    write_picture(f"Textures/{name}.jpg", colour * (1 + 0.25 * normal[..., 1:2]))
-    write_picture(f"Textures/{name}Normal.jpg", normal * 0.5 + 0.5, quality=85)
+    write_blocks(f"Textures/{name}.dds", colour * (1 + 0.25 * normal[..., 1:2]))
+    write_blocks(f"Textures/{name}Normal.dds", normal * 0.5 + 0.5)
 
 
 def make():

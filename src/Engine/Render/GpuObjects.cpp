@@ -1,10 +1,15 @@
 #include "Engine/Render/GpuObjects.h"
 
 #include <GLES3/gl3.h>
+// After it, for what it needs.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <bit>
+#include <string_view>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/BlockPicture.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 
@@ -30,6 +35,38 @@ void UploadReduced(Picture picture, int levels) {
     for (int i = 0; i < levels; ++i) picture = Halved(picture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
+}
+
+bool SamplesBlocks() {
+    static const bool supported = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+            if (name == "GL_EXT_texture_compression_s3tc" || name == "GL_EXT_texture_compression_dxt1") return true;
+        }
+        return false;
+    }();
+    return supported;
+}
+
+/// The sizes that the texture holds, but the largest ones dropped and, without mipmaps, the smaller ones too; the
+/// driver makes none of them.
+void UploadBlocks(const Texture::Shape& shape, const std::vector<uint8_t>& blocks, int dropped, bool mipmaps) {
+    const int levels = shape.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(shape.width, shape.height))) : 1;
+    const int uploaded = mipmaps ? levels : std::min(dropped, levels - 1) + 1;
+    dropped = std::min(dropped, levels - 1);
+    size_t offset = 0;
+    for (int level = 0, width = shape.width, height = shape.height; level < uploaded; ++level) {
+        const size_t bytes = BlockPicture::LevelBytes(width, height);
+        if (level >= dropped) {
+            glCompressedTexImage2D(GL_TEXTURE_2D, level - dropped, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, width, height, 0,
+                                   static_cast<GLsizei>(bytes), &blocks[offset]);
+        }
+        offset += bytes;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
 }
 
 void UploadCube(const Texture& texture) {
@@ -157,16 +194,17 @@ GpuProgram Inspect(GLuint name, const Shader& shader) {
 
 }  // namespace
 
-GpuTexture& GpuTexture::Bind(const Texture& texture, SamplerKind kind) {
+GpuTexture& GpuTexture::Bind(const Texture& texture, SamplerKind kind, bool mipmaps) {
     const auto slot = static_cast<size_t>(kind);
     auto& copy = CopyIn<GpuTexture>(texture.copies[slot]);
     glBindTexture(TargetOf(kind), copy.name);
     if (copy.version == texture.version) return copy;
 
+    const bool first = !copy.version;
     copy.version = texture.version;
     const auto* target = dynamic_cast<const RenderTexture*>(&texture);
     if (!target) {
-        copy.Upload(texture, kind);
+        copy.Upload(texture, kind, texture.shape.mipmaps && (first ? mipmaps : copy.mipmaps));
     } else if (kind == SamplerKind::Flat) {
         copy.MakeTarget(*target);
     }
@@ -184,22 +222,28 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &name);
 }
 
-void GpuTexture::Upload(const Texture& texture, SamplerKind kind) {
-    const auto [width, height, depth, format, mipmaps] = texture.shape;
-    const GLint stored = format == Texture::Format::Rgba ? GL_RGBA8 : GL_R8;
-    const GLenum given = format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+void GpuTexture::Upload(const Texture& texture, SamplerKind kind, bool withMipmaps) {
+    const auto [width, height, depth, format, _] = texture.shape;
+    mipmaps = withMipmaps;
+    const GLint stored = format == Texture::Format::Red ? GL_R8 : GL_RGBA8;
+    const GLenum given = format == Texture::Format::Red ? GL_RED : GL_RGBA;
     const int droppedLevels = texture.file.empty() ? 0 : GraphicsFacts::Current().droppedMipLevels;
-    if (kind == SamplerKind::Cube) {
+    // Blocks that the driver cannot sample, or that go where only pixels can, are unpacked.
+    const bool blocks = format == Texture::Format::Dxt1;
+    const bool asBlocks = blocks && kind == SamplerKind::Flat && SamplesBlocks();
+    if (asBlocks) {
+        UploadBlocks(texture.shape, texture.Pixels(), droppedLevels, mipmaps);
+    } else if (kind == SamplerKind::Cube) {
         UploadCube(texture);
     } else if (kind == SamplerKind::Volume) {
         glTexImage3D(GL_TEXTURE_3D, 0, stored, width, height, depth, 0, given, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
-    } else if (droppedLevels > 0) {
+                     blocks ? texture.Read().rgba.data() : texture.Pixels().data());
+    } else if (droppedLevels > 0 || blocks) {
         UploadReduced(texture.Read(), droppedLevels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, stored, width, height, 0, given, GL_UNSIGNED_BYTE, texture.Pixels().data());
     }
-    if (mipmaps) glGenerateMipmap(TargetOf(kind));
+    if (mipmaps && !asBlocks) glGenerateMipmap(TargetOf(kind));
     if (!texture.file.empty()) texture.pixels = std::vector<uint8_t>();
 }
 

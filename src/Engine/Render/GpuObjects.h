@@ -12,8 +12,9 @@ enum class SamplerKind { Flat, Cube, Volume };
 
 class GpuTexture final : public GpuCopy {
 public:
-    /// Binds an up-to-date copy to the active texture unit.
-    static GpuTexture& Bind(const Texture& texture, SamplerKind kind);
+    /// Binds an up-to-date copy to the active texture unit. Smaller sizes are made, if the texture has them, only when
+    /// its first binding asks for them.
+    static GpuTexture& Bind(const Texture& texture, SamplerKind kind, bool mipmaps = true);
 
     GpuTexture();
     ~GpuTexture() override;
@@ -21,9 +22,10 @@ public:
     unsigned name = 0;
     unsigned depthName = 0;    ///< Of a render texture with depth.
     unsigned framebuffer = 0;  ///< Of a render texture.
+    bool mipmaps = false;      ///< It has its smaller sizes.
 
 private:
-    void Upload(const Texture& texture, SamplerKind kind);
+    void Upload(const Texture& texture, SamplerKind kind, bool withMipmaps);
     void MakeTarget(const RenderTexture& texture);
 
     std::optional<uint32_t> version;

@@ -282,9 +282,9 @@ void GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& cal
         // A texture cannot be read while it is being drawn into.
         if (!texture || texture == target) texture = &PlainTexture(options.unset);
         glActiveTexture(GL_TEXTURE0 + unit);
-        const GpuTexture& copy = GpuTexture::Bind(*texture, kind);
+        const GpuTexture& copy = GpuTexture::Bind(*texture, kind, options.mipmaps);
         if (wantsDepth) glBindTexture(GL_TEXTURE_2D, copy.depthName);
-        const int filter = !texture->GetShape().mipmaps ? 0 : options.trilinear ? 2 : 1;
+        const int filter = !copy.mipmaps ? 0 : options.trilinear ? 2 : 1;
         glBindSampler(unit, wantsDepth ? depthSampler : samplers[options.clamp][filter]);
     }
 }

@@ -122,6 +122,8 @@ private:
                 sampler.clamp = true;
             } else if (option == "trilinear") {
                 sampler.trilinear = true;
+            } else if (option == "nomips") {
+                sampler.mipmaps = false;
             } else {
                 sampler.unset = Unset[Choice<int>(option, {"white", "black", "grey", "clear"})];
             }

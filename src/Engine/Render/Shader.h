@@ -35,6 +35,7 @@ public:
         ShaderName name;
         bool clamp = false;
         bool trilinear = false;
+        bool mipmaps = true;  ///< False where the shader reads only a texture's full size, which then keeps no others.
         Color unset = Color::White;
     };
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Files/Path.h"
+#include "Engine/Render/BlockPicture.h"
 #include "Engine/Render/GraphicsDevice.h"
 
 namespace Engine {
@@ -24,7 +25,7 @@ struct TemporaryTextures {
 
 }  // namespace
 
-ENGINE_MEDIA(Texture, ".png", ".jpg");
+ENGINE_MEDIA(Texture, ".png", ".jpg", ".dds");
 
 Texture::Texture(Shape shape)
     : shape(shape), pixels(static_cast<size_t>(shape.width) * shape.height * shape.depth * BytesPerPixel()) {}
@@ -32,8 +33,17 @@ Texture::Texture(Shape shape)
 Texture::Texture(Picture picture, bool mipmaps)
     : shape{.width = picture.width, .height = picture.height, .mipmaps = mipmaps}, pixels(std::move(picture.rgba)) {}
 
-std::shared_ptr<Texture> Texture::Decode(const std::string&, std::string bytes) {
-    auto texture = std::make_shared<Texture>(Picture::Decode(bytes), true);
+std::shared_ptr<Texture> Texture::Decode(const std::string& path, std::string bytes) {
+    std::shared_ptr<Texture> texture;
+    if (path.ends_with(".dds")) {
+        BlockPicture blocks = BlockPicture::Decode(bytes);
+        const Shape shape{
+            .width = blocks.width, .height = blocks.height, .format = Format::Dxt1, .mipmaps = blocks.levels > 1};
+        texture.reset(new Texture(shape, WithoutPixels{}));
+        texture->pixels = std::move(blocks.blocks);
+    } else {
+        texture = std::make_shared<Texture>(Picture::Decode(bytes), true);
+    }
     texture->file = std::move(bytes);
     return texture;
 }
@@ -54,6 +64,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const uin
     const size_t rowSize = static_cast<size_t>(width) * BytesPerPixel();
     const bool inside =
         std::min({x, y, width, height}) >= 0 && x + width <= shape.width && y + height <= shape.height * shape.depth;
+    if (shape.format == Format::Dxt1) throw std::invalid_argument("a texture of blocks cannot be changed");
     if (!inside || bytes.size() < rowSize * height || Pixels().empty()) {
         throw std::out_of_range("the pixels do not fit the texture");
     }
@@ -68,13 +79,17 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const uin
 Picture Texture::Read() const {
     const int height = shape.height * shape.depth;
     if (shape.format == Format::Rgba) return {shape.width, height, Pixels()};
+    if (shape.format == Format::Dxt1) return BlockPicture{shape.width, shape.height, 1, Pixels()}.Unpacked();
     Picture picture = Picture::Filled(shape.width, height, Color::Black);
     for (size_t i = 0; i < pixels.size(); ++i) picture.rgba[4 * i] = pixels[i];
     return picture;
 }
 
 std::vector<uint8_t>& Texture::Pixels() const {
-    if (pixels.empty() && !file.empty()) pixels = Picture::Decode(file).rgba;
+    // The file was decoded once as it loaded, so it decodes again.
+    if (pixels.empty() && !file.empty()) {
+        pixels = shape.format == Format::Dxt1 ? BlockPicture::Decode(file).blocks : Picture::Decode(file).rgba;
+    }
     return pixels;
 }
 

@@ -12,7 +12,8 @@ namespace Engine {
 /// cube map, for which the picture holds six faces in a row (+x -x +y -y +z -z).
 class Texture : public Media {
 public:
-    enum class Format { Rgba, Red };
+    /// `Dxt1` comes only from DDS files: opaque colour in blocks, which cannot be changed.
+    enum class Format { Rgba, Red, Dxt1 };
 
     struct Shape {
         int width = 1;
@@ -38,7 +39,7 @@ public:
 
     /// Replaces all pixels: rows from the bottom, slice after slice, without padding.
     void SetPixels(std::span<const uint8_t> bytes);
-    /// Replaces a rectangle of a flat texture. Throws when it does not fit.
+    /// Replaces a rectangle of a flat texture. Throws when it does not fit, or the texture is of blocks.
     void SetPixels(int x, int y, int width, int height, std::span<const uint8_t> bytes);
 
     /// The slices of a 3D texture come one above the other.
@@ -56,7 +57,7 @@ private:
 
     Shape shape;
     std::string file;                     ///< Kept so that the far larger pixels can be dropped once uploaded.
-    mutable std::vector<uint8_t> pixels;  ///< Empty for a render texture.
+    mutable std::vector<uint8_t> pixels;  ///< Empty for a render texture. Of `Dxt1`, the blocks of every size.
     uint32_t version = 0;
     mutable GpuSlot copies[3];  ///< Flat, as a cube map and as a volume.
 };

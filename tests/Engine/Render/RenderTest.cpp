@@ -66,6 +66,22 @@ std::string TriangleModel(std::string_view positionCount = "3") {
     return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
 }
 
+std::string Word(uint32_t value) {
+    return {reinterpret_cast<const char*>(&value), 4};
+}
+
+/// A DDS file of a square of DXT1 blocks, which it gives from the top.
+std::string Dds(int side, int levels, const std::string& blocks, std::string_view format = "DXT1") {
+    return "DDS " + Word(124) + Word(0xA1007) + Word(side) + Word(side) + Word(0) + Word(0) + Word(levels) +
+           std::string(44, '\0') + Word(32) + Word(4) + std::string(format) + std::string(20, '\0') + Word(0x401008) +
+           std::string(16, '\0') + blocks;
+}
+
+/// Its four lines from the top, two bits a pixel from the left, pick the first colour, the second or a mix of them.
+std::string Block(uint16_t first, uint16_t second, uint32_t lines = 0) {
+    return Word(first | second << 16) + Word(lines);
+}
+
 std::shared_ptr<Texture> Plain(Color color) {
     return std::make_shared<Texture>(Picture::Filled(1, 1, color));
 }
@@ -105,6 +121,39 @@ TEST_F(Render, PicturesKeepTheirWayUpThroughPng) {
     EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), Shows(Color::Yellow));
     EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue));
     EXPECT_EQ(LoadMedia<Texture>("Corner")->Read().rgba, corner.rgba);
+}
+
+TEST_F(Render, BlocksKeepTheirWayUpAndTheirSmallerSizes) {
+    constexpr uint16_t Yellow = 0xffe0, Blue = 0x001f;
+    const std::string blue = Block(Blue, Blue);
+    AddFile("Corner.dds", Dds(8, 4, Block(Yellow, Blue, 0x55) + blue + blue + blue + blue + blue + blue));
+    Picture corner = Picture::Filled(8, 8, Color::Blue);
+    for (int i = 0; i < 12; ++i) corner.Set(i % 4, 4 + i / 4, Color::Yellow);
+    Stage(Shape("Wall", "Plain", {0, 0, 0.5f}));
+    MaterialOf("Wall").SetTexture("_MainTex", LoadMedia<Texture>("Corner"));
+    const Picture picture = Screen::Capture();
+    EXPECT_THAT(PixelAt(picture, 0.25f, 0.7f), Shows(Color::Yellow));
+    EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue));
+    EXPECT_EQ(LoadMedia<Texture>("Corner")->Read().rgba, corner.rgba);
+    MaterialOf("Wall").SetVector("_MainTex_ST", {64, 64, 0, 0});
+    EXPECT_THAT(Middle(), Shows(Color::Blue)) << "drawn small, from its smallest sizes";
+}
+
+TEST_F(Render, ASamplerWithoutMipmapsLeavesTheSmallerSizesOut) {
+    constexpr uint16_t Yellow = 0xffe0, Blue = 0x001f;
+    const std::string yellow = Block(Yellow, Yellow), blue = Block(Blue, Blue);
+    for (const char* file : {"Sizes.dds", "SameSizes.dds"}) {
+        AddFile(file, Dds(8, 4, yellow + yellow + yellow + yellow + blue + blue + blue));
+    }
+    AddFile("Full.shader", "#pragma sampler _MainTex nomips\n#include \"Unlit.glsl\"");
+    AddFile("Full.json", R"({"type": "Material", "shader": "Full", "properties": {"_MainTex": "Sizes.dds"}})");
+    AddFile("Any.json",
+            R"({"type": "Material", "shader": "Shaders/Unlit", "properties": {"_MainTex": "SameSizes.dds"}})");
+    for (const auto& [material, seen] : {std::pair("Full", Color::Yellow), std::pair("Any", Color::Blue)}) {
+        Stage(Shape("Wall", material, {0, 0, 0.5f}));
+        MaterialOf("Wall").SetVector("_MainTex_ST", {64, 64, 0, 0});
+        EXPECT_THAT(Middle(), Shows(seen)) << material;
+    }
 }
 
 TEST_F(Render, DepthThenQueueThenDistanceDecideWhatIsInFront) {
@@ -236,6 +285,12 @@ TEST_F(Render, ModelsAreMirroredIntoOurSpaceAndFollowTheirJoints) {
 TEST_F(Render, DamagedFilesAreNamedAndShowInMagenta) {
     const std::tuple<const char*, std::string, const char*, const char*> cases[] = {
         {"Torn.png", "\x89PNG", "Quad", R"("shader": "Shaders/Unlit", "properties": {"_MainTex": "Torn.png"})"},
+        {"Torn.dds", Dds(8, 4, Block(0, 0)), "Quad",
+         R"("shader": "Shaders/Unlit", "properties": {"_MainTex": "Torn.dds"})"},
+        {"Dxt5.dds", Dds(4, 1, Block(0, 0) + Block(0, 0), "DXT5"), "Quad",
+         R"("shader": "Shaders/Unlit", "properties": {"_MainTex": "Dxt5.dds"})"},
+        {"Uneven.dds", Dds(8, 2, std::string(40, '\0')), "Quad",
+         R"("shader": "Shaders/Unlit", "properties": {"_MainTex": "Uneven.dds"})"},
         {"Cut.glb", TriangleModel().substr(0, 100), "Cut.glb#Sail", R"("shader": "Shaders/Unlit")"},
         {"Liar.glb", TriangleModel("4000"), "Liar.glb#Sail", R"("shader": "Shaders/Unlit")"},
         {"Typo.shader", "#pragma blend sideways", "Quad", R"("shader": "Typo")"},
