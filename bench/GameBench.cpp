@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "App/Run.h"
 #include "Engine/Content/Scenes.h"
@@ -109,7 +110,9 @@ double OpenChapter(const std::string& chapter, World& world) {
 }
 
 /// A chapter opened with a profile, then restarted twenty times, each drawn at 1280 x 720: what the restarts add to
-/// the memory that the first opening took, and how long an opening takes.
+/// the memory that the first opening took, and how long an opening takes. One opening after another, the memory
+/// alternates between two sizes some megabytes apart, so the most of the last two is set against the most of the
+/// first opening and the first restart.
 void ChapterRestarts(benchmark::State& state, const std::string& chapter) {
     for ([[maybe_unused]] auto iteration : state) {
         World world(BenchOptions());
@@ -118,10 +121,13 @@ void ChapterRestarts(benchmark::State& state, const std::string& chapter) {
         ProfileManager::Instance()->AddNewPlayerProfile("Ada", true);
         ProfileManager::Instance()->saveProfile();
         const double first = OpenChapter(chapter, world);
-        const double before = Kilobytes("VmRSS");
+        std::vector<double> memory{Kilobytes("VmRSS")};
         double quickest = first;
-        for (int restart = 0; restart < 20; ++restart) quickest = std::min(quickest, OpenChapter(chapter, world));
-        const double growth = Kilobytes("VmRSS") / before - 1;
+        for (int restart = 0; restart < 20; ++restart) {
+            quickest = std::min(quickest, OpenChapter(chapter, world));
+            memory.push_back(Kilobytes("VmRSS"));
+        }
+        const double growth = std::max(memory.end()[-1], memory.end()[-2]) / std::max(memory[0], memory[1]) - 1;
         state.SetLabel(
             fmt::format("20 restarts add {:.2f}%, under 2%; the first load takes {:.3f} s and the others "
                         "{:.3f} s, under 1 s",
