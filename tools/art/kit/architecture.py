@@ -15,9 +15,10 @@ def arch(width, height, x=0, y=0, steps=10):
 
 
 def wall(material, width, height, openings=(), thickness=0.4):
-    """A wall whose face is z = 0, with the reveals of its openings behind it."""
+    """A wall whose face is z = 0, with the reveals of its openings behind it. One of no thickness is the inside of
+    a wall whose other side has the reveals."""
     face = plate(material, rectangle(width, height + 0.1, 0, height / 2 - 0.05), openings)
-    return face + join(reveal("Stone", opening, thickness) for opening in openings)
+    return face + join(reveal("Stone", opening, thickness) for opening in openings if thickness)
 
 
 def reveal(material, outline, depth):

@@ -4,7 +4,7 @@ import random
 
 from kit import architecture as build
 from kit import figures, furniture, items, mechanisms, props
-from mesh import arc, board, join, lamp, picture, plate
+from mesh import arc, board, join, lamp, picture, plate, rectangle
 from room import Room
 from rooms.landing import SILL
 from symbols import sign
@@ -23,8 +23,8 @@ def on_wall(mesh, side):
     return mesh.at(z=HALF).turn(y=side)
 
 
-def dressed_wall(openings, *wainscots):
-    return (build.wall("GreenPlaster", 2 * HALF, HEIGHT, openings) + join(build.wainscot(*span) for span in wainscots)
+def dressed_wall(openings, *wainscots, thickness=0.4):
+    return (build.wall("GreenPlaster", 2 * HALF, HEIGHT, openings, thickness) + join(build.wainscot(*span) for span in wainscots)
             + build.moulding("Walnut", 2 * HALF, 0.34, 0.22).at(y=HEIGHT) + board("Walnut", 2 * HALF, 0.05, 0.03).at(y=3.4))
 
 
@@ -70,7 +70,8 @@ def east_wall():
 def south_wall():
     door = build.arch_surround(1.5, 2.6, 0.26) + props.sconce(12).at(1.4, 2.2).mirrored()
     pictures = furniture.framed("Seascape", 0.7, 0.7).at(-2.4, 2.1) + furniture.framed("Handwriting", 0.4, 0.55).at(2.4, 2.1)
-    return (dressed_wall([build.arch(1.52, 2.61)], (-HALF, -1.05), (1.05, HALF)) + door + pictures + furniture.armchair().turn(y=20).at(2.3, 0, -0.75)
+    # The landing's front is the other side of this wall, and its doorway's reveal goes right through.
+    return (dressed_wall([build.arch(1.52, 2.61)], (-HALF, -1.05), (1.05, HALF), thickness=0) + door + pictures + furniture.armchair().turn(y=20).at(2.3, 0, -0.75)
             + props.globe().at(-1.75, 0, -0.7))
 
 
@@ -124,12 +125,13 @@ def lodge():
     room.probes = [(0, 1.5, 0), (0, 1.5, 2.4), (1.5, 1.5, 1.5), (2.2, 1.3, -1.7), (-2.2, 1.3, 0), (0, 1.5, -2.4)]
     room.reflections = {"": ((0, 1.6, 0), (-HALF, 0, -HALF), (HALF, HEIGHT, HALF))}
     rug = furniture.round_picture("RoundRug", 1.6, 40).lying().at(y=0.006)
-    room.scenery("Floor", build.floor("Tiles", 2 * HALF + 0.8, 2 * HALF + 0.8), rug)
+    # Under the walls but for the south one, whose doorway has the landing's threshold.
+    floor = plate("Tiles", rectangle(2 * HALF + 0.8, 2 * HALF + 0.4, y=0.2)).lying()
+    room.scenery("Floor", floor, rug)
     room.scenery("Ceiling", (build.beamed_ceiling(2 * HALF, 2 * HALF) + props.chandelier(0.95, 110)).at(y=HEIGHT))
     for name, wall, side in (("North", north_wall, NORTH), ("East", east_wall, EAST), ("South", south_wall, SOUTH), ("West", west_wall, WEST)):
         room.scenery(name, on_wall(wall(), side))
     room.scenery("Stairwell", on_wall(stairwell(), NORTH))
-    room.scenery("ShutDoor", on_wall(build.plank_door(1.56, 2.63).at(z=0.13), SOUTH))
     room.part("ClockHands", mechanisms.clock_hands(), (-2.95, 1.92, HALF - 0.325))
     room.part("Pendulum", mechanisms.pendulum(), (-2.95, 1.6, HALF - 0.25))
     for fitting in (star_door, keeper, desk, strongbox):
