@@ -30,6 +30,7 @@ def write_blocks(path, picture):
     """Writes an opaque array of values in [0, 1], and each of its halvings down to 1 x 1, as DXT1 blocks in a DDS file:
     an eighth of the memory of its pixels wherever it is drawn. Its sides are powers of two."""
     pixels = np.clip(np.asarray(picture, dtype=np.float64)[..., :3], 0, 1) * 255
+    assert all(side & (side - 1) == 0 for side in pixels.shape[:2]), f"{path}: sides must be powers of two"
     levels = [pixels]
     while max(levels[-1].shape[:2]) > 1:
         level = levels[-1]
