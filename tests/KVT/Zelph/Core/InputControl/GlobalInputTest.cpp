@@ -89,6 +89,17 @@ TEST_F(GlobalInput, APinchGoesBackOnceAndOnlyWhenItIsWideEnough) {
     EXPECT_EQ(Heard(), "B");
 }
 
+TEST_F(GlobalInput, TheBackGestureBesideAStageManagerWithoutAStageOnlyRaisesItsEvent) {
+    Restart();
+    Load(R"([{"template": "UI/Menus/Managers"}])");
+    RunFrames(2);
+    ASSERT_FALSE(StageManager::Instance()->GetCurrentStageControl());
+    Listen(Manager().RightClick, 'B');
+    mouse.Back();
+    finger.Spread(Place::OfScreen(), -0.4f, 0.3f);
+    EXPECT_EQ(Heard(), "BB");
+}
+
 TEST_F(GlobalInput, APinchTakesOverFromAFreshGrabButNotFromAFirmOne) {
     Add(Wheel);
     Listen(Manager().RightClick, 'B');

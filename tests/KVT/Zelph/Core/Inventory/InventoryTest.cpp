@@ -84,6 +84,36 @@ TEST_F(Items, TheHandIsBrightOnlyOverTheRightTargetAndComingBackExaminesNothing)
     Play("expect stage Room\nexpect free");
 }
 
+TEST_F(Items, ADropOutsideTheWindowHasNoTarget) {
+    TakeBothHalves();
+    const auto bow = InSlot(0);
+    for (Hand* hand : {&mouse, &finger}) {
+        hand->Drag("ItemSlot0", Place::OfScreen({0.5f, 1.2f}));
+        EXPECT_EQ(InSlot(0), bow);
+        Play("expect stage Room\nexpect free");
+    }
+}
+
+TEST_F(Items, ASwapReplayedBeforeTheFirstStageMakesTheBagAsSaved) {
+    Load(R"({"assets": {
+        "Stages": {"type": "StageGraph", "StageNodes": {
+          "Room": {"StageCameraModule": {"type": "SimplePointCameraModule", "SimplePointID": "Room"}}}},
+        "Bow": {"type": "InventoryObject", "InitStageID": "BowStage",
+                "InventoryObjectPrefab": {"template": "Inventory/Item", "with": {"id": "Bow"}}},
+        "Key": {"type": "InventoryObject", "InitStageID": "KeyStage",
+                "InventoryObjectPrefab": {"template": "Inventory/Item", "with": {"id": "Key"}}}},
+      "objects": [
+        {"template": "Templates/Chapter", "with": {"stages": "Stages", "start": "Room", "load": {"on": {"LOAD_GAME": [
+          {"type": "Inventory", "inventoryObject": "Bow", "showItemPanel": false},
+          {"type": "Inventory", "operation": "SwapItem", "inventoryObject": "Bow", "secondInventoryObject": "Key",
+           "showItemPanel": false}]}}}},
+        {"name": "Stages", "tag": "STAGES", "children": [
+          {"name": "Room", "components": {"StageControl": {"id": "Room", "ControledStage": "Room"}}}]}]})");
+    RunSeconds(0.5f);
+    EXPECT_EQ(InSlot(0)->Name(), "Key");
+    Play("expect stage Room\nexpect free");
+}
+
 TEST_F(Items, OneShownAgainInTheFrameOfItsClosingGetsAStageThatLives) {
     TakeBothHalves();
     Bag().ShowItemInSlot(0);

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Deployment.h"
+#include "Engine/Services/Storage.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
@@ -104,6 +105,20 @@ TEST_F(MainMenu, ADeletedProfileComesBackWithABackup) {
     EXPECT_EQ(Choose({"BackupTaps", "Backup2"}), "BackupsPanel");
     EXPECT_EQ(Choose({"Backup1", "Yes", "Slot1"}), "MainPanel");
     EXPECT_EQ(ProfileManager::ActiveProfile()->profileName, "Ada");
+}
+
+TEST_F(MainMenu, ABackupThatCannotBeRestoredLeadsStraightBackToTheList) {
+    StartWithProfile();
+    BackupManager::Instance()->createBackup();
+    Choose({"Profiles", "Delete", "Yes"});
+    for (int i = 0; i < 4; ++i) Choose({"BackupTaps"});
+    EXPECT_EQ(Choose({"BackupTaps"}), "BackupsPanel");
+    Files().RemoveTree(BackupManager::Instance()->getBackupDirectories().at(0));
+    Choose({"Backup1"});
+    mouse.Tap("Yes");
+    EXPECT_EQ(UIPanelsManager::Instance()->TopPanelOnStack()->Name(), "ProfilesPanel");
+    EXPECT_EQ(Panel(), "ProfilesPanel");
+    EXPECT_EQ(TextOf("Slot1/Caption"), "New profile");
 }
 
 TEST_F(MainMenu, TheListWaitsForTheCloudWhateverThatIsBusyWith) {
