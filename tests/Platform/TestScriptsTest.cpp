@@ -1,9 +1,14 @@
+#include <filesystem>
+
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
 #include "KVT/Zelph/Core/CustomBehaviour/LightZLR.h"
+#include "Support/Listening.h"
 #include "Support/PlayTest.h"
+#include "Support/TempFolder.h"
 
 namespace {
 
@@ -34,6 +39,35 @@ TEST_F(TestScripts, DriveAMaterialAndItsRenderer) {
     }
     EXPECT_EQ(Find<LightZLR>("Sample")->LightType, LightZLR::LightZLRType::OutsideLightPointLight);
     EXPECT_NEAR(renderer->SharedMaterial()->GetFloat("_S"), 0.5f, 0.03f);
+}
+
+TEST_F(TestScripts, ACurveWithoutADurationStaysAtItsPhaseZero) {
+    // The curve begins before 0, so that its value at 0 is not that of its first key, where a phase of NaN lands.
+    Load(R"({"assets": {"Trial": {"type": "Material", "shader": "Shaders/Lit"}}, "objects": [
+        {"name": "Sample", "components": {"MeshRenderer": {"materials": "Trial"},
+            "TestSc": {"m": "Trial", "crv": [[-1, 0], [1, 1]], "durat": 0}}}]})");
+    RunFrames(3);
+    EXPECT_EQ(Find<MeshRenderer>("Sample")->SharedMaterial()->GetFloat("_S"), 0.5f);
+}
+
+TEST_F(TestScripts, ASoundThatDoesNotLoadIsReportedAndTheOtherArrives) {
+    AddFile("Low.wav", ToneFile(1));
+    TempFolder working;
+    working.Put("Test_L.wav", ToneFile(0.5f));
+    working.Put("TestHL_S.wav", "no sound at all");
+    {
+        // The loader looks in the working folder.
+        struct Within {
+            std::filesystem::path before = std::filesystem::current_path();
+            ~Within() { std::filesystem::current_path(before); }
+        } within;
+        std::filesystem::current_path(working.Path());
+        Load(R"([{"name": "Part", "components": {"AudibleObject": {"LoopClip": "Low.wav"},
+                                                 "DynamicAudioLoader": {"ao": "."}}}])");
+        RunFrames(3);
+    }
+    EXPECT_EQ(Find<AudioSource>("Part")->Clip()->Name(), "Test_L");
+    ExpectError("(DynamicAudioLoader)");
 }
 
 TEST_F(TestScripts, PushABodyOnlyWhileAsked) {

@@ -1,8 +1,13 @@
 #include "KVT/Zelph/Debugging/Logging.h"
 
+#include "Engine/Content/TypeInfo.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "KVT/Zelph/Core/Cameras/TheZelphPostEffect.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "Support/ChapterTest.h"
 #include "Support/SavingTest.h"
 
 namespace KVT::Zelph::Debugging {
@@ -76,6 +81,22 @@ TEST_F(DebugPanel, FiltersTheLogInAnyCase) {
     Find<InputField>("Inp_FilerLogginText")->SetText("TIDE");
     Press("Btn_FilerLogginText");
     EXPECT_THAT(Find<Text>("Txt_LoggingText")->GetText(), AllOf(HasSubstr("tide"), Not(HasSubstr("lamp"))));
+}
+
+using DebugPanelInAChapter = ChapterTest;
+
+TEST_F(DebugPanelInAChapter, SetsTheDownscalingButNeverToZeroOrLess) {
+    Logging::SetDevelopmentLog(true);
+    RunFrames();
+    Find<Button>("DEBUGUI")->Click();
+    RunFrames();
+    const auto slider = Find<Slider>("Sld_ResDownScaling");
+    TypeOf<Slider>().FindField("minValue")->Set(*slider, Engine::Value(-1.f));
+    const float& downscaling = Core::Managers::CameraManager::Instance()->ZelphPostEffect->MainDownscaling;
+    for (const auto& [value, expected] : {std::pair{2.f, 2.f}, {0.f, 2.f}, {-1.f, 2.f}, {0.5f, 0.5f}}) {
+        slider->SetValue(value);
+        EXPECT_EQ(downscaling, expected) << value;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Engine/Content/Type.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "Support/GraphTest.h"
 
 using namespace Engine;
@@ -82,6 +83,21 @@ TEST_F(CoreNodes, ValueNodesBranch) {
         }
         EXPECT_EQ(fired, expected) << node;
     }
+}
+
+TEST_F(CoreNodes, TheDubbingSelectorAsksTheGroupOfTheLanguage) {
+    LoadGraph(fmt::format(R"({{"on": {{"CZ": {}, "EN": {}}}}})",
+                          Marked(R"("type": "GroupDabbingSelector", "platformEnum": "CZ")", 2),
+                          Marked(R"("type": "GroupDabbingSelector", "platformEnum": "EN")", 2)),
+              R"({"name": "Languages", "components": {"LocalisationManager": {"fontAssets": [
+                  {"languageTitle": "English", "indexForDialogueLocalisations": 1}, {"languageTitle": "Czech"}]}}})");
+    // Before any pack, then with one of each group.
+    std::string fired;
+    for (const std::string pack : {"", "EN", "CZ"}) {
+        if (!pack.empty()) KVT::Zelph::Core::Managers::LocalisationManager::Instance()->LanguagePackLoad(pack);
+        fired += Send("CZ") + Send("EN") + " ";
+    }
+    EXPECT_EQ(fired, "22 21 12 ");
 }
 
 TEST_F(CoreNodes, RandomNodesReachEveryOutput) {

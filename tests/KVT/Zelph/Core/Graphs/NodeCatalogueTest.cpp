@@ -1,11 +1,17 @@
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Text.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/UI/ControlAnimator.h"
 #include "Support/ChapterTest.h"
+#include "Support/Profiled.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -62,6 +68,47 @@ TEST_F(NodeCatalogue, SlowEveryKindSurvivesMissingTargetsADurationAndBeingCancel
             EXPECT_THAT(errors, testing::IsEmpty());
         }
     }
+}
+
+TEST_F(NodeCatalogue, TheTutorialThePowersAndTheRatingKindsReachTheirManagers) {
+    const auto tutorialShown = [&] {
+        RunSeconds(1);
+        return Find<UI::ControlAnimator>("TutorialText")->panelInOpenedState();
+    };
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {R"("Tutorial", "tutorialItem": "TUTORIAL_LOOK")",
+         [&] { return tutorialShown() && Find<Text>("TutorialText/Text")->GetText() == "Drag to look around."; }},
+        {R"("Tutorial", "operation": "Hide")", [&] { return !tutorialShown(); }},
+        {R"("PowerPortalSuccessParticle")",
+         [] {
+             const auto burst = SceneObject::FindAnywhere<ParticleSystem>();
+             const Vec3 eye = Managers::CameraManager::Instance()->GameCamera()->GetTransform().Position();
+             return burst && Distance(burst->GetTransform().Position(), eye - Vec3::Up) < 1e-4f;
+         }},
+        {R"("ShowRating")",
+         [&] {
+             return SceneObject::FindNamed("Dialog") &&
+                    Find<Text>("Dialog/Box/Message")->GetText() == "A rating helps others find the island.";
+         }},
+    };
+    for (const auto& [node, hadEffect] : cases) {
+        EXPECT_EQ(RunSteps(Marked(R"("type": )" + node)), "1") << node;
+        EXPECT_TRUE(hadEffect()) << node;
+    }
+}
+
+TEST_F(NodeCatalogue, ARemarkAndANewItemWaitForAPressExceptInTheLoadPhase) {
+    const std::string steps = fmt::format(R"([{{"type": "QTX", "QTXItem": "COMMON_YES"}}, {},
+        {{"type": "Inventory", "inventoryObject": {{"type": "InventoryObject", "InventoryObjectLocalisationKey": "COMMON_BACK",
+          "InitStageID": "Key", "InventorySlotTexture": "Items/Pictures/KeyBow.png"}}}}, {}])",
+                                          Mark("remark"), Mark("item"));
+    OpenWithProfile(*this, "Gallery");
+    AddGraph("Chapter/Load", R"({"on": {"LOAD_GAME": )" + steps + "}}");
+    RunFrames(3);
+    EXPECT_EQ(TakeTrail(), "remark item");
+    RunSteps(steps);
+    RunFrames(3);
+    EXPECT_EQ(TakeTrail(), "") << "later they wait";
 }
 
 /// "InventoryObject" of "Engine::Ref<KVT::Zelph::InventoryObject>".

@@ -188,6 +188,23 @@ TEST_F(StageMachine, NodesAskWhereThePlayerIsAndHasBeen) {
     EXPECT_EQ(RunSteps(Marked(R"("type": "SetStage", "stageControlID": "Vault")")), "1");
 }
 
+TEST_F(StageMachine, AGraphStartsTheRunningMoveAfreshFromWhereTheStagesNowAre) {
+    const Vec3 moved{5, 0, 2};
+    for (const bool refresh : {false, true}) {
+        Stages().SetNewStage(Stage("Desk"));
+        RunSeconds(0.5f);
+        Find("Stages/Desk")->GetTransform().SetPosition(moved);
+        RunSteps(fmt::format(R"({{"type": "StageManagerUtility", "refreshCurrentTransitionModule": {}}})", refresh));
+        RunSeconds(0.75f);
+        EXPECT_EQ(Stages().InTransition(), refresh);
+        Arrive();
+        const Vec3 eye = CameraManager::Instance()->GameCamera()->GetTransform().Position();
+        EXPECT_EQ(Distance(eye, moved) < 1e-3f, refresh) << eye.x;
+        GoTo("Hall");
+        Find("Stages/Desk")->GetTransform().SetPosition({3, 0, 2});
+    }
+}
+
 TEST_F(StageMachine, AGraphEntersTheLastVisitedStageOrElseTheFirst) {
     GoTo("Desk");
     for (const auto& [stored, entered] : {std::pair{"", "Hall"}, {"Desk", "Desk"}}) {
