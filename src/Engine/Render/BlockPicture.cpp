@@ -80,9 +80,10 @@ BlockPicture BlockPicture::Decode(std::string_view file) {
     if (std::min(picture.width, picture.height) < 1 || std::max(picture.width, picture.height) > LargestSide) {
         FailDecoding("bad size");
     }
-    const int fullChain = std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height)));
-    picture.levels = (Word(file, 8) & MipCountGiven) ? std::max<int>(Word(file, 28), 1) : 1;
-    if (picture.levels != 1 && picture.levels != fullChain) FailDecoding("neither one size nor all");
+    const auto fullChain = std::bit_width(static_cast<uint32_t>(std::max(picture.width, picture.height)));
+    const uint32_t levels = (Word(file, 8) & MipCountGiven) ? std::max<uint32_t>(Word(file, 28), 1) : 1;
+    if (levels != 1 && levels != fullChain) FailDecoding("neither one size nor all");
+    picture.levels = static_cast<int>(levels);
 
     size_t offset = HeaderSize;
     for (int level = 0, width = picture.width, height = picture.height; level < picture.levels; ++level) {

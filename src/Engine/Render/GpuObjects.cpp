@@ -53,7 +53,8 @@ bool SamplesBlocks() {
 /// The sizes that the texture holds, but the largest ones dropped and, without mipmaps, the smaller ones too; the
 /// driver makes none of them.
 void UploadBlocks(const Texture::Shape& shape, const std::vector<uint8_t>& blocks, int dropped, bool mipmaps) {
-    const int levels = shape.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(shape.width, shape.height))) : 1;
+    const auto largest = static_cast<unsigned>(std::max(shape.width, shape.height));
+    const int levels = shape.mipmaps ? static_cast<int>(std::bit_width(largest)) : 1;
     const int uploaded = mipmaps ? levels : std::min(dropped, levels - 1) + 1;
     dropped = std::min(dropped, levels - 1);
     size_t offset = 0;
