@@ -77,6 +77,8 @@ std::string Dds(int side, int levels, const std::string& blocks, std::string_vie
            std::string(16, '\0') + blocks;
 }
 
+constexpr uint16_t Yellow565 = 0xffe0, Blue565 = 0x001f;
+
 /// Its four lines from the top, two bits a pixel from the left, pick the first colour, the second or a mix of them.
 std::string Block(uint16_t first, uint16_t second, uint32_t lines = 0) {
     return Word(first | second << 16) + Word(lines);
@@ -111,37 +113,26 @@ TEST_F(Render, PrimitivesAreSeenFromOutside) {
     }
 }
 
-TEST_F(Render, PicturesKeepTheirWayUpThroughPng) {
-    Picture corner = Picture::Filled(8, 8, Color::Blue);
-    for (int i = 0; i < 16; ++i) corner.Set(i % 4, 4 + i / 4, Color::Yellow);
-    AddFile("Corner.png", corner.ToPng());
-    Stage(Shape("Wall", "Plain", {0, 0, 0.5f}));
-    MaterialOf("Wall").SetTexture("_MainTex", LoadMedia<Texture>("Corner"));
-    const Picture picture = Screen::Capture();
-    EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), Shows(Color::Yellow));
-    EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue));
-    EXPECT_EQ(LoadMedia<Texture>("Corner")->Read().rgba, corner.rgba);
-}
-
-TEST_F(Render, BlocksKeepTheirWayUpAndTheirSmallerSizes) {
-    constexpr uint16_t Yellow = 0xffe0, Blue = 0x001f;
-    const std::string blue = Block(Blue, Blue);
-    AddFile("Corner.dds", Dds(8, 4, Block(Yellow, Blue, 0x55) + blue + blue + blue + blue + blue + blue));
+TEST_F(Render, PicturesKeepTheirWayUp) {
+    // Yellow in the top left quarter, but for its top line, on blue.
     Picture corner = Picture::Filled(8, 8, Color::Blue);
     for (int i = 0; i < 12; ++i) corner.Set(i % 4, 4 + i / 4, Color::Yellow);
-    Stage(Shape("Wall", "Plain", {0, 0, 0.5f}));
-    MaterialOf("Wall").SetTexture("_MainTex", LoadMedia<Texture>("Corner"));
-    const Picture picture = Screen::Capture();
-    EXPECT_THAT(PixelAt(picture, 0.25f, 0.7f), Shows(Color::Yellow));
-    EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue));
-    EXPECT_EQ(LoadMedia<Texture>("Corner")->Read().rgba, corner.rgba);
-    MaterialOf("Wall").SetVector("_MainTex_ST", {64, 64, 0, 0});
-    EXPECT_THAT(Middle(), Shows(Color::Blue)) << "drawn small, from its smallest sizes";
+    const std::string blue = Block(Blue565, Blue565);
+    AddFile("Corner.png", corner.ToPng());
+    AddFile("Corner.dds", Dds(8, 4, Block(Yellow565, Blue565, 0x55) + blue + blue + blue + blue + blue + blue));
+    for (const char* file : {"Corner.png", "Corner.dds"}) {
+        Stage(Shape("Wall", "Plain", {0, 0, 0.5f}));
+        MaterialOf("Wall").SetTexture("_MainTex", LoadMedia<Texture>(file));
+        const Picture picture = Screen::Capture();
+        EXPECT_THAT(PixelAt(picture, 0.25f, 0.7f), Shows(Color::Yellow)) << file;
+        EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue)) << file;
+        EXPECT_EQ(LoadMedia<Texture>(file)->Read().rgba, corner.rgba) << file;
+    }
 }
 
 TEST_F(Render, ASamplerWithoutMipmapsLeavesTheSmallerSizesOut) {
-    constexpr uint16_t Yellow = 0xffe0, Blue = 0x001f;
-    const std::string yellow = Block(Yellow, Yellow), blue = Block(Blue, Blue);
+    // Yellow at the full size, blue at every smaller one.
+    const std::string yellow = Block(Yellow565, Yellow565), blue = Block(Blue565, Blue565);
     for (const char* file : {"Sizes.dds", "SameSizes.dds"}) {
         AddFile(file, Dds(8, 4, yellow + yellow + yellow + yellow + blue + blue + blue));
     }

@@ -96,7 +96,8 @@ constexpr Attributes::GUIType ControlFor() {
     return std::ranges::range<M> ? Control::List : Control::Object;
 }
 
-/// The base of the kind T. `Base` can be a class that holds what several kinds share.
+/// The base of the kind T. `Base` can be a class that holds what several kinds share; its fields, if it has any, it
+/// writes into each of their tables, ahead of their own, by `template <class Kind> static void SharedFields(Kind&)`.
 template <class T, class Base = BaseLogicNode>
 class NodeKind : public Base {
 protected:
@@ -105,7 +106,10 @@ protected:
     /// Writes the kind's field table and its editor data in one go.
     class Kind {
     public:
-        Kind(Engine::Type<T>& type, Attributes::LogicNodeAttribute editor) : type(type) { info.editor = editor; }
+        Kind(Engine::Type<T>& type, Attributes::LogicNodeAttribute editor) : type(type) {
+            info.editor = editor;
+            if constexpr (requires { Base::SharedFields(*this); }) Base::SharedFields(*this);
+        }
 
         /// One unless said.
         Kind& Outputs(int count) {

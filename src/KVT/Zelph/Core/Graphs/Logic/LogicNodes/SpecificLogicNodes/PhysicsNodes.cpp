@@ -12,23 +12,23 @@ using namespace InputControl;
 namespace {
 
 class BodySetter : public BaseLogicNode {
-protected:
+public:
     template <class Kind>
-    static Kind& WithSettings(Kind&& kind) {
-        using Self = BodySetter;
-        return kind.Field("isKinematic", &Self::isKinematic)
-            .Field("setAngularDrag", &Self::setAngularDrag)
-            .Field("angularDrag", &Self::angularDrag)
-            .Field("setMass", &Self::setMass)
-            .Field("mass", &Self::mass)
-            .Field("setDrag", &Self::setDrag)
-            .Field("drag", &Self::drag)
-            .Field("useGravity", &Self::useGravity)
-            .Field("gravity", &Self::gravity)
-            .Field("useFreezeConstraints", &Self::useFreezeConstraints)
-            .Field("freezeConstraints", &Self::freezeConstraints);
+    static void SharedFields(Kind& kind) {
+        kind.Field("isKinematic", &BodySetter::isKinematic)
+            .Field("setAngularDrag", &BodySetter::setAngularDrag)
+            .Field("angularDrag", &BodySetter::angularDrag)
+            .Field("setMass", &BodySetter::setMass)
+            .Field("mass", &BodySetter::mass)
+            .Field("setDrag", &BodySetter::setDrag)
+            .Field("drag", &BodySetter::drag)
+            .Field("useGravity", &BodySetter::useGravity)
+            .Field("gravity", &BodySetter::gravity)
+            .Field("useFreezeConstraints", &BodySetter::useFreezeConstraints)
+            .Field("freezeConstraints", &BodySetter::freezeConstraints);
     }
 
+protected:
     void Apply(Rigidbody& body) const {
         body.SetKinematic(isKinematic);
         if (setAngularDrag) body.SetAngularDrag(angularDrag);
@@ -52,17 +52,17 @@ protected:
 };
 
 class BodyPusher : public BaseLogicNode {
+public:
+    template <class Kind>
+    static void SharedFields(Kind& kind) {
+        kind.Field("rigidBodyID", &BodyPusher::rigidBodyID)
+            .Field("rotationVector", &BodyPusher::rotationVector)
+            .Field("directionSign", &BodyPusher::directionSign)
+            .Field("power", &BodyPusher::power);
+    }
+
 protected:
     enum class Direction { Forward = 1, Back = -1 };
-
-    template <class Kind>
-    static Kind& WithPush(Kind&& kind) {
-        using Self = BodyPusher;
-        return kind.Field("rigidBodyID", &Self::rigidBodyID)
-            .Field("rotationVector", &Self::rotationVector)
-            .Field("directionSign", &Self::directionSign)
-            .Field("power", &Self::power);
-    }
 
     Vec3 PushOn(const Rigidbody& body) const {
         return getRotatingVector(body.GetTransform(), rotationVector) * (power * static_cast<float>(directionSign));
@@ -129,8 +129,8 @@ ENGINE_TYPE(HingeJointComponent, BaseLogicNode);
 class RigidBodyy : public NodeKind<RigidBodyy, BodySetter> {
 public:
     static void Describe(Type<Self>& type) {
-        WithSettings(Kind(type, {"RigidBodyy", Categories::Physics})
-                         .About("Sets whether a body is kinematic, and any of its other settings."))
+        Kind(type, {"RigidBodyy", Categories::Physics})
+            .About("Sets whether a body is kinematic, and any of its other settings.")
             .Field("moveToThisObject", &Self::moveToThisObject);
     }
 
@@ -147,8 +147,8 @@ ENGINE_TYPE(RigidBodyy, BaseLogicNode);
 class RigidBodyyMultiple : public NodeKind<RigidBodyyMultiple, BodySetter> {
 public:
     static void Describe(Type<Self>& type) {
-        WithSettings(Kind(type, {"RigidBodyyMultiple", Categories::Physics})
-                         .About("Sets whether bodies are kinematic, and any of their other settings."))
+        Kind(type, {"RigidBodyyMultiple", Categories::Physics})
+            .About("Sets whether bodies are kinematic, and any of their other settings.")
             .Field("listOfIDObjects", &Self::listOfIDObjects);
     }
 
@@ -165,8 +165,8 @@ ENGINE_TYPE(RigidBodyyMultiple, BaseLogicNode);
 class AddForce : public NodeKind<AddForce, BodyPusher> {
 public:
     static void Describe(Type<Self>& type) {
-        WithPush(Kind(type, {"AddForce", Categories::Physics})
-                     .About("Pushes a body along one of its own axes for one fixed step."));
+        Kind(type, {"AddForce", Categories::Physics})
+            .About("Pushes a body along one of its own axes for one fixed step.");
     }
 
 private:
@@ -180,8 +180,8 @@ ENGINE_TYPE(AddForce, BaseLogicNode);
 class AddTorque : public NodeKind<AddTorque, BodyPusher> {
 public:
     static void Describe(Type<Self>& type) {
-        WithPush(Kind(type, {"AddTorque", Categories::Physics})
-                     .About("Twists a body about one of its own axes for one fixed step."))
+        Kind(type, {"AddTorque", Categories::Physics})
+            .About("Twists a body about one of its own axes for one fixed step.")
             .Field("isActionObject", &Self::isActionObject);
     }
 

@@ -81,11 +81,10 @@ public:
         useValForSecond = useValForSecond.value_or(!secondValNode);
     }
 
-protected:
     template <class Kind>
-    static Kind& AddOperands(Kind&& kind) {
+    static void SharedFields(Kind& kind) {
         using Self = BinaryValueNode;
-        return kind.Field("useValForFirst", &Self::useValForFirst, {.FieldName = "Use Val", .ID = 1})
+        kind.Field("useValForFirst", &Self::useValForFirst, {.FieldName = "Use Val", .ID = 1})
             .Field("firstVal", &Self::firstVal, {.FieldName = "FirstVal:", .DepedencyAND = 1})
             .Field("firstValNode", &Self::firstValNode, {.FieldName = "Node", .DepedencyANDNeg = 1})
             .Field("useValForSecond", &Self::useValForSecond, {.FieldName = "Use Val", .ID = 2})
@@ -93,6 +92,7 @@ protected:
             .Field("secondValNode", &Self::secondValNode, {.FieldName = "Node", .DepedencyANDNeg = 2});
     }
 
+protected:
     float First() const { return useValForFirst.value_or(true) ? firstVal : ValueOrZero(firstValNode); }
     float Second() const { return useValForSecond.value_or(true) ? secondVal : ValueOrZero(secondValNode); }
 
@@ -110,7 +110,7 @@ public:
     enum class ArithmeticOperationEnum { Addition, Subtraction, Multiplication, Division };
 
     static void Describe(Type<Self>& type) {
-        AddOperands(Kind(type, {"Value Node - Arithmetic", Values, 200, 250, 184, 133, 72}))
+        Kind(type, {"Value Node - Arithmetic", Values, 200, 250, 184, 133, 72})
             .About("Computes with two operands and stores the result; 0 for a division by zero.")
             .Help({.description = "Description: Vykona aritmeticku operaciu na prvej a druhej hodnote.",
                    .note = "NOTE:Pri deleni nulou je vysledok vzdy 0. Ak je hodnota NULL(Nevybrany ziadnu value node) "
@@ -147,7 +147,7 @@ ENGINE_TYPE(ValueNodeArithmetic, BaseLogicNode);
 class ValueNodeCompare : public NodeKind<ValueNodeCompare, BinaryValueNode> {
 public:
     static void Describe(Type<Self>& type) {
-        AddOperands(Kind(type, {"Value Node - Compare", Values, 182, 250, 184, 133, 72}))
+        Kind(type, {"Value Node - Compare", Values, 182, 250, 184, 133, 72})
             .Outputs(2)
             .About("Fires 1 when the first operand compares so with the second, else 2.")
             .Help({.description = "Description: Porovna dve hodnoty.",
