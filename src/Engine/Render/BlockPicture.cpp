@@ -67,6 +67,10 @@ size_t BlockPicture::LevelBytes(int width, int height) {
     return BlockSize * BlocksAcross(width) * BlocksAcross(height);
 }
 
+int BlockPicture::FullChain(int width, int height) {
+    return static_cast<int>(std::bit_width(static_cast<uint32_t>(std::max(width, height))));
+}
+
 BlockPicture BlockPicture::Decode(std::string_view file) {
     if (file.size() < HeaderSize || file.substr(0, 4) != "DDS " || Word(file, 4) != HeaderSize - 4) {
         FailDecoding("bad header");
@@ -80,9 +84,10 @@ BlockPicture BlockPicture::Decode(std::string_view file) {
     if (std::min(picture.width, picture.height) < 1 || std::max(picture.width, picture.height) > LargestSide) {
         FailDecoding("bad size");
     }
-    const auto fullChain = std::bit_width(static_cast<uint32_t>(std::max(picture.width, picture.height)));
     const uint32_t levels = (Word(file, 8) & MipCountGiven) ? std::max<uint32_t>(Word(file, 28), 1) : 1;
-    if (levels != 1 && levels != fullChain) FailDecoding("neither one size nor all");
+    if (levels != 1 && levels != static_cast<uint32_t>(FullChain(picture.width, picture.height))) {
+        FailDecoding("neither one size nor all");
+    }
     picture.levels = static_cast<int>(levels);
 
     size_t offset = HeaderSize;
@@ -100,7 +105,7 @@ BlockPicture BlockPicture::Decode(std::string_view file) {
     return picture;
 }
 
-Picture BlockPicture::Unpacked() const {
+Picture BlockPicture::Unpack(int width, int height, std::span<const uint8_t> blocks) {
     Picture picture = Picture::Filled(width, height, Color::Black);
     const int across = BlocksAcross(width);
     for (int row = 0; row < BlocksAcross(height); ++row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,11 @@ struct BlockPicture {
     /// Reads a DDS file of DXT1 blocks. Throws when it is damaged or holds anything else.
     static BlockPicture Decode(std::string_view file);
     static size_t LevelBytes(int width, int height);
+    /// Of a picture that has every size down to 1 x 1.
+    static int FullChain(int width, int height);
 
-    /// The full size as pixels.
-    Picture Unpacked() const;
+    /// The full size, the first of the blocks, as pixels.
+    static Picture Unpack(int width, int height, std::span<const uint8_t> blocks);
 };
 
 }  // namespace Engine

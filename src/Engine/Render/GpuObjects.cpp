@@ -5,7 +5,6 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
-#include <bit>
 #include <string_view>
 
 #include "Engine/Core/Log.h"
@@ -53,8 +52,7 @@ bool SamplesBlocks() {
 /// The sizes that the texture holds, but the largest ones dropped and, without mipmaps, the smaller ones too; the
 /// driver makes none of them.
 void UploadBlocks(const Texture::Shape& shape, const std::vector<uint8_t>& blocks, int dropped, bool mipmaps) {
-    const auto largest = static_cast<unsigned>(std::max(shape.width, shape.height));
-    const int levels = shape.mipmaps ? static_cast<int>(std::bit_width(largest)) : 1;
+    const int levels = shape.mipmaps ? BlockPicture::FullChain(shape.width, shape.height) : 1;
     const int uploaded = mipmaps ? levels : std::min(dropped, levels - 1) + 1;
     dropped = std::min(dropped, levels - 1);
     size_t offset = 0;

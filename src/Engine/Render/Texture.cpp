@@ -79,7 +79,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const uin
 Picture Texture::Read() const {
     const int height = shape.height * shape.depth;
     if (shape.format == Format::Rgba) return {shape.width, height, Pixels()};
-    if (shape.format == Format::Dxt1) return BlockPicture{shape.width, shape.height, 1, Pixels()}.Unpacked();
+    if (shape.format == Format::Dxt1) return BlockPicture::Unpack(shape.width, shape.height, Pixels());
     Picture picture = Picture::Filled(shape.width, height, Color::Black);
     for (size_t i = 0; i < pixels.size(); ++i) picture.rgba[4 * i] = pixels[i];
     return picture;
