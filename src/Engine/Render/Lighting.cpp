@@ -92,7 +92,7 @@ std::vector<float> SceneLighting::ProbeCoefficients() const {
 }
 
 void SceneLighting::SetProbeCoefficients(const std::vector<float>& coefficients) {
-    if (coefficients.size() < probes.size() * LightProbe::CoefficientCount) {
+    if (coefficients.size() < ProbeCoefficientCount()) {
         throw std::invalid_argument("there are too few coefficients for the scene's light probes");
     }
     const float* next = coefficients.data();

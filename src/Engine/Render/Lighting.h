@@ -34,6 +34,7 @@ public:
 
     /// Those of all probes, one after another.
     std::vector<float> ProbeCoefficients() const;
+    size_t ProbeCoefficientCount() const { return probes.size() * LightProbe::CoefficientCount; }
     /// Throws unless there are enough for every probe.
     void SetProbeCoefficients(const std::vector<float>& coefficients);
 

@@ -127,14 +127,17 @@ ENGINE_TYPE(LightZLRAnimateParams, BaseLogicNode);
 /// Adds the fields that name a material by its renderer.
 template <class Base>
 class OnRenderer : public Base {
-protected:
+public:
+    /// Ahead of those of the base, if it has any.
     template <class Kind>
-    static Kind& WithRenderer(Kind& kind) {
-        return kind.Field("objectIDWithRenderer", &OnRenderer::objectIDWithRenderer)
+    static void SharedFields(Kind& kind) {
+        kind.Field("objectIDWithRenderer", &OnRenderer::objectIDWithRenderer)
             .Field("materialIndex", &OnRenderer::materialIndex)
             .Field("useSharedMaterial", &OnRenderer::useSharedMaterial);
+        if constexpr (requires { Base::SharedFields(kind); }) Base::SharedFields(kind);
     }
 
+protected:
     Ref<Material> FindMaterial() const {
         const auto renderer = ComponentOf<Renderer>(objectIDWithRenderer);
         if (!renderer) return {};
@@ -176,9 +179,10 @@ class CurvedPropertyNode : public PropertyNode {
 protected:
     CurvedPropertyNode() { propertyName = std::is_same_v<T, Color> ? "_Color" : "_Float"; }
 
+public:
     template <class Kind>
-    static Kind& WithProperty(Kind& kind) {
-        return kind.Field("finalValue", &CurvedPropertyNode::finalValue)
+    static void SharedFields(Kind& kind) {
+        kind.Field("finalValue", &CurvedPropertyNode::finalValue)
             .Field("phaseCurve", &CurvedPropertyNode::phaseCurve)
             .Field("propertyName", &CurvedPropertyNode::propertyName)
             .Field("atEndSetFinalValues", &CurvedPropertyNode::atEndSetFinalValues);
@@ -199,9 +203,9 @@ private:
 class MaterialNotRendSetColor : public NodeKind<MaterialNotRendSetColor, CurvedPropertyNode<Color>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithProperty(Kind(type, {"MaterialNotRendSetColor", Categories::Renderer})
-                         .About("Blends a colour of a material asset.")
-                         .Field("mat", &Self::mat));
+        Kind(type, {"MaterialNotRendSetColor", Categories::Renderer})
+            .About("Blends a colour of a material asset.")
+            .Field("mat", &Self::mat);
     }
 
 private:
@@ -214,8 +218,7 @@ ENGINE_TYPE(MaterialNotRendSetColor, BaseLogicNode);
 class MaterialSetColor : public NodeKind<MaterialSetColor, OnRenderer<CurvedPropertyNode<Color>>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithProperty(WithRenderer(
-            Kind(type, {"MaterialSetColor", Categories::Renderer}).About("Blends a colour of a renderer's material.")));
+        Kind(type, {"MaterialSetColor", Categories::Renderer}).About("Blends a colour of a renderer's material.");
     }
 };
 ENGINE_TYPE(MaterialSetColor, BaseLogicNode);
@@ -223,8 +226,7 @@ ENGINE_TYPE(MaterialSetColor, BaseLogicNode);
 class MaterialSetFloat : public NodeKind<MaterialSetFloat, OnRenderer<CurvedPropertyNode<float>>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithProperty(WithRenderer(
-            Kind(type, {"MaterialSetFloat", Categories::Renderer}).About("Blends a number of a renderer's material.")));
+        Kind(type, {"MaterialSetFloat", Categories::Renderer}).About("Blends a number of a renderer's material.");
     }
 };
 ENGINE_TYPE(MaterialSetFloat, BaseLogicNode);
@@ -234,9 +236,8 @@ public:
     MaterialSetVector4Complex() { propertyName = "_Vec4"; }
 
     static void Describe(Type<Self>& type) {
-        WithRenderer(
-            Kind(type, {"MaterialSetVector4Complex", Categories::Renderer})
-                .About("Blends the used components of a vector of a renderer's material, each by its own curve."))
+        Kind(type, {"MaterialSetVector4Complex", Categories::Renderer})
+            .About("Blends the used components of a vector of a renderer's material, each by its own curve.")
             .Field("finValX", &Self::finValX)
             .Field("finValY", &Self::finValY)
             .Field("finValZ", &Self::finValZ)
@@ -271,8 +272,8 @@ ENGINE_TYPE(MaterialSetVector4Complex, BaseLogicNode);
 class MaterialSetRenderQueue : public NodeKind<MaterialSetRenderQueue, OnRenderer<BaseLogicNode>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithRenderer(Kind(type, {"MaterialSetRenderQueue", Categories::Renderer})
-                         .About("Moves a renderer's material to another queue."))
+        Kind(type, {"MaterialSetRenderQueue", Categories::Renderer})
+            .About("Moves a renderer's material to another queue.")
             .Field("renderQueue", &Self::renderQueue);
     }
 
@@ -289,8 +290,8 @@ ENGINE_TYPE(MaterialSetRenderQueue, BaseLogicNode);
 class MaterialSetTexture : public NodeKind<MaterialSetTexture, OnRenderer<BaseLogicNode>> {
 public:
     static void Describe(Type<Self>& type) {
-        WithRenderer(Kind(type, {"MaterialSetTexture", Categories::Renderer})
-                         .About("Gives a renderer's material another picture."))
+        Kind(type, {"MaterialSetTexture", Categories::Renderer})
+            .About("Gives a renderer's material another picture.")
             .Field("usedTexture", &Self::usedTexture)
             .Field("propertyName", &Self::propertyName)
             .Field("directMaterial", &Self::directMaterial);
@@ -414,7 +415,7 @@ private:
             const Tools::LightMappingInfo& phase = *lighInfoHolder->LightMappingInfo;
             lighting->SetLightMaps(phase.LightMaps(), phase.DirMaps());
             // Data baked for fewer probes than the scene has leaves the probes as they are.
-            if (phase.LightProbesCoeficients().size() >= lighting->ProbeCoefficients().size())
+            if (phase.LightProbesCoeficients().size() >= lighting->ProbeCoefficientCount())
                 lighting->SetProbeCoefficients(phase.LightProbesCoeficients());
         }
         for (const auto& [id, active] : lighInfoHolder->PostApplyLightmap) {
