@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <map>
+#include <set>
 #include <vector>
 
 #include "App/Run.h"
@@ -66,7 +66,7 @@ void WholeGame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         World world(BenchOptions());
         Screen::Resize(1280, 720);
-        std::map<std::string, bool> measured;
+        std::set<std::string> measured;
         Heaviest plain, withPortal;
         double playing = 0;
         int64_t frames = 0;
@@ -77,7 +77,7 @@ void WholeGame(benchmark::State& state) {
             const auto powers = PowersManager::Instance(true);
             const bool eyepiece = powers && powers->PowerActive();
             const std::string name = stage->ControledStage->StageName + (eyepiece ? " with the eyepiece" : "");
-            if (!measured.emplace(name, true).second) return;
+            if (!measured.insert(name).second) return;
             (eyepiece ? withPortal : plain).Offer(DrawingRatio(), name);
         };
         ScriptPlayer player("whole-game", DiskFileSystem().Read(PlaythroughScript()), [&] {
