@@ -81,7 +81,11 @@ void BackupManager::loadBackup(const std::string& backup, Ref<Animator> selectPr
     const bool restored =
         StorageManager::Attempt([&] { copy(backup, ProfileManager::Instance()->getRootProfilesPath("")); });
     const auto cloud = CloudManager::Instance(true);
-    restored&& cloud ? cloud->ResetCloudForDevice() : loadProfileSelectPanel();
+    if (restored && cloud) {
+        cloud->ResetCloudForDevice();
+    } else {
+        loadProfileSelectPanel();
+    }
 }
 
 void BackupManager::loadProfileSelectPanel() {
