@@ -18,33 +18,29 @@ void SendTo(const Ref<SceneObject>& object, Component& from, const std::string& 
         receiver->OnReceiveSignal(from, signal, false);
 }
 
-/// Tells a component, such as a puzzle, of entries and exits, under the signal's name or else its object's.
-class ZoneSignalSender : public Behaviour {
-public:
-    static void Describe(Type<ZoneSignalSender>& type) {
-        type.Field("IReceiveSignalHandler", &ZoneSignalSender::receiverObject)
-            .Field("eventName", &ZoneSignalSender::eventName);
-    }
-
-protected:
-    void Send(ZoneOperation operation) {
-        if (const auto receiver = receiverObject ? receiverObject->Get<IReceiveSignalHandlerOnZone>() : nullptr) {
-            receiver->OnReceiveSignalZone(*this, operation, eventName.empty() ? Name() : eventName, false);
-        }
-    }
-
-private:
-    Ref<SceneObject> receiverObject;
-    std::string eventName;
-};
-ENGINE_TYPE(ZoneSignalSender, Behaviour);
-
 }  // namespace
 
 ENGINE_TYPE(AbstractSendSignal, Behaviour);
 ENGINE_TYPE(SendSignalOnClick, AbstractSendSignal);
 ENGINE_TYPE(SendSignalOnClickDownToReceiveSignal, Behaviour);
 ENGINE_TYPE(SendSignalOnDoubleClickToReceiveSignal, DoubleClickHandler);
+ENGINE_TYPE(ZoneSignalSender, Behaviour);
+ENGINE_TYPE(SendSignalOnTriggerCollider, ZoneSignalSender);
+
+void ZoneSignalSender::Describe(Type<ZoneSignalSender>& type) {
+    type.Field("IReceiveSignalHandler", &ZoneSignalSender::receiverObject)
+        .Field("eventName", &ZoneSignalSender::eventName);
+}
+
+void ZoneSignalSender::Send(ZoneOperation operation) {
+    if (const auto receiver = receiverObject ? receiverObject->Get<IReceiveSignalHandlerOnZone>() : nullptr) {
+        receiver->OnReceiveSignalZone(*this, operation, eventName.empty() ? Name() : eventName, false);
+    }
+}
+
+void SendSignalOnTriggerCollider::Describe(Type<SendSignalOnTriggerCollider>& type) {
+    type.Field("reactOnColliders", &SendSignalOnTriggerCollider::reactOnColliders);
+}
 
 void AbstractSendSignal::Describe(Type<AbstractSendSignal>& type) {
     type.Field("sendToCurrentStage", &AbstractSendSignal::sendToCurrentStage)
@@ -119,24 +115,9 @@ class SendSignalOnTriggerZoneEnterToReceiveSignal : public ZoneSignalSender, pub
 };
 ENGINE_TYPE(SendSignalOnTriggerZoneEnterToReceiveSignal, ZoneSignalSender);
 
-/// Tells of the colliders that enter and leave the trigger on its object.
-class SendSignalOnTriggerCollider : public ZoneSignalSender, public ITriggerListener {
-public:
-    static void Describe(Type<SendSignalOnTriggerCollider>& type) {
-        type.Field("reactOnColliders", &SendSignalOnTriggerCollider::reactOnColliders);
-    }
-
-private:
-    void OnTriggerEnter(Collider& other) override { React(other, ZoneOperation::EnterZone); }
-    void OnTriggerExit(Collider& other) override { React(other, ZoneOperation::LeaveZone); }
-
-    void React(const Collider& other, ZoneOperation operation) {
-        if (reactOnColliders.empty() || std::count(reactOnColliders.begin(), reactOnColliders.end(), &other))
-            Send(operation);
-    }
-
-    std::vector<Ref<Collider>> reactOnColliders;  ///< Empty for all.
-};
-ENGINE_TYPE(SendSignalOnTriggerCollider, ZoneSignalSender);
+void SendSignalOnTriggerCollider::React(const Collider& other, ZoneOperation operation) {
+    if (reactOnColliders.empty() || std::count(reactOnColliders.begin(), reactOnColliders.end(), &other))
+        Send(operation);
+}
 
 }  // namespace KVT::Zelph::Core::InputControl

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Input/PointerHandlers.h"
+#include "Engine/Physics/Contacts.h"
 #include "KVT/Zelph/Core/InputControl/DoubleClickHandler.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
 
@@ -58,6 +60,32 @@ public:
 
     Engine::Ref<Engine::SceneObject> IReceiveSignalHandler;  ///< The receiver's object.
     std::string eventName;
+};
+
+/// Tells a component, such as a puzzle, of entries and exits, under the signal's name or else its object's.
+class ZoneSignalSender : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<ZoneSignalSender>& type);
+
+protected:
+    void Send(ZoneOperation operation);
+
+private:
+    Engine::Ref<Engine::SceneObject> receiverObject;
+    std::string eventName;
+};
+
+/// Tells of the colliders that enter and leave the trigger on its object.
+class SendSignalOnTriggerCollider : public ZoneSignalSender, public Engine::ITriggerListener {
+public:
+    static void Describe(Engine::Type<SendSignalOnTriggerCollider>& type);
+
+    std::vector<Engine::Ref<Engine::Collider>> reactOnColliders;  ///< Empty for all.
+
+private:
+    void OnTriggerEnter(Engine::Collider& other) override { React(other, ZoneOperation::EnterZone); }
+    void OnTriggerExit(Engine::Collider& other) override { React(other, ZoneOperation::LeaveZone); }
+    void React(const Engine::Collider& other, ZoneOperation operation);
 };
 
 }  // namespace KVT::Zelph::Core::InputControl
