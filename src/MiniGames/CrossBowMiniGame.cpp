@@ -1,0 +1,302 @@
+#include "MiniGames/CrossBowMiniGame.h"
+
+#include <algorithm>
+
+#include "Engine/Content/Type.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/Raycast.h"
+#include "KVT/General/Helpers/GeneralMath.h"
+#include "KVT/Zelph/Core/LogicControllerManager.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
+#include "KVT/Zelph/Helpers/Layers.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core;
+using namespace KVT::Zelph::Core::InputControl;
+using KVT::General::Helpers::GeneralMath::WAIT_FOR_END_OF_FRAME;
+using Managers::CustomCoroutinesManager;
+
+ENGINE_TYPE(CrossBowMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
+
+namespace {
+
+/// The layer that rays never hit.
+constexpr int IgnoreRaycastLayer = 2;
+/// How long after the first jug of a pair the second one breaks.
+constexpr float SecondJugDelay = 0.3f;
+
+bool Lists(const std::vector<Ref<Collider>>& colliders, const Collider& collider) {
+    return std::ranges::any_of(colliders, [&](const Ref<Collider>& each) { return each.Get() == &collider; });
+}
+
+}  // namespace
+
+void CrossBowMiniGame::WineJug::Describe(Type<WineJug>& type) {
+    type.Field("hitCollider", &WineJug::hitCollider)
+        .Field("animWig", &WineJug::animWig)
+        .Field("activateTransform", &WineJug::activateTransform)
+        .Field("barelValueNode", &WineJug::barelValueNode);
+}
+
+void CrossBowMiniGame::Describe(Type<CrossBowMiniGame>& type) {
+    using Self = CrossBowMiniGame;
+    type.Field("mainLever", &Self::mainLever)
+        .Field("leverToLoad", &Self::leverToLoad)
+        .Field("crossBowLoaded", &Self::crossBowLoaded)
+        .Field("magazinePlaced", &Self::magazinePlaced)
+        .Field("crossBowVerticalAxis", &Self::crossBowVerticalAxis)
+        .Field("crossBowHorizontalAxis", &Self::crossBowHorizontalAxis)
+        .Field("tmpPoint", &Self::tmpPoint)
+        .Field("zoomPoint", &Self::zoomPoint)
+        .Field("refreshAOLever", &Self::refreshAOLever)
+        .Field("crosbowAnimator", &Self::crosbowAnimator)
+        .Field("waitForNextShotInSeconds", &Self::waitForNextShotInSeconds)
+        .Field("crossbowCounter", &Self::crossbowCounter)
+        .Field("crossbowMagazineHelper", &Self::crossbowMagazineHelper)
+        .Field("arrows", &Self::arrows)
+        .Field("durationCrossbowMagazine", &Self::durationCrossbowMagazine)
+        .Field("phaseCurveCrossBowMagazine", &Self::phaseCurveCrossBowMagazine)
+        .Field("durationCrossbowLock", &Self::durationCrossbowLock)
+        .Field("phaseCurveCrossBowLock", &Self::phaseCurveCrossBowLock)
+        .Field("enviromentHitColliders", &Self::enviromentHitColliders)
+        .Field("shootingSpeedMS", &Self::shootingSpeedMS)
+        .Field("speedCurve", &Self::speedCurve)
+        .Field("destroyTimeArrowSeconds", &Self::destroyTimeArrowSeconds)
+        .Field("prefabArrow", &Self::prefabArrow)
+        .Field("parentArrow", &Self::parentArrow)
+        .Field("offsetCircle", &Self::offsetCircle)
+        .Field("canalNodeGrides", &Self::canalNodeGrides)
+        .Field("bellDrop", &Self::bellDrop)
+        .Field("bell", &Self::bell)
+        .Field("bellRb", &Self::bellRb)
+        .Field("powerBellTorque", &Self::powerBellTorque)
+        .Field("targetDisc", &Self::targetDisc)
+        .Field("wineJugsPresent", &Self::wineJugsPresent)
+        .Field("wineJugs", &Self::wineJugs)
+        .Method("addShotWineJuge", &Self::addShotWineJuge)
+        .Method("setSpoutReady", &Self::setSpoutReady, "enable");
+}
+
+void CrossBowMiniGame::enterMiniGame() {
+    BaseMiniGame::enterMiniGame();
+    mainLever->enabledAllRigidBodyColliders(true);
+    if (const auto cameras = Managers::CameraManager::Instance(true)) {
+        tmpPoint->SetParent(cameras->CameraSourceActualT());
+        tmpPoint->SetLocalPosition(Vec3::Zero);
+        tmpPoint->SetLocalRotation(Quat::Identity);
+        tmpPoint->SetLocalScale(Vec3::One);
+    }
+    enableMiniGame = true;
+    SwitchEnvironment();
+}
+
+void CrossBowMiniGame::exitMiniGame() {
+    BaseMiniGame::exitMiniGame();
+    mainLever->deactivateAO(true, true, true, false);
+    enableMiniGame = false;
+    SwitchEnvironment();
+}
+
+void CrossBowMiniGame::SwitchEnvironment() {
+    // Both ways: the arrows' own targets alone take part in the shooting.
+    for (const Ref<Collider>& collider : enviromentHitColliders) {
+        if (collider) collider->SetEnabled(false);
+    }
+}
+
+void CrossBowMiniGame::LateStep() {
+    if (!enableMiniGame) return;
+    tmpPoint->LookAt(zoomPoint->Position());
+    const Vec3 aim = tmpPoint->EulerAngles();
+    const Vec3 horizontal = crossBowHorizontalAxis->EulerAngles();
+    crossBowHorizontalAxis->SetEulerAngles({horizontal.x, aim.y + 180, horizontal.z});
+    const Vec3 vertical = crossBowVerticalAxis->EulerAngles();
+    crossBowVerticalAxis->SetEulerAngles({vertical.x, vertical.y, offsetCircle - aim.x});
+    // The lever turns with the mount, so it measures its angle from where it now stands.
+    if (refreshAOLever) mainLever->hardInitAO();
+}
+
+void CrossBowMiniGame::addShotWineJuge() {
+    if (countShootedJugs >= static_cast<int>(wineJugsPresent.size())) return;
+    Hide(wineJugsPresent[countShootedJugs]);
+    ++countShootedJugs;
+}
+
+void CrossBowMiniGame::OnEnterTriggerZoneHandlerActionObject(const std::string&, BaseActionObject& currentAO) {
+    if (mainLever.Get() == &currentAO) {
+        const bool loaded = crossBowLoaded && crossBowLoaded->GetValueAsBool();
+        const bool placed = magazinePlaced && magazinePlaced->GetValueAsBool();
+        if (loaded && placed) {
+            StartRoutine(startShooting());
+            return;
+        }
+        mainLever->deactivateAO(false, false, true, false);
+        sendCustomSignal(loaded ? "QTX_NOT_ARROWS" : "QTX_NOT_LOADED");
+    } else if (leverToLoad.Get() == &currentAO) {
+        sendCustomSignal("LOADED_CROSSBOW", true);
+    }
+}
+
+void CrossBowMiniGame::OnExitTriggerZoneHandlerActionObject(const std::string&, BaseActionObject&) {
+    shootCondition = false;
+}
+
+void CrossBowMiniGame::OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject&) {
+    refreshAOLever = false;
+    if (const auto cameras = Managers::CameraManager::Instance(true)) cameras->stopCameraMove();
+}
+
+void CrossBowMiniGame::OnStartSnappingActionObject(bool, BaseActionObject&) {
+    LogicControllerManager::Instance()->LockEverything();
+}
+
+void CrossBowMiniGame::OnEndSnappingActionObject(bool, BaseActionObject&) {
+    refreshAOLever = true;
+    LogicControllerManager::Instance()->UnlockEverything();
+}
+
+Routine CrossBowMiniGame::startShooting() {
+    shootCondition = true;
+    while (shootCondition) {
+        createArrow();
+        if (indexOfArrow == MAX_ARROWS) {
+            if (crosbowAnimator) crosbowAnimator->Play("DuringThird", 0, 0.f);
+            sendCustomSignal("LAST_SHOT");
+            shootCondition = false;
+            mainLever->deactivateAO(false, false, true, false);
+        } else if (crosbowAnimator) {
+            crosbowAnimator->Play("DuringSecond", 0, 0.f);
+        }
+        const auto motions = CustomCoroutinesManager::Instance();
+        if (crossbowMagazineHelper)
+            motions->rotationCustom(crossbowMagazineHelper, durationCrossbowMagazine, phaseCurveCrossBowMagazine, 0, 5,
+                                    0, false, true, false, false);
+        if (crossbowCounter)
+            motions->rotationCustom(crossbowCounter, durationCrossbowLock, phaseCurveCrossBowLock, 0, 45, 0, false,
+                                    true, false, false);
+        if (indexOfArrow - 1 < static_cast<int>(arrows.size())) Hide(arrows[indexOfArrow - 1]);
+        indexOfArrow = indexOfArrow == MAX_ARROWS ? 1 : indexOfArrow + 1;
+        co_await Seconds{waitForNextShotInSeconds};
+    }
+}
+
+void CrossBowMiniGame::createArrow() {
+    const Ref<SceneObject> arrow = Instantiate(prefabArrow, parentArrow);
+    Transform& pose = arrow->GetTransform();
+    pose.SetLocalPosition(Vec3::Zero);
+    pose.SetLocalRotation(Quat::Identity);
+    const Vec3 direction = -pose.Forward();
+    const LayerMask targets = LayerMask::Named(KVT::Zelph::Helpers::Layers::CUSTOM_MINIGAME_LAYER);
+    const auto hit = Raycast({pose.Position(), direction}, targets);
+    if (!hit) {
+        const RoutineHandle flight =
+            StartRoutine(moveArrowHit(arrow, destroyTimeArrowSeconds, destroyTimeArrowSeconds * shootingSpeedMS));
+        StartRoutine(destroyArrow(arrow, flight));
+        return;
+    }
+    const float arrival = hit->distance / shootingSpeedMS;
+    const RoutineHandle flight = StartRoutine(moveArrowHit(arrow, arrival, hit->distance));
+    const Collider& target = *hit->collider;
+
+    if (const size_t jug = JugOf(target); jug < wineJugs.size()) {
+        BreakOnce(jug, arrival, arrow);
+        // The jug behind it breaks a moment later, once this one is out of the way of rays.
+        target.Owner().SetLayer(IgnoreRaycastLayer);
+        const auto behind = Raycast({hit->point, direction}, targets);
+        if (behind && behind->collider) {
+            if (const size_t next = JugOf(*behind->collider); next < wineJugs.size())
+                BreakOnce(next, arrival + SecondJugDelay, arrow);
+        }
+    }
+    if (Lists(canalNodeGrides, target)) {
+        Later(arrival, [this, arrow] {
+            Hide(arrow);
+            sendCustomSignal("CANAL_GRILE_NODE");
+        });
+    }
+    if (Lists(bellDrop, target)) {
+        if (bellRb) {
+            bellRb->SetVelocity(Vec3::Zero);
+            bellRb->SetAngularVelocity(Vec3::Zero);
+        }
+        Later(arrival, [this, arrow] {
+            Hide(arrow);
+            sendCustomSignal("BELL_DROP");
+        });
+    }
+    if (bell.Get() == &target) {
+        Later(arrival, [this, arrow] {
+            if (arrow) arrow->GetTransform().SetParent(bell->GetTransform());
+            if (bellRb) bellRb->AddTorque(bell->GetTransform().Up() * powerBellTorque);
+        });
+    }
+    if (targetDisc.Get() == &target) {
+        const bool spout = spoutIsReady;
+        Later(arrival, [this, arrow, spout] {
+            Hide(arrow);
+            sendCustomSignal("SPOUT_PARTICLE");
+            if (spout) sendCustomSignal("SPOUT");
+        });
+    }
+    StartRoutine(destroyArrow(arrow, flight));
+}
+
+size_t CrossBowMiniGame::JugOf(const Collider& collider) const {
+    const auto jug =
+        std::ranges::find_if(wineJugs, [&](const WineJug& each) { return each.hitCollider.Get() == &collider; });
+    return static_cast<size_t>(jug - wineJugs.begin());
+}
+
+void CrossBowMiniGame::BreakOnce(size_t jug, float delay, const Ref<SceneObject>& arrow) {
+    jugBroken.resize(wineJugs.size());
+    if (jugBroken[jug]) {
+        // A jug already struck breaks no second time: this arrow only stops there.
+        Later(delay, [arrow] { Hide(arrow); });
+        return;
+    }
+    jugBroken[jug] = true;
+    Later(delay, [this, jug, arrow] {
+        const WineJug& broken = wineJugs[jug];
+        Hide(broken.hitCollider->Owner());
+        if (broken.activateTransform) broken.activateTransform->SetActive(true);
+        if (broken.animWig) broken.animWig->Play("During", 0, 0.f);
+        if (broken.barelValueNode) broken.barelValueNode->SetValue(1);
+        Hide(arrow);
+        addShotWineJuge();
+    });
+}
+
+void CrossBowMiniGame::Hide(const Ref<SceneObject>& object) {
+    // An arrow may be gone by the time its effect comes; the rest of the effect still happens.
+    if (object) object->SetActive(false);
+}
+
+void CrossBowMiniGame::Later(float delay, std::function<void()> effect) {
+    StartRoutine(AfterDelay(delay, std::move(effect)));
+}
+
+Routine CrossBowMiniGame::AfterDelay(float delay, std::function<void()> effect) {
+    co_await Seconds{delay};
+    effect();
+}
+
+Routine CrossBowMiniGame::moveArrowHit(Ref<SceneObject> arrow, float duration, float distance) {
+    Transform& pose = arrow->GetTransform();
+    const Vec3 start = pose.Position();
+    const Vec3 end = pose.TransformPoint({0, 0, -distance});
+    pose.SetParent(GetTransform());
+    for (float elapsed = 0; elapsed <= duration && arrow;) {
+        elapsed += Time::Delta();
+        // A flight of no length in a frame of no time has arrived.
+        const float phase = duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1;
+        arrow->GetTransform().SetPosition(Lerp(start, end, speedCurve.Evaluate(phase)));
+        co_await WAIT_FOR_END_OF_FRAME;
+    }
+}
+
+Routine CrossBowMiniGame::destroyArrow(Ref<SceneObject> arrow, RoutineHandle flight) {
+    co_await Seconds{destroyTimeArrowSeconds};
+    StopRoutine(flight);
+    if (arrow) Destroy(arrow);
+}

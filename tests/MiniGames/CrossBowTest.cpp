@@ -1,0 +1,142 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+#include "Engine/Content/Resources.h"
+#include "Engine/Core/Time.h"
+#include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
+#include "KVT/Zelph/Core/LogicControllerManager.h"
+#include "MiniGames/CrossBowMiniGame.h"
+#include "Support/TheatreTest.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core;
+
+namespace {
+
+/// The crossbow shoots along +z from 0.3 below the camera's height, which it follows to a point ahead. Its lever fires
+/// between 55 and 65 degrees. Ten arrows stand in its magazine; whatever a test adds stands in the line of fire.
+class CrossBow : public TheatreTest {
+protected:
+    void Open(const std::string& fields = "", const std::string& objects = "", bool loaded = true) {
+        AddFile("BowValues.json", fmt::format(R"({{"type": "ValueGraph", "nodes": {{"Loaded": {{"initValue": {}}},
+                              "Placed": {{"initValue": 1}}, "Jug1": {{}}, "Jug2": {{}}}}}})",
+                                              loaded ? 1 : 0));
+        std::string magazine;
+        for (int arrow = 1; arrow <= CrossBowMiniGame::MAX_ARROWS; ++arrow)
+            magazine += fmt::format(R"({}{{"name": "Stock{}"}})", arrow == 1 ? "" : ",", arrow);
+        TheatreTest::Open(objects + (objects.empty() ? "" : ",") +
+                              R"({"name": "Bolt", "position": [0, -50, 0]},
+                   {"name": "Magazine", "children": [)" +
+                              magazine + R"(]},
+                   {"name": "Aim"}, {"name": "Ahead", "position": [0, 0, 10]}, {"name": "Tilt"},
+                   {"name": "Turn", "position": [0, -0.3, 0], "children": [{"name": "Muzzle"}]},
+                   {"template": "Puzzles/Ring", "with": {"id": "Lever", "lock": "Puzzle"}, "position": [0.3, 0, 0],
+                    "overrides": {"Lever": {"components": {"SnapNormalRotationActionObject": {"triggerInfo":
+                      {"RangeDown": 5, "triggerAngle": 60, "RangeUp": 5, "triggerZone": "FIRE"}}}}}},
+                   {"name": "Puzzle", "components": {"CrossBowMiniGame": {"IReceiveSignalHandler": "Stalls",
+                      "mainLever": "Lever", "crossBowLoaded": "BowValues#Loaded", "magazinePlaced": "BowValues#Placed",
+                      "crossBowVerticalAxis": "Tilt", "crossBowHorizontalAxis": "Turn", "tmpPoint": "Aim",
+                      "zoomPoint": "Ahead", "prefabArrow": "Bolt", "parentArrow": "Muzzle",
+                      "arrows": ["Stock1", "Stock2", "Stock3", "Stock4", "Stock5", "Stock6", "Stock7", "Stock8",
+                                 "Stock9", "Stock10"])" +
+                              fields + "}}}",
+                          Marking({"QTX_NOT_LOADED", "QTX_NOT_ARROWS", "LAST_SHOT", "SPOUT_PARTICLE", "SPOUT"}));
+        LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), "BowValues#Loaded")->SetValue(loaded ? 1 : 0);
+        LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), "BowValues#Placed")->SetValue(1);
+        Find<CrossBowMiniGame>("Puzzle")->enterMiniGame();
+        RunFrames(2);
+    }
+
+    int StockLeft() const {
+        int left = 0;
+        for (int arrow = 1; arrow <= CrossBowMiniGame::MAX_ARROWS; ++arrow)
+            left += Find(fmt::format("Stock{}", arrow))->ActiveSelf();
+        return left;
+    }
+
+    float Value(const char* name) const {
+        return LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), std::string("BowValues#") + name)->Value();
+    }
+
+    static std::string Jug(int number, float z) {
+        return fmt::format(R"({{"name": "Jug{0}", "position": [0, -0.3, {1}], "layer": "CustomMiniGameCollider",
+                               "components": {{"BoxCollider": {{"size": [0.2, 0.2, 0.2]}}}}}},
+                              {{"name": "Shards{0}", "active": false}}, {{"name": "Left{0}"}})",
+                           number, z);
+    }
+};
+
+TEST_F(CrossBow, ABurstEmptiesTheMagazineAndALeverLetGoOfEndsItTheNextGoesOnWhereItStopped) {
+    Open();
+    finger.Turn("Lever", 60);
+    RunSeconds(0.4f);
+    finger.Turn("Lever", -60);
+    RunSeconds(1);
+    const int left = StockLeft();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 10);
+    EXPECT_EQ(TakeTrail(), "");
+
+    finger.Turn("Lever", 60);
+    RunSeconds(0.3f * static_cast<float>(left) + 1);
+    EXPECT_EQ(StockLeft(), 0);
+    EXPECT_EQ(TakeTrail(), "LAST_SHOT") << "the tenth shot ends the burst and lets go of the lever";
+    // Every arrow is gone three seconds after it was shot.
+    RunSeconds(3);
+    EXPECT_EQ(Find<Transform>("Puzzle")->ChildCount(), 0);
+}
+
+TEST_F(CrossBow, SaysWhyItCannotShoot) {
+    for (const auto& [loaded, placed, trail] : {std::tuple{false, true, "QTX_NOT_LOADED"},
+                                                {false, false, "QTX_NOT_LOADED"},
+                                                {true, false, "QTX_NOT_ARROWS"}}) {
+        Open("", "", loaded);
+        LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), "BowValues#Placed")->SetValue(placed ? 1 : 0);
+        finger.Turn("Lever", 60);
+        RunSeconds(0.5f);
+        EXPECT_EQ(TakeTrail(), trail);
+        EXPECT_EQ(StockLeft(), 10);
+    }
+}
+
+TEST_F(CrossBow, TwoJugsInLineBreakThreeTenthsOfASecondApartAndNeitherBreaksTwice) {
+    Open(R"(, "wineJugsPresent": ["Left1", "Left2", "Left3"],
+           "wineJugs": [{"hitCollider": "Jug1", "activateTransform": "Shards1", "barelValueNode": "BowValues#Jug1"},
+                        {"hitCollider": "Jug2", "activateTransform": "Shards2", "barelValueNode": "BowValues#Jug2"}])",
+         // Far off, so that both break after the lever has been turned.
+         Jug(1, 20.1f) + "," + Jug(2, 22.1f) + R"(, {"name": "Left3"})");
+    finger.Turn("Lever", 60);
+    ASSERT_TRUE(RunUntil([&] { return Value("Jug1") == 1; }));
+    const float first = Time::Now();
+    EXPECT_TRUE(Find("Shards1")->ActiveSelf());
+    EXPECT_FALSE(Find("Jug1")->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return Value("Jug2") == 1; }));
+    EXPECT_NEAR(Time::Now() - first, 0.3, 0.02);
+    RunSeconds(3);
+    EXPECT_FALSE(Find("Left2")->ActiveSelf());
+    EXPECT_TRUE(Find("Left3")->ActiveSelf()) << "the next arrows struck the second jug before it broke";
+
+    // Restoring after a load counts on from there, and no further than the markers go.
+    auto& bow = *Find<CrossBowMiniGame>("Puzzle");
+    bow.addShotWineJuge();
+    bow.addShotWineJuge();
+    EXPECT_FALSE(Find("Left3")->ActiveSelf());
+}
+
+TEST_F(CrossBow, TheDiscSpoutsOnlyWhileTheSpoutIsReady) {
+    for (const auto& [ready, trail] : {std::pair{true, "SPOUT_PARTICLE SPOUT"}, {false, "SPOUT_PARTICLE"}}) {
+        Open(R"(, "targetDisc": "Disc")",
+             R"({"name": "Disc", "position": [0, -0.3, 2], "layer": "CustomMiniGameCollider",
+                                             "components": {"BoxCollider": {"size": [0.5, 0.5, 0.05]}}})");
+        Find<CrossBowMiniGame>("Puzzle")->setSpoutReady(ready);
+        finger.Turn("Lever", 60);
+        RunSeconds(0.25f);
+        finger.Turn("Lever", -60);
+        RunSeconds(0.5f);
+        EXPECT_THAT(TakeTrail(), testing::StartsWith(trail)) << ready;
+    }
+}
+
+}  // namespace
