@@ -200,13 +200,13 @@ void CrossBowMiniGame::createArrow() {
     const Collider& target = *hit->collider;
 
     if (const size_t jug = JugOf(target); jug < wineJugs.size()) {
-        BreakOnce(jug, arrival, arrow);
+        destroyWineJug(arrival, jug, arrow);
         // The jug behind it breaks a moment later, once this one is out of the way of rays.
         target.Owner().SetLayer(IgnoreRaycastLayer);
         const auto behind = Raycast({hit->point, direction}, targets);
         if (behind && behind->collider) {
             if (const size_t next = JugOf(*behind->collider); next < wineJugs.size())
-                BreakOnce(next, arrival + SecondJugDelay, arrow);
+                destroyWineJug(arrival + SecondJugDelay, next, arrow);
         }
     }
     if (Lists(canalNodeGrides, target)) {
@@ -248,7 +248,7 @@ size_t CrossBowMiniGame::JugOf(const Collider& collider) const {
     return static_cast<size_t>(jug - wineJugs.begin());
 }
 
-void CrossBowMiniGame::BreakOnce(size_t jug, float delay, const Ref<SceneObject>& arrow) {
+void CrossBowMiniGame::destroyWineJug(float delay, size_t jug, const Ref<SceneObject>& arrow) {
     jugBroken.resize(wineJugs.size());
     if (jugBroken[jug]) {
         // A jug already struck breaks no second time: this arrow only stops there.

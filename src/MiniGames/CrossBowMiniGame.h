@@ -61,7 +61,7 @@ private:
     void SwitchEnvironment();
     void createArrow();
     /// Breaks a jug that is not broken yet, after the delay.
-    void BreakOnce(size_t jug, float delay, const Engine::Ref<Engine::SceneObject>& arrow);
+    void destroyWineJug(float delay, size_t jug, const Engine::Ref<Engine::SceneObject>& arrow);
     /// The jug whose collider that is, or the count of jugs.
     size_t JugOf(const Engine::Collider& collider) const;
     void Later(float delay, std::function<void()> effect);
