@@ -299,9 +299,6 @@ public:
         settleRoutine = StartRoutine(SettleRing());
         hold.Give();
         DockedAtRing() ? RaisePopButton() : LowerPopButton();
-        // A lock that reached the ring while it turned docks now that it rests.
-        for (size_t i = 0; i < weightLocks.size(); ++i)
-            if (!weightLocks[i].docked && weightLocks[i].weightLock->GetPhaseofAOFromStartToEnd() == 1) Dock(i);
     }
 
     void OnStartMovingActionObject(bool, BaseActionObject& currentAO) override { LockMoved(currentAO); }
