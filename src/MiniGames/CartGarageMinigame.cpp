@@ -108,7 +108,8 @@ void CartGarageTrigger::Describe(Type<CartGarageTrigger>& type) {
         .Field("minigame", &CartGarageTrigger::minigame)
         .Field("connectedWheels", &CartGarageTrigger::connectedWheels)
         .Property("StartPoint", &CartGarageTrigger::StartPoint)
-        .Property("EndPoint", &CartGarageTrigger::EndPoint);
+        .Property("EndPoint", &CartGarageTrigger::EndPoint)
+        .Method("Refresh", &CartGarageTrigger::Refresh, "phase");
 }
 
 void CartGarageTrigger::Start() {

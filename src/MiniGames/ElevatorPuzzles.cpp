@@ -284,7 +284,7 @@ public:
 
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
         if (&current != WeightRing.Get()) return;
-        StopRoutine(settleRoutine);
+        StopRoutine(WeightRingTurnOnKinematicCoroutineHolder);
         WeightRing->RigidBody()->SetKinematic(false);
         SetVerticalColliders(false);
     }
@@ -295,8 +295,8 @@ public:
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (&currentAO != WeightRing.Get()) return;
-        StopRoutine(settleRoutine);
-        settleRoutine = StartRoutine(SettleRing());
+        StopRoutine(WeightRingTurnOnKinematicCoroutineHolder);
+        WeightRingTurnOnKinematicCoroutineHolder = StartRoutine(SettleRing());
         hold.Give();
         DockedAtRing() ? RaisePopButton() : LowerPopButton();
     }
@@ -458,7 +458,7 @@ private:
     std::vector<WeightLockInfo> weightLocks;  ///< From the bottom of the stack.
     std::vector<Ref<Transform>> weightLocksDefPositionFromBot;
     std::vector<size_t> weightLocksStack;  ///< The undocked locks by index, the top last.
-    RoutineHandle settleRoutine;
+    RoutineHandle WeightRingTurnOnKinematicCoroutineHolder;
     RoutineHandle WeightLockTMoveToDefaultsCoroutineHolder;
     float WeightLockIntoDefaulTimes = 0.25f;  ///< Seconds.
     Curve WeightLockIntoDefaulCurve = Smooth();

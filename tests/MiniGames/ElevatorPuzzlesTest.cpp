@@ -3,10 +3,12 @@
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "Support/TheatreTest.h"
 
 using namespace Engine;
+using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
@@ -130,7 +132,7 @@ TEST_F(WeightRing, ALockDocksOnlyWhileTheRingRestsOnANotch) {
 /// Three rings on arches, each with one notch that is both its mark and its contact, and a lever.
 class RingLock : public TheatreTest {
 protected:
-    void OpenLock() {
+    void OpenLock(const std::string& more = "") {
         const auto ring = [](const char* id, float y) {
             return fmt::format(R"({{"template": "Parts/CurveSlider", "position": [-0.1, {}, 0], "rotation": [-90, 0, 0],
                 "with": {{"id": "{}", "receiver": "Lock", "curves": "{}Arch"}},
@@ -146,9 +148,9 @@ protected:
                                "upCircle": {}, "middleCircle": {}, "downCircle": {}, "lever": "Lever"}}}}}},
                             {}, {}, {},
                             {{"template": "Parts/Wheel", "position": [0.25, 0, 0], "rotation": [-90, 0, 0],
-                              "with": {{"id": "Lever", "receiver": "Lock", "from": 0, "to": 90}}}})",
+                              "with": {{"id": "Lever", "receiver": "Lock", "from": 0, "to": 90}}}}{})",
                          circle("Top"), circle("Middle"), circle("Bottom"), ring("Top", 0.12f), ring("Middle", 0),
-                         ring("Bottom", -0.12f)),
+                         ring("Bottom", -0.12f), more),
              Marking({"FINISH_CIRCLES_MINIGAME", "TOP_CIRCLE_ROTATION", "MIDDLE_CIRCLE_ROTATION",
                       "BOTTOM_CIRCLE_ROTATION", "MGFinished"}));
         Find<BaseMiniGame>("Lock")->enterMiniGame();
@@ -192,6 +194,29 @@ TEST_F(RingLock, ARingKeepsTheAnswerOfItsLastReleaseWhileItIsHeldOrMovedElsewher
     finger.Release();
     RunSeconds(1);
     EXPECT_EQ(Pull(), "TOP_CIRCLE_ROTATION") << "let go off it";
+}
+
+TEST_F(RingLock, TheEyepieceSwitchedOnInsideLosesTheAchievementForGood) {
+    OpenLock(R"(, {"name": "Powers", "components": {"PowersManager": {}}})");
+    auto& lock = *Find<BaseMiniGame>("Lock");
+    const auto used = [&] { return std::get<bool>(lock.GetType().FindField("wasOculusUse")->Get(lock)); };
+    auto& power = Managers::PowersManager::Instance()->PowerChanged;
+    power.Raise(false);
+    EXPECT_FALSE(used());
+    power.Raise(true);
+    power.Raise(false);
+    EXPECT_TRUE(used());
+
+    OpenLock(R"(, {"name": "Powers", "components": {"PowersManager": {}}})");
+    Find<BaseMiniGame>("Lock")->exitMiniGame();
+    Managers::PowersManager::Instance()->PowerChanged.Raise(true);
+    EXPECT_FALSE(std::get<bool>(
+        Find<BaseMiniGame>("Lock")->GetType().FindField("wasOculusUse")->Get(*Find<BaseMiniGame>("Lock"))))
+        << "outside the puzzle it is not heard";
+    Find<BaseMiniGame>("Lock")->enterMiniGame();
+    Destroy(Find("Lock"));
+    RunFrames(2);
+    Managers::PowersManager::Instance()->PowerChanged.Raise(true);
 }
 
 TEST_F(RingLock, TheLeverCannotBeTakenWhileARingSnaps) {
