@@ -18,7 +18,7 @@ namespace {
 /// at the end.
 class WeightRing : public TheatreTest {
 protected:
-    void OpenRing() {
+    void OpenRing(const char* ringReach = "45") {
         const auto lock = [](int i) {
             return fmt::format(R"({{"template": "Parts/Slider", "position": [{}, 0, -0.2], "rotation": [-90, 0, 0],
                 "with": {{"id": "Lock{}", "receiver": "Weights", "end": [0, 0, 0.1], "notches": {{"from": 0, "to": 1, "every": 1, "reach": 0.1}}}}}},
@@ -36,12 +36,12 @@ protected:
                     {{"name": "Block", "position": [0, 0, 2], "components": {{"BoxCollider": {{"size": [0.01, 0.01, 0.01], "isTrigger": true, "enabled": false}}}}}},
                     {{"template": "Parts/Wheel", "position": [-0.3, 0, 0], "rotation": [-90, 0, 0],
                       "with": {{"id": "Ring", "receiver": "Weights", "size": [0.2, 0.02, 0.2], "loop": true,
-                               "notches": {{"from": -360, "to": 360, "every": 90}}}}}},
+                               "notches": {{"from": -360, "to": 360, "every": 90, "reach": {}}}}}}},
                     {}, {},
                     {{"template": "Parts/Slider", "position": [0.3, 0, 0], "rotation": [-90, 0, 0],
                       "with": {{"id": "Pop", "receiver": "Weights", "end": [0, 0, 0.05]}}}},
                     {{"name": "PopDown", "position": [0.3, 0, 0]}}, {{"name": "PopUp", "position": [0.3, 0.05, 0]}})",
-                 lock(0), lock(1)),
+                 ringReach, lock(0), lock(1)),
              Marking({"MGFinished"}));
         Puzzle().enterMiniGame();
     }
@@ -127,6 +127,16 @@ TEST_F(WeightRing, ALockDocksOnlyWhileTheRingRestsOnANotch) {
     EXPECT_NEAR(PopHeight(), 0.05f, 1e-4);
     TurnRing(-90);
     EXPECT_NEAR(PopHeight(), 0, 1e-4) << "it docked at 90";
+}
+
+TEST_F(WeightRing, ARingOutsideEveryNotchFindsNoDockedLock) {
+    OpenRing("10");
+    PushToRing("Lock1");
+    ASSERT_TRUE(Docked("Lock1"));
+    Ring().SetSignedTotalDeltaAngle(30);
+    Ring().setObjectPositionByCurrentDelta();
+    PushPopButton();
+    EXPECT_TRUE(Docked("Lock1")) << "the lock docked at 0 is not at 30";
 }
 
 /// Three rings on arches, each with one notch that is both its mark and its contact, and a lever.
