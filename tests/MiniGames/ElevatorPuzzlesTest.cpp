@@ -29,8 +29,10 @@ protected:
                  R"({{"name": "Weights", "components": {{"ElevatorWeightOutsideMiniGame": {{
                        "IReceiveSignalHandler": "Stalls", "WeightRing": "Ring", "WeightRingParent": "Ring",
                        "WeightRingBlockingCollider": "Block",
-                       "weightLocks": [{{"parent": "Lock0Mount", "weightLock": "Lock0"}},
-                                       {{"parent": "Lock1Mount", "weightLock": "Lock1"}}],
+                       "weightLocks": [{{"parent": "Lock0Mount", "weightLock": "Lock0",
+                                         "weightLockVerticalColliders": ["Side0"]}},
+                                       {{"parent": "Lock1Mount", "weightLock": "Lock1",
+                                         "weightLockVerticalColliders": ["Side1"]}}],
                        "weightLocksDefPositionFromBot": ["Place0", "Place1"],
                        "PopButton": "Pop", "PopButtonStart": "PopDown", "PopButtonEnd": "PopUp"}}}}}},
                     {{"name": "Block", "position": [0, 0, 2], "components": {{"BoxCollider": {{"size": [0.01, 0.01, 0.01], "isTrigger": true, "enabled": false}}}}}},
@@ -40,7 +42,9 @@ protected:
                     {}, {},
                     {{"template": "Parts/Slider", "position": [0.3, 0, 0], "rotation": [-90, 0, 0],
                       "with": {{"id": "Pop", "receiver": "Weights", "end": [0, 0, 0.05]}}}},
-                    {{"name": "PopDown", "position": [0.3, 0, 0]}}, {{"name": "PopUp", "position": [0.3, 0.05, 0]}})",
+                    {{"name": "PopDown", "position": [0.3, 0, 0]}}, {{"name": "PopUp", "position": [0.3, 0.05, 0]}},
+                    {{"name": "Side0", "position": [0, 0, 3], "components": {{"BoxCollider": {{"size": [0.01, 0.01, 0.01]}}}}}},
+                    {{"name": "Side1", "position": [0, 0, 3], "components": {{"BoxCollider": {{"size": [0.01, 0.01, 0.01]}}}}}})",
                  ringReach, lock(0), lock(1)),
              Marking({"MGFinished"}));
         Puzzle().enterMiniGame();
@@ -127,6 +131,24 @@ TEST_F(WeightRing, ALockDocksOnlyWhileTheRingRestsOnANotch) {
     EXPECT_NEAR(PopHeight(), 0.05f, 1e-4);
     TurnRing(-90);
     EXPECT_NEAR(PopHeight(), 0, 1e-4) << "it docked at 90";
+}
+
+TEST_F(WeightRing, WhileTheRingIsHeldTheDockedLocksStandAsideUntilAFrameAfterItsSnap) {
+    OpenRing();
+    PushToRing("Lock1");
+    const auto& side = *Find<Collider>("Side1");
+    finger.Press(Place("Ring", {0.08f, 0, 0}));
+    EXPECT_FALSE(side.Enabled());
+    EXPECT_TRUE(Find<Collider>("Side0")->Enabled()) << "an undocked lock keeps its own";
+    EXPECT_FALSE(Ring().RigidBody()->IsKinematic());
+    finger.MoveTo(Place("Ring", {0, 0, 0.08f}));
+    finger.Release();
+    ASSERT_TRUE(RunUntil([&] { return Ring().InSnap(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return !Ring().InSnap(); }, 2));
+    EXPECT_FALSE(side.Enabled());
+    RunFrames(2);
+    EXPECT_TRUE(side.Enabled());
+    EXPECT_TRUE(Ring().RigidBody()->IsKinematic());
 }
 
 TEST_F(WeightRing, ARingOutsideEveryNotchFindsNoDockedLock) {
