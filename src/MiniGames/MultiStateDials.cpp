@@ -48,7 +48,7 @@ public:
         TopLeft_2 = 11,
     };
     enum class TurnType { ClockWise = 0, CounterClockWise = 1 };
-    /// The value is the angle in degrees.
+    /// The value is the angle in degrees, which is also how scenes give it: most are too large for its name to be read.
     enum class TurnAngleType {
         Ang_0 = 0,
         Ang_45 = 45,

@@ -34,12 +34,13 @@ std::string PuzzleTest::RingAt(const std::string& id, Vec3 at, float every, cons
                        at.x, at.y, at.z, id, every, with.empty() ? "" : ", ", with);
 }
 
-std::string PuzzleTest::SliderAt(const std::string& id, Vec3 at, float every, const std::string& triggers) {
+std::string PuzzleTest::SliderAt(const std::string& id, Vec3 at, float every, const std::string& triggers,
+                                 float phase) {
     return fmt::format(R"({{"template": "Parts/Slider", "position": [{}, {}, {}],
-        "with": {{"id": "{}", "receiver": "Puzzle", "notches": {{"from": 0, "to": 1, "every": {}}}}},
+        "with": {{"id": "{}", "receiver": "Puzzle", "notches": {{"from": 0, "to": 1, "every": {}}}, "at": [{}, 0, 0]}},
         "overrides": {{"{}": {{"components": {{"SnapLinearBasicMovementCustomDefinedActionObject": {{
             "triggerInfo": {}}}}}}}}}}})",
-                       at.x, at.y, at.z, id, every, id, triggers);
+                       at.x, at.y, at.z, id, every, 0.2f * phase, id, triggers);
 }
 
 std::string PuzzleTest::Range(const std::string& name, float from, float to) {

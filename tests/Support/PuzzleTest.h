@@ -30,9 +30,10 @@ public:
 
     /// A ring facing the camera, with notches every so many degrees.
     static std::string RingAt(const std::string& id, Engine::Vec3 at, float every = 60, const std::string& with = "");
-    /// A slider from `at` to 0.2 to the right, with notches every so much and these ranges of phase.
+    /// A slider from `at` to 0.2 to the right, with notches every so much and these ranges of phase, standing at
+    /// that phase.
     static std::string SliderAt(const std::string& id, Engine::Vec3 at, float every = 0.5f,
-                                const std::string& triggers = "[]");
+                                const std::string& triggers = "[]", float phase = 0);
     /// A range of phase, or of angle, for those.
     static std::string Range(const std::string& name, float from, float to);
     static std::string Angles(const std::string& name, float from, float to);
