@@ -27,6 +27,11 @@ public:
     }
     /// Calls one of its methods by name.
     void Call(const std::string& method);
+    /// One of its fields or properties by name.
+    template <class T>
+    T Read(const std::string& field) const {
+        return std::get<T>(Puzzle().GetType().FindField(field)->Get(Puzzle()));
+    }
 
     /// A ring facing the camera, with notches every so many degrees.
     static std::string RingAt(const std::string& id, Engine::Vec3 at, float every = 60, const std::string& with = "");
