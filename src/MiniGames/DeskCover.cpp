@@ -206,13 +206,12 @@ public:
     }
 
 private:
-    /// Jumps may overlap; each fires its own burst.
+    /// Jumps may overlap; each fires its own burst, and all follow the latest release.
     Routine Jump() {
         const float duration = baseAnimDuration;
-        const float intensity = calculatedIntensity;
         if (PS) {
             if (PS->bursts.empty()) PS->bursts.emplace_back();
-            PS->bursts.front().count = RoundToInt(intensity * static_cast<float>(baseParticleBurstCount));
+            PS->bursts.front().count = RoundToInt(calculatedIntensity * static_cast<float>(baseParticleBurstCount));
             PS->Stop();
             PS->Play();
         }
@@ -220,8 +219,8 @@ private:
         const Vec3 start = StartGOPosition->LocalPosition(), end = EndGOPosition->LocalPosition();
         for (float elapsed = 0; elapsed < duration;) {
             elapsed += Time::Delta();
-            AnimatedGO->SetLocalPosition(
-                Lerp(start, end, animCurve.Evaluate(Pieces::PhaseOf(elapsed, duration)) * intensity));
+            const float lift = animCurve.Evaluate(Pieces::PhaseOf(elapsed, duration)) * calculatedIntensity;
+            AnimatedGO->SetLocalPosition(Lerp(start, end, lift));
             co_await NextFrame{};
         }
     }

@@ -73,7 +73,9 @@ protected:
         }
         OpenPuzzle("PetrolLampHandleMiniGame",
                    fmt::format(R"("lampHandles": [{}], "telescopicTubes": ["T1", "T2", "T3", "T4", "T5"])", handles),
-                   pieces + R"({"name": "Rest"})");
+                   pieces + R"({"name": "Rest"},
+                       {"template": "Parts/Wheel", "position": [0, -0.4, 0], "with": {"id": "Stray", "receiver": "Puzzle",
+                        "from": -45, "to": 45, "notches": {"from": -45, "to": 45, "every": 45}}})");
     }
 
     float Out(int tube) const { return Find(fmt::format("T{}", tube))->GetTransform().LocalPosition().z; }
@@ -130,6 +132,16 @@ TEST_F(LampHandles, AHandleThatComesToRestWhileATubeExtendsIsJudgedOnceItIsOut) 
     Turn(1, 45);
     EXPECT_NEAR(Out(1), 0.38f, 1e-6) << "counting starts again from the first tube";
     EXPECT_EQ(Out(2), 0);
+}
+
+TEST_F(LampHandles, AWheelThatIsNoHandleIsNotHeard) {
+    auto& stray = *Find<Ring>("Stray");
+    stray.SetSignedTotalDeltaAngle(45);
+    stray.setObjectPositionByCurrentDelta();
+    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, stray);
+    RunSeconds(1);
+    EXPECT_TRUE(IsFree());
+    for (int tube = 1; tube <= 5; ++tube) EXPECT_EQ(Out(tube), 0) << "tube " << tube;
 }
 
 TEST_F(LampHandles, AfterALoadEveryTubeStandsOutAndTheHandlesStayAsTheyWere) {
