@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/Content/Checker.h"
 #include "Engine/Content/Type.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
@@ -70,6 +71,17 @@ public:
             .Field("durationLeftOrRightRodMoving", &Self::durationLeftOrRightRodMoving)
             .Property("leftRodeDone", &Self::LeftRodeDone)
             .Property("rightRodeDone", &Self::RightRodeDone);
+    }
+
+    /// A rod's end and its finish zone meet only if a body carries one of them.
+    void Check(Checker& checker) const override {
+        const auto carried = [](const std::vector<Ref<Collider>>& colliders) {
+            return std::ranges::any_of(colliders, [](const Ref<Collider>& c) { return c && c->Body(); });
+        };
+        if (leftFinishZone && !leftFinishZone->Body() && !carried(leftRodColliders))
+            checker.Report(*this, "needs a Rigidbody under the left finish zone or the left rod's colliders");
+        if (rightFinishZone && !rightFinishZone->Body() && !carried(rightRodColliders))
+            checker.Report(*this, "needs a Rigidbody under the right finish zone or the right rod's colliders");
     }
 
     void enterMiniGame() override {

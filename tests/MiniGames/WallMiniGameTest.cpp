@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+#include "Engine/Content/Checker.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
+
 #include "Support/Near.h"
 #include "Support/PuzzleTest.h"
 
@@ -110,6 +113,23 @@ TEST_F(Wall, ALeverOfNoSetOrAnUnknownPushOnlyLetsGo) {
     EXPECT_FALSE(Grabbable("LeverR"));
     EXPECT_FALSE(Find<Collider>("ZoneL")->Enabled());
     EXPECT_FALSE(Find<Collider>("Teeth")->Enabled());
+}
+
+class WallContent : public WorldTest {};
+
+TEST_F(WallContent, ARodAndItsZoneWithoutABodyBetweenThemAreReported) {
+    for (const char* body : {"", R"(, "Rigidbody": {"isKinematic": true})"}) {
+        AddFile("Scenes/Wall.json", fmt::format(R"({{"objects": [
+            {{"name": "Wall", "components": {{"WallMiniGame": {{"leftFinishZone": "ZoneL", "rightFinishZone": "ZoneR",
+                                                               "leftRodColliders": ["Rod"], "rightRodColliders": ["Rod"]}}}}}},
+            {{"name": "Rod", "components": {{"BoxCollider": {{}}}}}},
+            {{"name": "ZoneL", "components": {{"BoxCollider": {{"isTrigger": true}}{0}}}}},
+            {{"name": "ZoneR", "components": {{"BoxCollider": {{"isTrigger": true}}{0}}}}}]}})",
+                                                body));
+        CheckScene("Wall");
+        const auto errors = TakeErrors();
+        EXPECT_EQ(errors.size(), *body ? 0u : 2u) << (*body ? "kinematic zones" : "bare zones");
+    }
 }
 
 }  // namespace
