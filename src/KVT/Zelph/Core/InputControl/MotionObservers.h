@@ -41,9 +41,10 @@ public:
     static void Describe(Engine::Type<ChangeAnglesServeAOObserver>& type);
     void updateServeObserver(float phase, BaseActionObject&) override;
 
+    bool invertPhaseOnAO = false;  ///< The parts get the phase upside down.
+
 private:
     std::vector<Engine::Ref<BaseActionObject>> objectsToSet;
-    bool invertPhaseOnAO = false;
 };
 
 /// Puts an object between two points.

@@ -13,7 +13,9 @@ void BaseMiniGame::Describe(Type<BaseMiniGame>& type) {
     type.Field("MGFinishedSignal", &BaseMiniGame::MGFinishedSignal)
         .Field("IReceiveSignalHandler", &BaseMiniGame::handlerObject)
         .Property("InMiniGame", &BaseMiniGame::InMiniGame)
-        .Property("MinigameAlreadyFinished", &BaseMiniGame::MinigameAlreadyFinished);
+        .Property("MinigameAlreadyFinished", &BaseMiniGame::MinigameAlreadyFinished)
+        .Method("enterMiniGame", &BaseMiniGame::enterMiniGame)
+        .Method("exitMiniGame", &BaseMiniGame::exitMiniGame);
 }
 
 void BaseMiniGame::Wake() {
