@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Text/Strings.h"
 
 using namespace Engine;
 using KVT::Zelph::Core::Audio::AudioObject;
+using KVT::Zelph::Core::Graphs::Value::ValueNode;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
 namespace {
@@ -25,6 +27,8 @@ PuzzleTest::PuzzleTest() {
     std::vector<std::string> items;
     for (const char* name : PuzzleSounds)
         items.push_back(fmt::format(R"({{"audioItemName": "{}", "audioSubItems": "Hush.wav"}})", name));
+    AddFile("PuzzleValues.json",
+            R"({"type": "ValueGraph", "nodes": {"Done": {}, "Take": {}, "Won1": {}, "Won2": {}}})");
     AddFile("Audio/Items.json", R"({"type": "AudioItemCollection", "AudioItems": [)" + Join(items, ", ") + "]}");
 }
 
@@ -37,7 +41,8 @@ void PuzzleTest::OpenPuzzle(const std::string& objects, const std::vector<std::s
         entries.push_back(
             fmt::format(R"("{}": {{"type": "Reflection", "objectID": "Puzzle", "call": "{}"}})", call, call));
     }
-    Open(objects, R"("graph": {"on": {)" + Join(entries, ", ") + "}}");
+    Open(R"({"name": "Values", "include": ["PuzzleValues"]}, )" + objects,
+         R"("graph": {"on": {)" + Join(entries, ", ") + "}}");
     TakeSounds();
     Puzzle().enterMiniGame();
 }
@@ -56,6 +61,10 @@ std::string PuzzleTest::TakeSounds() {
     return Join(names, " ");
 }
 
+ValueNode& PuzzleTest::Value(const std::string& name) const {
+    return *LoadAsset<ValueNode>(ActiveScene(), "PuzzleValues#" + name);
+}
+
 void PuzzleTest::Call(const std::string& call) {
     const auto stage = Find<KVT::Zelph::Core::InputControl::IReceiveSignalHandler>("Stalls");
     stage->OnReceiveSignal(*Find<Component>("Stalls"), call, false);
@@ -65,10 +74,11 @@ std::string PuzzleTest::Json(Vec3 v) {
     return fmt::format("[{}, {}, {}]", v.x, v.y, v.z);
 }
 
-std::string PuzzleTest::Box(const std::string& name, Vec3 position, const std::string& more) {
+std::string PuzzleTest::Box(const std::string& name, Vec3 position, const std::string& components, float side,
+                            bool enabled) {
     return fmt::format(
-        R"({{"name": "{}", "position": {}, "components": {{"BoxCollider": {{"size": [0.05, 0.05, 0.05]}}}}{}}})", name,
-        Json(position), more.empty() ? "" : ", " + more);
+        R"({{"name": "{}", "position": {}, "layer": "CustomMiniGameCollider", "components": {{"BoxCollider": {{"size": {}, "enabled": {}}}{}}}}})",
+        name, Json(position), Json(Vec3::One * side), enabled, components.empty() ? "" : ", " + components);
 }
 
 std::string PuzzleTest::Ring(const std::string& id, Vec3 position, int every, const std::string& more) {

@@ -26,11 +26,15 @@ public:
     /// The names of the sounds begun since the last call, in order, separated by spaces.
     std::string TakeSounds();
 
+    /// One of the values "Done", "Take", "Won1" and "Won2", which the puzzle's fields can name.
+    KVT::Zelph::Core::Graphs::Value::ValueNode& Value(const std::string& name) const;
+
     /// Has the stage's graph make one of those calls.
     void Call(const std::string& call);
 
-    /// An object with a box collider, of a side of 5 cm unless told.
-    static std::string Box(const std::string& name, Engine::Vec3 position, const std::string& more = "");
+    /// An object with a box collider that the pointer finds, of a side of 5 cm unless told, and these more components.
+    static std::string Box(const std::string& name, Engine::Vec3 position, const std::string& components = "",
+                           float side = 0.05f, bool enabled = true);
     /// A ring of the puzzle, with notches every so many degrees.
     static std::string Ring(const std::string& id, Engine::Vec3 position, int every = 60, const std::string& more = "");
     /// The JSON of a vector.
