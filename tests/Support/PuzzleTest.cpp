@@ -38,8 +38,15 @@ void PuzzleTest::OpenPuzzle(const std::string& objects, const std::vector<std::s
     std::vector<std::string> entries;
     for (const std::string& signal : signals) entries.push_back(fmt::format(R"("{}": {})", signal, Mark(signal)));
     for (const std::string& call : calls) {
-        entries.push_back(
-            fmt::format(R"("{}": {{"type": "Reflection", "objectID": "Puzzle", "call": "{}"}})", call, call));
+        const auto calling = fmt::format(R"({{"type": "Reflection", "objectID": "Puzzle", "call": "{}"}})", call);
+        if (const auto split = call.find('='); split != std::string::npos) {
+            const std::string signal = call.substr(0, split);
+            entries.push_back(fmt::format(R"("{}": [{}, {}])", signal, Mark(signal),
+                                          fmt::format(R"({{"type": "Reflection", "objectID": "Puzzle", "call": "{}"}})",
+                                                      call.substr(split + 1))));
+        } else {
+            entries.push_back(fmt::format(R"("{}": {})", call, calling));
+        }
     }
     Open(R"({"name": "Values", "include": ["PuzzleValues"]}, )" + objects,
          R"("graph": {"on": {)" + Join(entries, ", ") + "}}");

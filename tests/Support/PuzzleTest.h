@@ -14,7 +14,8 @@ public:
     PuzzleTest();
 
     /// Opens the theatre with these objects, where the stage marks these signals and makes these calls
-    /// ("Class.method") of the puzzle, which needs the id "Puzzle"; then enters the puzzle.
+    /// ("Class.method") of the puzzle, which needs the id "Puzzle"; then enters the puzzle. A call written
+    /// "signal=Class.method" is made on that signal, after its mark.
     void OpenPuzzle(const std::string& objects, const std::vector<std::string>& signals = {"MGFinished"},
                     const std::vector<std::string>& calls = {});
     KVT::Zelph::Core::MiniGames::BaseMiniGame& Puzzle() const;
