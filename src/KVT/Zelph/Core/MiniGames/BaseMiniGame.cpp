@@ -12,6 +12,8 @@ ENGINE_TYPE(BaseMiniGame, Behaviour);
 void BaseMiniGame::Describe(Type<BaseMiniGame>& type) {
     type.Field("MGFinishedSignal", &BaseMiniGame::MGFinishedSignal)
         .Field("IReceiveSignalHandler", &BaseMiniGame::handlerObject)
+        .Method("enterMiniGame", &BaseMiniGame::enterMiniGame)
+        .Method("exitMiniGame", &BaseMiniGame::exitMiniGame)
         .Property("InMiniGame", &BaseMiniGame::InMiniGame)
         .Property("MinigameAlreadyFinished", &BaseMiniGame::MinigameAlreadyFinished);
 }
