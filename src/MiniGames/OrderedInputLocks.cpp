@@ -13,12 +13,6 @@ using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
 namespace {
 
-/// Turns the object's local rotation by that many degrees about its local y.
-Routine TurnAboutY(Ref<Transform> object, float angle, float duration, Curve curve) {
-    const Vec3 euler = object->LocalEulerAngles();
-    return PuzzleKit::TurnTo(object, Quat::Euler(euler.x, euler.y + angle, euler.z), duration, std::move(curve));
-}
-
 /// Seven pieces that slide along curves into notches, each into its own and in the order 1 to 7. A latch turns over
 /// every notch that is filled, and one wrong placement sends every piece placed so far back.
 class FrontWellMiniGame : public BaseMiniGame,
@@ -131,7 +125,7 @@ private:
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         auto* piece = dynamic_cast<CurvePiece*>(&currentAO);
         if (!currentSnapInfo || !piece) return;
-        StartRoutine(TurnAboutY(currentSnapInfo->lockObject, ROTATION_LOCK, rotationTime, phaseCurveRotation));
+        resolveLockRotation(*currentSnapInfo, ROTATION_LOCK);
         judgementPending = true;
         StartRoutine(waitForRotationLock(piece));
     }
@@ -173,10 +167,17 @@ private:
 
     /// Turns the notch's latch back and sends the piece to its fall-back place.
     void sendBack(CurvePiece& piece, const Ref<CustomSnapForCurvePoint>& snap) {
-        const SnapsInfo* info = findBySnap(snap);
-        if (!info) return;
-        StartRoutine(TurnAboutY(info->lockObject, -ROTATION_LOCK, rotationTime, phaseCurveRotation));
-        StartRoutine(moveObject(info->fallBack, piece));
+        if (const Ref<Transform> latch = findLockObjectBySnap(snap)) rotationObject(latch, -ROTATION_LOCK);
+        if (const Ref<Transform> fallBack = findFallBackBySnap(snap)) StartRoutine(moveObject(fallBack, piece));
+    }
+
+    void resolveLockRotation(const SnapsInfo& info, float angle) { rotationObject(info.lockObject, angle); }
+
+    /// Turns the latch about its local y.
+    void rotationObject(Ref<Transform> latch, float angle) {
+        const Vec3 euler = latch->LocalEulerAngles();
+        StartRoutine(
+            PuzzleKit::TurnTo(latch, Quat::Euler(euler.x, euler.y + angle, euler.z), rotationTime, phaseCurveRotation));
     }
 
     Routine moveObject(Ref<Transform> endPosition, Ref<CurvePiece> movingObject) {
@@ -213,6 +214,17 @@ private:
         for (const SnapsInfo& info : snapsInfo) {
             if (info.finishSnap == snap) info.collider->SetEnabled(true);
         }
+    }
+
+    /// Of the first record of the notch; none for a notch without one.
+    Ref<Transform> findLockObjectBySnap(const Ref<CustomSnapForCurvePoint>& snap) const {
+        const SnapsInfo* info = findBySnap(snap);
+        return info ? info->lockObject : nullptr;
+    }
+
+    Ref<Transform> findFallBackBySnap(const Ref<CustomSnapForCurvePoint>& snap) const {
+        const SnapsInfo* info = findBySnap(snap);
+        return info ? info->fallBack : nullptr;
     }
 
     const SnapsInfo* findBySnap(const Ref<CustomSnapForCurvePoint>& snap) const {
@@ -440,8 +452,7 @@ public:
             CheckEndMiniGame();
             return;
         }
-        countShapes = 0;
-        for (Shape& shape : shapesDescription) shape.orderFinish = 0;
+        resetStateMiniGame();
         sendCustomSignal(RESET_SIGNAL);
     }
 
@@ -452,6 +463,11 @@ private:
         sendCustomSignal(signal);
         const auto shape = std::ranges::find(shapesDescription, signal, &Shape::shapeName);
         if (shape != shapesDescription.end()) shape->orderFinish = countShapes;
+    }
+
+    void resetStateMiniGame() {
+        countShapes = 0;
+        for (Shape& shape : shapesDescription) shape.orderFinish = 0;
     }
 
     bool IsMiniGameFinished() override {

@@ -127,7 +127,7 @@ protected:
             fmt::format(R"("topCircle": "Top", "midCircle": "Mid", "botCircle": "Bot", "circleCombinations": [{}])",
                         fmt::join(combinations, ", ")),
             {"Top", "Mid", "Bot"}, {"MGFinished", "Shake1", "Shake2", "Open1", "Open2", "Open3"}, 60, "Stalls",
-            {"FenixMiniGame.CheckMGDoneFromOutside"});
+            {"FenixMiniGame.CheckMGDoneFromOutside", "FenixMiniGame.exitMiniGame"});
     }
 
     void Enter(int combination) {
@@ -153,6 +153,8 @@ TEST_F(Fenix, OpensItsCombinationsFromTheLastToTheFirstAndIsFinishedOnlyFromOuts
     EXPECT_EQ(TakeSounds(), "combination_correct_S combination_correct_S combination_correct_S");
     Call("FenixMiniGame.CheckMGDoneFromOutside");
     EXPECT_EQ(TakeTrail(), "MGFinished");
+    Call("FenixMiniGame.exitMiniGame");
+    EXPECT_FALSE(Grabbable("Top")) << "a graph may leave it by name too";
 }
 
 class Flower : public SmallRingLocks {
