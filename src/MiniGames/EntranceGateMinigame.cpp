@@ -5,15 +5,12 @@
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
+using PuzzleKit::Switch;
 
 namespace {
 
 bool Within(const Transform& a, const Transform& b, float distance) {
     return (a.Position() - b.Position()).LengthSquared() < distance * distance;
-}
-
-void Switch(const std::vector<Ref<Collider>>& colliders, bool enabled) {
-    for (const Ref<Collider>& collider : colliders) collider->SetEnabled(enabled);
 }
 
 /// A gate driven by one wheel. While the wheel is held its mechanism hangs from the root that the wheel's observer

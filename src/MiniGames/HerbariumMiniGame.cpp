@@ -13,12 +13,9 @@ using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::Managers::CustomCoroutinesManager;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
+using PuzzleKit::Switch;
 
 namespace {
-
-void Switch(const std::vector<Ref<Collider>>& colliders, bool enabled) {
-    for (const Ref<Collider>& collider : colliders) collider->SetEnabled(enabled);
-}
 
 /// A ball run in three phases. A plunger shoots each phase's ball, an arrow swings the gates between the red and the
 /// green path, and sensors say when the ball hits its target, falls out or reaches the finish. Covers rise as the

@@ -11,6 +11,10 @@ using KVT::Zelph::Core::LogicControllerManager;
 
 namespace PuzzleKit {
 
+void Switch(const std::vector<Ref<Collider>>& colliders, bool enabled) {
+    for (const Ref<Collider>& collider : colliders) collider->SetEnabled(enabled);
+}
+
 bool InNotch(const Ring& ring, float angle) {
     const auto notch = ring.getCurrentSnapInfoIfExist();
     return notch && notch->snapAngle == angle;

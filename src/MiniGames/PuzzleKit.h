@@ -29,6 +29,9 @@ inline void Release(Piece& piece) {
     piece.deactivateAO(true, true, true, false);
 }
 
+/// Switches every collider of the list.
+void Switch(const std::vector<Engine::Ref<Engine::Collider>>& colliders, bool enabled);
+
 /// Whether the ring rests in the notch of exactly that angle. One in no notch, or not snapping, stands at none.
 bool InNotch(const Ring& ring, float angle);
 bool InNotchOfAny(const Ring& ring, const std::vector<float>& angles);
