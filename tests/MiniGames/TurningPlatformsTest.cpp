@@ -182,6 +182,23 @@ TEST_F(Pergola, ALoadTurnsItAtOnceWithoutTheStagePointAndTogglesItsPosition) {
     EXPECT_TRUE(On("Before"));
 }
 
+TEST_F(Pergola, ALoadWhilePausedTurnsItWholeAtOnceAndFinishesOnceTimeRunsAgain) {
+    OpenPergola();
+    RingNamed("Crank").SetSignedTotalDeltaAngle(120);
+    RingNamed("Crank").setObjectPositionByCurrentDelta();
+    Time::SetScale(0);
+    RunFrames();
+    Call("PergolaRotateMechanism.loadPergolaToExitGate");
+    EXPECT_NEAR(TurnOf("Pergola"), -105, 0.01f);
+    EXPECT_LT(Angle(RingNamed("Crank").GetTransform().LocalRotation(), Quat::Identity), 0.01f);
+    RunFrames(3);
+    EXPECT_NEAR(TurnOf("Pergola"), -105, 0.01f) << "and no further";
+    Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_TRUE(IsFree());
+    EXPECT_TRUE(On("Exit"));
+}
+
 TEST_F(Pergola, ACrankThatIsSnappingEndsItsSnapBeforeItIsFrozen) {
     OpenPergola();
     finger.Turn("Crank", 40);
