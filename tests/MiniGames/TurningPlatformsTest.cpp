@@ -77,7 +77,10 @@ TEST_F(Ladder, TurnsFifteenDegreesPastEachStepAndTakesLongerStepsWithTheirOwnSou
     EXPECT_FALSE(RingNamed("LadderCrank").RigidBody()->IsKinematic());
     EXPECT_EQ(Enter(), "LadderNothingPosition");
 
-    Range("Left");
+    PuzzleAs<IEnterTriggerZoneHandleActionObject>().OnEnterTriggerZoneHandlerActionObject("Left", RingNamed("Crank"));
+    RunSeconds(1.45f);
+    EXPECT_FALSE(IsFree()) << "a turn takes a second and a half";
+    ASSERT_TRUE(RunUntil([&] { return IsFree(); }, 0.1f));
     EXPECT_EQ(TakeSounds(), "platform_turn2_S");
     EXPECT_NEAR(TurnOf("Platform"), -60, 0.01f) << "195 more";
     EXPECT_TRUE(On("CrankStage"));
