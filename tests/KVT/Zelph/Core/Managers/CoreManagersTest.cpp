@@ -154,6 +154,10 @@ TEST_F(Motions, NoDurationInAFrameOfNoTimeArrives) {
     RunFrames();
     Mover().move(box, Vec3{1, 2, 3}, 0, linear, true, Flags::Input);
     EXPECT_EQ(box->Position(), (Vec3{1, 2, 3}));
+    Mover().rotationCustom(box, 0, linear, 0, 0, 90);
+    EXPECT_LT(Angle(box->Rotation(), Quat::Euler(0, 0, 90)), 0.01f) << "a turn, which sets no end pose, too";
+    RunFrames(2);
+    EXPECT_LT(Angle(box->Rotation(), Quat::Euler(0, 0, 90)), 0.01f) << "and no further";
 }
 
 TEST_F(Motions, StoppingKeepsTheFlagsButLosingTheObjectFreesThem) {
