@@ -26,10 +26,11 @@ protected:
         std::string magazine;
         for (int arrow = 1; arrow <= CrossBowMiniGame::MAX_ARROWS; ++arrow)
             magazine += fmt::format(R"({}{{"name": "Stock{}"}})", arrow == 1 ? "" : ",", arrow);
-        TheatreTest::Open(objects + (objects.empty() ? "" : ",") +
-                              R"({"name": "Bolt", "position": [0, -50, 0]},
+        TheatreTest::Open(
+            objects + (objects.empty() ? "" : ",") +
+                R"({"name": "Bolt", "position": [0, -50, 0]},
                    {"name": "Magazine", "children": [)" +
-                              magazine + R"(]},
+                magazine + R"(]},
                    {"name": "Aim"}, {"name": "Ahead", "position": [0, 0, 10]}, {"name": "Tilt"},
                    {"name": "Turn", "position": [0, -0.3, 0], "children": [{"name": "Muzzle"}]},
                    {"template": "Puzzles/Ring", "with": {"id": "Lever", "lock": "Puzzle"}, "position": [0.3, 0, 0],
@@ -41,8 +42,8 @@ protected:
                       "zoomPoint": "Ahead", "prefabArrow": "Bolt", "parentArrow": "Muzzle",
                       "arrows": ["Stock1", "Stock2", "Stock3", "Stock4", "Stock5", "Stock6", "Stock7", "Stock8",
                                  "Stock9", "Stock10"])" +
-                              fields + "}}}",
-                          Marking({"QTX_NOT_LOADED", "QTX_NOT_ARROWS", "LAST_SHOT", "SPOUT_PARTICLE", "SPOUT"}));
+                fields + "}}}",
+            Marking({"QTX_NOT_LOADED", "QTX_NOT_ARROWS", "LAST_SHOT", "SPOUT_PARTICLE", "SPOUT", "CANAL_GRILE_NODE"}));
         LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), "BowValues#Loaded")->SetValue(loaded ? 1 : 0);
         LoadAsset<Graphs::Value::ValueNode>(ActiveScene(), "BowValues#Placed")->SetValue(1);
         Find<CrossBowMiniGame>("Puzzle")->enterMiniGame();
@@ -123,6 +124,35 @@ TEST_F(CrossBow, TwoJugsInLineBreakThreeTenthsOfASecondApartAndNeitherBreaksTwic
     bow.addShotWineJuge();
     bow.addShotWineJuge();
     EXPECT_FALSE(Find("Left3")->ActiveSelf());
+}
+
+TEST_F(CrossBow, WhatAnArrowStrikesAfterItsLifeIsOverStillHappens) {
+    // Forty metres off, the arrow arrives a second after it is gone.
+    struct Case {
+        const char* target;
+        std::string fields, objects;
+    };
+    for (const Case& c : {Case{"grid", R"(, "canalNodeGrides": ["Grid"])",
+                               R"({"name": "Grid", "position": [0, -0.3, 40.1], "layer": "CustomMiniGameCollider",
+                                   "components": {"BoxCollider": {"size": [0.5, 0.5, 0.2]}}})"},
+                          {"jug",
+                           R"(, "wineJugsPresent": ["Left1"], "wineJugs": [{"hitCollider": "Jug1",
+                                "activateTransform": "Shards1", "barelValueNode": "BowValues#Jug1"}])",
+                           Jug(1, 40.1f)}}) {
+        Open(c.fields, c.objects);
+        finger.Turn("Lever", 60);
+        RunSeconds(0.25f);
+        finger.Turn("Lever", -60);
+        RunSeconds(4.5f);
+        EXPECT_EQ(Find<Transform>("Puzzle")->ChildCount(), 0) << c.target;
+        if (c.target == std::string("grid")) {
+            EXPECT_THAT(TakeTrail(), testing::StartsWith("CANAL_GRILE_NODE"));
+        } else {
+            EXPECT_EQ(Value("Jug1"), 1);
+            EXPECT_TRUE(Find("Shards1")->ActiveSelf());
+            EXPECT_FALSE(Find("Left1")->ActiveSelf());
+        }
+    }
 }
 
 TEST_F(CrossBow, TheDiscSpoutsOnlyWhileTheSpoutIsReady) {
