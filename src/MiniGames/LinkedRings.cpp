@@ -87,13 +87,22 @@ public:
     }
 
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
-        const bool ring = dynamic_cast<SnapNormalRotationActionObject*>(&current);
-        if (!ring && !dynamic_cast<Slider*>(&current)) return;
-        for (const ControllerInformation& slider : controllers) {
-            if (slider.controller.Get() != &current) Release(*slider.controller);
-        }
-        for (const CircleInformation& other : circles) {
-            if (other.circle.Get() != &current) Release(*other.circle);
+        const auto releaseSliders = [&] {
+            for (const ControllerInformation& slider : controllers) {
+                if (slider.controller.Get() != &current) Release(*slider.controller);
+            }
+        };
+        const auto releaseRings = [&] {
+            for (const CircleInformation& other : circles) {
+                if (other.circle.Get() != &current) Release(*other.circle);
+            }
+        };
+        if (dynamic_cast<SnapNormalRotationActionObject*>(&current)) {
+            releaseSliders();
+            releaseRings();
+        } else if (dynamic_cast<Slider*>(&current)) {
+            releaseRings();
+            releaseSliders();
         }
     }
 
