@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Stepper.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/Live.h"
 #include "Engine/Render/OcclusionPortal.h"
@@ -97,6 +98,9 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::DrawFrame() {
+    // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
+    // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
+    WorldLocal<Stepper>().RunStarts();
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
