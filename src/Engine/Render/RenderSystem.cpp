@@ -136,7 +136,11 @@ void RenderSystem::PrepareNewScenes() {
     device.SetTarget(pixel.get());
     device.SetView(camera->ViewMatrix(), camera->ProjectionMatrix(), camera->GetTransform().Position(),
                    {camera->nearPlane, camera->farPlane});
-    for (const DrawCall& call : calls) device.Draw(call);
+    // One triangle of each is enough to bring its shader, pictures and mesh along.
+    for (DrawCall& call : calls) {
+        call.range.count = std::min(call.range.count, 3u);
+        device.Draw(call);
+    }
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
