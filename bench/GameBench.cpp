@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -60,8 +61,58 @@ struct Heaviest {
     }
 };
 
+/// The frames drawn on the way to a stage and in the first moments there, the first time, when what it shows is new.
+class FirstFrames {
+public:
+    static constexpr int Count = 60;
+
+    /// The place that the frame belongs to, or empty when it is not drawn.
+    std::string Take(const std::string& place) {
+        if (place.empty()) return {};
+        auto& times = frames[place];
+        return std::ssize(times) < Count ? place : std::string();
+    }
+
+    void Add(const std::string& place, double seconds) { frames[place].push_back(seconds); }
+
+    /// For each place, its slowest frame against the median of its frames, the worst first.
+    std::string Report() const {
+        struct Line {
+            std::string place;
+            double slowest, median;
+        };
+        std::vector<Line> lines;
+        for (auto [place, times] : frames) {
+            std::ranges::sort(times);
+            lines.push_back({place, times.back(), times[times.size() / 2]});
+        }
+        std::ranges::sort(lines, std::greater{}, [](const Line& line) { return line.slowest / line.median; });
+        std::string report;
+        for (const Line& line : lines) {
+            report += fmt::format("\n  {:<34} slowest {:5.1f} ms, median {:5.1f} ms, {:4.2f} times", line.place,
+                                  1000 * line.slowest, 1000 * line.median, line.slowest / line.median);
+        }
+        return report;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> frames;
+};
+
+/// Where the player stands or is going, with the eyepiece on or off.
+std::string Place() {
+    const auto stages = StageManager::Instance(true);
+    const auto stage = stages ? stages->GetCurrentStageControl() : nullptr;
+    const std::string& scene = ActiveScene().Name();
+    if (!stage || !stage->ControledStage || scene == "Loading" || scene == "LoadingToMainMenu") return {};
+    const auto powers = PowersManager::Instance(true);
+    const bool eyepiece = powers && powers->PowerActive();
+    return scene + " " + stage->ControledStage->StageName + (eyepiece ? " with the eyepiece" : "");
+}
+
 /// Plays the whole game by its script at 1280 x 720. The first time that the player stands still at a stage, with the
 /// eyepiece off and again with it on, that stage's drawing is measured; its frames are left out of the pace of play.
+/// The first frames at each place are drawn as the player sees them, and their slowest is set against their median.
 void WholeGame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         World world(BenchOptions());
@@ -80,8 +131,12 @@ void WholeGame(benchmark::State& state) {
             if (!measured.insert(name).second) return;
             (eyepiece ? withPortal : plain).Offer(DrawingRatio(), name);
         };
+        FirstFrames firstFrames;
         ScriptPlayer player("whole-game", DiskFileSystem().Read(PlaythroughScript()), [&] {
-            playing += SecondsOf([&] { world.RunFrame(FrameTime); });
+            const std::string drawn = firstFrames.Take(Place());
+            const double seconds = SecondsOf([&] { world.RunFrame(FrameTime); });
+            playing += seconds;
+            if (!drawn.empty()) firstFrames.Add(drawn, seconds + SecondsOf(DrawWholeFrame));
             ++frames;
             measureWhereThePlayerStands();
         });
@@ -93,6 +148,7 @@ void WholeGame(benchmark::State& state) {
             "play {:.0f} times faster than game time, at least 50 ({:.0f} s in {:.1f} s); peak memory {:.0f} MB",
             plain.ratio, plain.stage, withPortal.ratio, withPortal.stage, gameSeconds / playing, gameSeconds, playing,
             Kilobytes("VmHWM") / 1024));
+        fmt::print("The first {} frames at each place, drawn:{}\n", FirstFrames::Count, firstFrames.Report());
     }
 }
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
@@ -184,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "StarDoor",
                    {0, -100, 0}}),
     [](const testing::TestParamInfo<Checkpoint>& info) { return std::string(info.param.value); });
+
+TEST_F(Chapter0, ItsFirstPictureIsSeenFromTheFirstStage) {
+    Screen::Resize(320, 180);
+    OpenWithProfile(*this, "0", "Ada");
+    Screen::Capture();  // before any frame has run
+    const auto stage = StageManager::Instance()->GetCurrentStageControl();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->ControledStage->StageName, "Causeway");
+    const Vec3 drawnFrom = Camera::Main()->GetTransform().Position();
+    RunFrames(3);
+    EXPECT_LT((Camera::Main()->GetTransform().Position() - drawnFrom).Length(), 0.01f);
+}
 
 TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {
     Open();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Stepper.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/Live.h"
 #include "Engine/Render/OcclusionPortal.h"
@@ -97,6 +99,10 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::DrawFrame() {
+    // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
+    // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
+    WorldLocal<Stepper>().RunStarts();
+    PrepareNewScenes();
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
@@ -112,6 +118,29 @@ void RenderSystem::DrawFrame() {
     device.SetTarget(nullptr);
     device.SetView({}, Mat4::Ortho(0, Screen::Size().x, 0, Screen::Size().y, -1e4f, 1e4f), {}, {});
     overlay.Raise();
+}
+
+void RenderSystem::PrepareNewScenes() {
+    const auto& loaded = WorldLocal<Lifecycle>().Loaded();
+    const auto isPrepared = [&](const auto& scene) { return std::ranges::count(preparedScenes, Ref(scene.get())) > 0; };
+    if (std::ranges::all_of(loaded, isPrepared)) return;
+    preparedScenes.clear();
+    for (const auto& scene : loaded) preparedScenes.emplace_back(scene.get());
+
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    calls.clear();
+    for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
+    const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
+    GraphicsDevice& device = GraphicsDevice::Current();
+    device.SetTarget(pixel.get());
+    device.SetView(camera->ViewMatrix(), camera->ProjectionMatrix(), camera->GetTransform().Position(),
+                   {camera->nearPlane, camera->farPlane});
+    // One triangle of each is enough to bring its shader, pictures and mesh along.
+    for (DrawCall& call : calls) {
+        call.range.count = std::min(call.range.count, 3u);
+        device.Draw(call);
+    }
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

@@ -33,11 +33,15 @@ private:
     };
 
     void UpdateVisibility();
+    /// Once a scene has come, draws all that is live into one pixel, so that shaders compile and pictures and meshes
+    /// reach the graphics device now rather than in the frame in which each first comes into view.
+    void PrepareNewScenes();
     void DrawScene(const Camera& camera, const RenderTexture* target);
     void Enqueue(Renderer& renderer, const Camera& camera, float distance);
 
     std::vector<Ref<Renderer>> watched;
     std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Scene>> preparedScenes;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
 };

@@ -58,11 +58,19 @@ TEST(Numbers, ReadsAllOfATextOrNothing) {
 }
 
 TEST(Xml, GivesElementsAttributesAndInnerText) {
-    const auto root = XmlNode::Parse("<?xml version='1.0'?><a><!-- note --> <t key='k'>x &amp; <b>y</b></t>loose</a>");
+    const auto root = XmlNode::Parse("<?xml version='1.0'?><a> <t key='k'>x &amp; <b>y</b></t>loose</a>");
     ASSERT_EQ(root.children.size(), 2);
     EXPECT_EQ(*root.children[0].Attribute("key"), "k");
     EXPECT_EQ(root.children[0].InnerText(), "x & y");
     EXPECT_FALSE(root.children[1].IsElement());
+    EXPECT_EQ(root.children[1].text, "loose");
+
+    const auto remarked = XmlNode::Parse("<a>\n  <!-- note -->\n<t>x<!-- aside -->y</t></a>");
+    ASSERT_EQ(remarked.children.size(), 2);
+    EXPECT_EQ(remarked.children[0].kind, XmlNode::Kind::Comment);
+    EXPECT_EQ(remarked.children[0].line, 2);
+    EXPECT_EQ(remarked.children[1].line, 3);
+    EXPECT_EQ(remarked.InnerText(), "xy");
     EXPECT_THAT([] { XmlNode::Parse("<a>\n<b></a>"); }, testing::ThrowsMessage<XmlError>(testing::HasSubstr("line 2")));
 }
 

@@ -72,11 +72,13 @@ private:
         lastThreeFrameSpeeds.push_back(Angle(rotBefore, rotCur) / seconds);
     }
 
+    /// Samples once a physics step, after it has moved the knocker: a strike lasts a few of them, and a slow frame
+    /// can hold the whole fall, so samples taken once a frame would see a hard fall at a low frame rate as a soft one.
     Routine CoreLoopCoroutine() {
         while (coreRoutineElapsedTime < coreRoutineMaxTime) {
-            if (Time::Delta() > 0) Sample(Time::Delta());
-            coreRoutineElapsedTime += Time::Delta();
-            co_await NextFrame{};
+            co_await AfterFixedStep{};
+            Sample(Time::FixedStep);
+            coreRoutineElapsedTime += Time::FixedStep;
         }
     }
 
@@ -93,7 +95,7 @@ private:
     RoutineHandle coreRoutineRef;
     float coreRoutineElapsedTime = 0;
     Quat rotBefore, rotCur;
-    std::deque<float> lastThreeFrameSpeeds;
+    std::deque<float> lastThreeFrameSpeeds;  ///< Of the last physics steps.
 };
 ENGINE_TYPE(DoorKnocker, Behaviour);
 

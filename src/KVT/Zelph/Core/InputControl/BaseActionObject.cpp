@@ -88,7 +88,12 @@ void BaseActionObject::deactivateAO(bool deactivateColliders, bool stopAO, bool 
 
 void BaseActionObject::releaseObject(bool turnOffGravity) {
     if (const auto eventData = lastPointerEventData) {
-        OnPointerUp(*eventData);
+        // A pointer-up receiver letting go would otherwise hear its own report again, and again.
+        if (!sendingPointerUp && !replayingPointerUp) {
+            replayingPointerUp = true;
+            OnPointerUp(*eventData);
+            replayingPointerUp = false;
+        }
         OnEndDrag(*eventData);
     }
     if (turnOffGravity) Body().SetUseGravity(false);
@@ -191,15 +196,18 @@ void BaseActionObject::OnDrag(PointerEvent& eventData) {
 }
 
 void BaseActionObject::OnPointerUp(PointerEvent& eventData) {
-    // After a drag the pointer stays bound through these reports, whose receivers may ask for a release.
-    if (!IsBoundTo(eventData) || !controlByUser) return;
+    // After a drag the pointer stays bound through the release, whose receivers may ask for a release of their own:
+    // one asked for by a start of a snap in `PointerUp` replays this step in full, before these reports go out.
+    if (!IsBoundTo(eventData)) return;
     Track(eventData);
     if (!beginOccured) lastPointerID.reset();
     LetBodyGo();
     Guard(*this, [&] { PointerUp(eventData); });
     if (sendTriggers) {
+        sendingPointerUp = true;
         receivers.IPointerUpHandleReceivers.Send(&IPointerUpHandleActionObject::OnPointerUpActionObject, eventData,
                                                  *this);
+        sendingPointerUp = false;
     }
     Unregister();
 }

@@ -209,6 +209,8 @@ private:
     std::optional<int> lastPointerID;  ///< Bound from the grab to the end of the drag, or of the tap.
     std::shared_ptr<Engine::PointerEvent> lastPointerEventData;
     bool beginOccured = false;
+    bool sendingPointerUp = false;    ///< The pointer-up reports are going out: a release now skips that step.
+    bool replayingPointerUp = false;  ///< A release replays the pointer-up step: a release inside it skips it too.
 
     Engine::RoutineHandle checkTriggerCor;
     bool CheckTriggersAfterFixedUpdate = false;

@@ -24,8 +24,15 @@ std::string Warned(std::string text) {
 
 const std::string& RequiredAttribute(const XmlNode& node, const char* name) {
     const std::string* value = node.Attribute(name);
-    if (!value) throw XmlError(fmt::format("<{}> has no attribute \"{}\"", node.name, name));
+    if (!value) throw XmlError(fmt::format("XML line {}: <{}> has no attribute \"{}\"", node.line, node.name, name));
     return *value;
+}
+
+/// Every child of a pack is an item: a comment or loose text in its place spoils the whole pack.
+const XmlNode& AsItem(const XmlNode& child) {
+    if (child.IsElement()) return child;
+    const char* what = child.kind == XmlNode::Kind::Comment ? "a comment" : "text";
+    throw XmlError(fmt::format("XML line {}: {} stands where only items belong", child.line, what));
 }
 
 std::string TextOrComplaint(const std::string& key, const std::string* text) {
@@ -45,7 +52,8 @@ void LocalisationManager::LanguagePack::LoadFromXmlDocument(const XmlNode& docum
     if (document.name != Language) throw XmlError(fmt::format("The document is no <{}>", Language));
     languageName = RequiredAttribute(document, Name);
     languageTitle = RequiredAttribute(document, Title);
-    for (const XmlNode& item : document.children) {
+    for (const XmlNode& child : document.children) {
+        const XmlNode& item = AsItem(child);
         const std::string& key = RequiredAttribute(item, Key);
         if (AddItem(key, item.InnerText())) continue;
         Logging::LogWarning("Item with key: " + key + " and value:" + item.InnerText() +

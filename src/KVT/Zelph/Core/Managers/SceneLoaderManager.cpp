@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "KVT/General/UI/BaseLoadStateImplementator.h"
+#include "KVT/Zelph/Core/Audio/AudioObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
@@ -32,6 +33,14 @@ Ref<LogicControllerManager> LockEverything() {
     const auto controls = LogicControllerManager::Instance();
     if (controls) controls->LockEverything();
     return controls;
+}
+
+/// Music and ambience that would end with the scene being left fade out with its picture instead of stopping short
+/// when it unloads. What plays in a scene that is kept, and the music player's schedule, are left alone.
+void FadeOutWithScene(AudioManager& audio, const std::string& scene) {
+    for (const auto& sound : {audio.CurrentMusicAudioObject(), audio.CurrentAmbientAudioObject()}) {
+        if (sound && !sound->AudioFinished() && sound->Owner().GetScene().Name() == scene) sound->EndAudio();
+    }
 }
 
 bool IsLoaded(const std::string& name) {
@@ -69,6 +78,8 @@ void SceneLoaderManager::LoadSceneAdditiveWithUnload(const std::string& nameLoad
     if (const auto audio = AudioManager::Instance(true); audio && stopAudios) {
         audio->StopAudioMusicAndNeverPlayAgain();
         audio->StopAmbientAudio();
+    } else if (audio) {
+        FadeOutWithScene(*audio, nameUnloadedScene);
     }
     StartRoutine(fadeInToLoading(fades.fadeToLoad));
     StartRoutine(AsyncLoadToLoadingScene(nameLoadedScene));

@@ -1,4 +1,6 @@
 #include "KVT/Zelph/Core/Audio/AudibleObject.h"
+
+#include "Engine/Render/Screen.h"
 #include "Support/TheatreTest.h"
 
 using namespace Engine;
@@ -92,7 +94,7 @@ TEST_F(MovingSounds, TheKnockerCountsOnlyHardFalls) {
         return TakeTrail();
     };
     EXPECT_EQ(liftAndDrop(13), "");
-    EXPECT_EQ(liftAndDrop(80), "KnockerKnockSignal");
+    EXPECT_EQ(liftAndDrop(100), "KnockerKnockSignal");
     EXPECT_EQ(liftAndDrop(400, 0.2f), "KnockerKnockSignal KnockerTriggerSignal") << "the strike at the top is none";
 
     finger.DragBy("Knocker", {0, 140});
@@ -102,6 +104,23 @@ TEST_F(MovingSounds, TheKnockerCountsOnlyHardFalls) {
     Time::SetScale(1);
     RunSeconds(1);
     EXPECT_EQ(TakeTrail(), "KnockerKnockSignal KnockerTriggerSignal") << "after frames without time";
+}
+
+TEST_F(MovingSounds, TheSameLiftKnocksInEveryWindowAtItsFrameRate) {
+    // A large window drawn by the software rasteriser runs at a few frames a second.
+    const std::tuple<int, int, float> windows[] = {{800, 600, 60}, {1280, 720, 30}, {2560, 1080, 8}, {2560, 1080, 4}};
+    for (const auto& [width, height, framesPerSecond] : windows) {
+        SCOPED_TRACE(fmt::format("{}x{} at {}", width, height, framesPerSecond));
+        Screen::Resize(width, height);
+        frameTime = 1 / framesPerSecond;
+        Open(R"({"template": "Parts/Knocker", "position": [0, 0.1, 0], "with": {"receiver": "Stalls"}})",
+             Marking({"KnockerKnockSignal", "KnockerTriggerSignal"}));
+        for (int knock = 0; knock < 2; ++knock) {
+            finger.DragBy("Knocker", {0, 0.2f * height}, 0.5f);
+            RunSeconds(1.5f);
+        }
+        EXPECT_EQ(TakeTrail(), "KnockerKnockSignal KnockerKnockSignal KnockerTriggerSignal");
+    }
 }
 
 }  // namespace

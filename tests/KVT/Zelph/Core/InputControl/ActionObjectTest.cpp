@@ -182,17 +182,35 @@ TEST_F(Grabbing, AHingedLidStaysInTheHandAndFallsShutByItsOwnWeight) {
 }
 
 TEST_F(Grabbing, AReceiverCanLetGoInsideAnyReport) {
-    for (const char* report : {"grab", "drag", "move", "snap", "up", "drop"}) {
+    // A start of a snap inside the release replays the release's pointer-up before the release's own goes out.
+    const std::pair<const char*, int> cases[] = {{"grab", 1}, {"drag", 1}, {"move", 1},
+                                                 {"snap", 2}, {"up", 1},   {"drop", 1}};
+    for (const auto& [report, ups] : cases) {
         const auto wheel = OpenWheel(R"("massForMovingObject": 2)");
         On(report, [&] { wheel->releaseObject(false); });
         finger.Turn("Wheel", 40, Vec3::Up);
         ASSERT_TRUE(Settles("Wheel")) << report;
         RunFrames(3);
-        const std::string reports = TakeReports();
-        EXPECT_EQ(reports.find(" up"), reports.rfind(" up")) << reports;
+        const std::string reports = TakeReports() + " ";
+        int heard = 0;
+        for (size_t at = reports.find(" up "); at != std::string::npos; at = reports.find(" up ", at + 1)) ++heard;
+        EXPECT_EQ(heard, ups) << reports;
         EXPECT_FALSE(IsAnyHeld() || IsAnyLocked() || wheel->Enabled()) << report;
         EXPECT_EQ(wheel->RigidBody()->Mass(), 1) << report;
     }
+}
+
+TEST_F(Grabbing, ASnapReceiverThatLetsGoHearsTheReleaseReplayedBeforeTheOuterOne) {
+    const auto wheel = OpenWheel();
+    HoldWheelAt(30);
+    TakeReports();
+    On("snap", [&] { wheel->releaseObject(false); });
+    finger.Release();
+    EXPECT_EQ(TakeReports(), "snap up drop up");
+    EXPECT_FALSE(IsAnyHeld());
+    ASSERT_TRUE(Settles("Wheel"));
+    EXPECT_EQ(WheelAngle(), 45);
+    EXPECT_FALSE(IsAnyLocked());
 }
 
 TEST_F(Grabbing, TheLockIsReleasedWhateverEndsASnap) {

@@ -39,9 +39,15 @@ TEST_F(Localisation, LooksKeysUpByPrefixAndKeepsTheFirstOfTwo) {
 TEST_F(Localisation, AFailedLoadKeepsWhatIsShownAndAnswersWithAnError) {
     AddFile("Languages/Torn.xml", R"(<language name="X" title="X"><t key="D_A">)");
     AddFile("Languages/Keyless.xml", R"(<language name="X" title="X"><t>text</t></language>)");
-    for (const char* mark : {"Absent", "Torn", "Keyless", "../Project"}) {
+    AddFile("Languages/Remarked.xml", R"(<language name="X" title="X"><!-- menu --><t key="D_A">a</t></language>)");
+    AddFile("Languages/Loose.xml", R"(<language name="X" title="X"><t key="D_A">a</t>stray</language>)");
+    int changes = 0;
+    Languages().languagePackChanged.Join(&Languages(), [&] { ++changes; });
+    for (const char* mark : {"Absent", "Torn", "Keyless", "Remarked", "Loose", "../Project"}) {
         Languages().LanguagePackLoad("DE");
+        changes = 0;
         EXPECT_FALSE(Languages().LanguagePackLoad(mark)) << mark;
+        EXPECT_EQ(changes, 0) << mark;
         EXPECT_EQ(Find<Text>("Label")->GetText(), "Spielen");
         EXPECT_EQ(Languages().Item("D_MENU_PLAY"), "Cannot get language item: No language pack loaded.");
     }
@@ -75,10 +81,11 @@ TEST_F(Localisation, TheSystemsLanguageChoosesAPack) {
 
 TEST_F(Localisation, SlowContentCheckFindsMissingKeysAndGlyphs) {
     AddFile("Languages/TR.xml", "<language name='X' title='X'><t key='D_MENU_PLAY'>\U00013000</t></language>");
+    AddFile("Languages/PL.xml", "<language name='X' title='X'>\n<t key='D_MENU_PLAY'>x</t>\n<!-- later --></language>");
     AddFile("Scenes/Unknown.json", R"({"objects": [{"template": "UI/Label", "with": {"key": "NO_SUCH_KEY"}}]})");
     CheckContent();
     const auto errors = TakeErrors();
-    for (const char* text : {"TR lacks D_MENU_QUIT", "U+13000", "NO_SUCH_KEY"}) {
+    for (const char* text : {"TR lacks D_MENU_QUIT", "U+13000", "NO_SUCH_KEY", "pack PL cannot be read: XML line 3"}) {
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(text)));
     }
 }

@@ -12,6 +12,7 @@
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/UI/UIProfileSelectPanel.h"
+#include "Support/Listening.h"
 #include "Support/MenuTest.h"
 
 using namespace Engine;
@@ -159,6 +160,22 @@ TEST_F(MainMenu, SlowPlayLeadsByTheMapIntoTheNextChapterAndLaterStraightThere) {
         mouse.Tap("Play");
         EXPECT_TRUE(Reaches(chapter));
     }
+}
+
+TEST_F(MainMenu, TheMusicFadesWithThePictureOnTheWayToTheMap) {
+    StartWithProfile();
+    RunSeconds(2);
+    const float playing = Listen(*this, 0.3f).Level();
+    ASSERT_GT(playing, 0.05f);
+    mouse.Tap("Play");
+    std::vector<float> levels;
+    const auto menuIsLoaded = [] {
+        return std::ranges::any_of(LoadedScenes(), [](const Ref<Scene>& scene) { return scene->Name() == "MainMenu"; });
+    };
+    while (menuIsLoaded() && levels.size() < 100) levels.push_back(Listen(*this, 0.1f).Level());
+    ASSERT_GE(levels.size(), 5u);
+    EXPECT_GT(levels[3], playing * 0.2f) << "not cut at the press";
+    EXPECT_LT(levels.back(), 0.005f) << "silent before the menu is gone";
 }
 
 TEST_F(MainMenu, TheFinishedGameOffersItsChaptersOnPages) {
