@@ -1,6 +1,9 @@
 #include "KVT/Zelph/Core/Managers/StorageManager.h"
 
+#include <utility>
+
 #include "Engine/Content/Type.h"
+#include "Engine/Core/World.h"
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Storage.h"
 #include "KVT/General/Debugging/Logging.h"
@@ -9,6 +12,10 @@ namespace KVT::Zelph::Core::Managers {
 namespace {
 
 using namespace Engine;
+
+struct ScratchState {
+    bool cleared = false;
+};
 
 std::vector<std::string> FullPaths(const std::string& folder, std::vector<std::string> names) {
     for (auto& name : names) name = Path::Join(folder, name);
@@ -21,6 +28,8 @@ ENGINE_TYPE(StorageManager, Behaviour);
 
 void StorageManager::Init() {
     persistentDataPath = DataFolder();
+    // Whatever a replacement left there was cut short when the game last stopped. Nothing is being put together yet.
+    if (!std::exchange(WorldLocal<ScratchState>().cleared, true)) Attempt([] { Files().RemoveTree(ScratchFolder()); });
 }
 
 std::string StorageManager::Locate(std::string_view inside) {

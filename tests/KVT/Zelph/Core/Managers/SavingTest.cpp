@@ -152,9 +152,9 @@ class Backups : public SavingTest {
 public:
     static BackupManager& Manager() { return *BackupManager::Instance(); }
 
-    void Pause(int seconds) {
+    void Pause(int seconds, float step = 0.1f) {
         Time::SetScale(0);
-        frameTime = 0.1f;
+        frameTime = step;
         const float end = Time::RealNow() + seconds;
         while (Time::RealNow() < end) RunFrames();
     }
@@ -212,9 +212,9 @@ public:
             return grouped;
         };
         Rewind();
-        auto before = units();
+        const auto before = units();
         action();
-        auto after = units();
+        const auto after = units();
         ASSERT_NE(before, after);
         for (const auto fault : {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Death}) {
             for (int calls = 0, struck = true; struck; ++calls) {
@@ -225,16 +225,36 @@ public:
                 auto left = units();
                 for (const auto& [name, tree] : before) left.try_emplace(name);
                 for (const auto& [name, tree] : left) {
-                    EXPECT_TRUE(tree == before[name] || tree == after[name]) << name << " at " << calls;
+                    // A backup taken after a failure copies what the profiles then were.
+                    const bool copy = !before.contains(name) && name.starts_with("Backup/") &&
+                                      Within(tree, name) == FilesUnder(saveFolder / "Profiles");
+                    EXPECT_TRUE(tree == Of(before, name) || tree == Of(after, name) || copy) << name << " at " << calls;
                 }
                 Play();
+                EXPECT_THAT(FilesUnder(saveFolder / "Scratch"), IsEmpty()) << "at " << calls;
                 EXPECT_THAT(Profiles().ProfileNames(), Not(Contains("")));
                 EXPECT_GE(ValueOf("Door").Value(), 1);
             }
         }
     }
 
+    /// Ten minutes after the last backup, so that the checkpoint takes one too.
+    void ReachCheckPointAndBackUp() {
+        Pause(600, 10);
+        frameTime = 1.f / 60;
+        ReachCheckPoint();
+    }
+
     static std::string EachFile(const std::string& path) { return path; }
+    static Tree Of(const std::map<std::string, Tree>& units, const std::string& name) {
+        return units.contains(name) ? units.at(name) : Tree();
+    }
+    /// The files of a tree by their paths inside one of its folders.
+    static Tree Within(const Tree& tree, const std::string& folder) {
+        Tree inside;
+        for (const auto& [path, bytes] : tree) inside[path.substr(folder.size() + 1)] = bytes;
+        return inside;
+    }
     /// The profiles folder, and each backup.
     static std::string EachFolder(const std::string& path) {
         return path.substr(0, path.find('/', path.starts_with("Backup") ? sizeof "Backup" : 0));
@@ -244,7 +264,8 @@ public:
 };
 
 TEST_F(SlowCrashes, LeaveACheckPointOldOrNew) {
-    Strike(ReachCheckPoint, EachFile);
+    Strike([&] { ReachCheckPointAndBackUp(); },
+           [](const std::string& path) { return path.starts_with("Backup") ? EachFolder(path) : path; });
 }
 
 TEST_F(SlowCrashes, LeaveANewProfileWholeOrAbsent) {
