@@ -133,6 +133,30 @@ TEST_F(PlayerProfiles, DamagedOnesTakeAPlaceAndReachNothingOutside) {
     EXPECT_EQ(FilesUnder(saveFolder / "Profiles").size(), 3);
 }
 
+TEST_F(PlayerProfiles, LiveWhereTheirFilesLieAndCopiesGiveWay) {
+    Play();
+    ReachCheckPoint();
+    const auto anna = Profiles().getCurrentProfilePath("");
+    Profiles().AddNewPlayerProfile("Bert", false);
+    const std::string first = "00000000-0000-0000-0000-000000000000", last = "ffffffff-ffff-ffff-ffff-ffffffffffff";
+    for (const auto& copy : {first, last}) disk.CopyTree(anna, Profiles().getProfilesPath(copy));
+    const auto annasData = FilesUnder(anna);
+
+    OpenChapter();
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Anna", "Bert"));
+    bool exists = false;
+    EXPECT_THAT(General::Helpers::PersistenceHelper::loadData(Profiles().getProfilesPath(first + "/Profile"), exists),
+                HasSubstr(first));
+    EXPECT_EQ(FilesUnder(Profiles().getProfilesPath(last)), annasData) << "a copy that is not listed is left alone";
+
+    disk.RemoveTree(anna);
+    OpenChapter();
+    ASSERT_EQ(Profiles().CurrentProfile()->folderName, last);
+    ReachCheckPoint();
+    EXPECT_FALSE(disk.IsFolder(anna)) << "a copy's checkpoint went to the folder that its file named";
+    EXPECT_THAT(Saved("Data/1_Progress"), HasSubstr("Door\n2"));
+}
+
 TEST_F(PlayerProfiles, TheCurrentOneFollowsAReload) {
     Play();
     auto merged = *Profiles().CurrentProfile();
