@@ -261,6 +261,26 @@ TEST_F(CloudSync, RepairsAFaultyArchiveButLetsNoDamagedChapterIn) {
     }
 }
 
+TEST_F(CloudSync, TakesANewProfileOnlyWithEveryBlockSound) {
+    ShareAnna();
+    const auto record = shared / "Records/" + Records().at(0);
+    const auto sound = disk.Read(record);
+    const TempFolder fresh;
+    for (const auto& damage : std::initializer_list<std::function<void(Entries&)>>{
+             [](Entries& entries) { entries.front().bytes += "x"; },
+             [](Entries& entries) { entries.front().bytes = Envelope(std::string(2 << 20, 'x')); }}) {
+        disk.Replace(record, sound);
+        Tamper(anna + "_1_2", damage);
+        SwitchOn(fresh);
+        EXPECT_EQ(Synchronise(), Result::Failure);
+        EXPECT_THAT(FilesUnder(fresh / "Profiles/ProfileLists"), IsEmpty());
+        EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+    }
+    disk.Replace(record, sound);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+}
+
 TEST_F(CloudSync, AChapterStartedAfreshByItsGraphOutranksItsOldRecord) {
     ShareAnna();
     Synchronise();

@@ -58,8 +58,9 @@ bool ChapterHandle::ContainsPath(const std::string& path) const {
 }
 
 bool ChapterHandle::HasIntactZippedData() const {
-    return !chapterZippedDatas.empty() &&
-           std::ranges::all_of(chapterZippedDatas, PersistenceHelper::IsIntact, &ZipEntry::bytes);
+    return !chapterZippedDatas.empty() && std::ranges::all_of(chapterZippedDatas, [](const ZipEntry& entry) {
+        return entry.bytes.size() <= LargestBlock && PersistenceHelper::IsIntact(entry.bytes);
+    });
 }
 
 void ChapterHandle::RefreshCloudProgress() {

@@ -14,6 +14,8 @@ namespace KVT::Zelph::Core::Managers::Cloud {
 class ChapterHandle {
 public:
     static constexpr int UnknownProgress = -1;
+    /// A block is a few kilobytes; one from the cloud that is larger than this is not taken.
+    static constexpr size_t LargestBlock = 1 << 20;
 
     /// Whether the text is the number of a chapter.
     static bool AreParamsOk(std::string_view identifier);
@@ -36,7 +38,7 @@ public:
 
     void AddChapterZippedData(Engine::ZipEntry entry) { chapterZippedDatas.push_back(std::move(entry)); }
     const std::vector<Engine::ZipEntry>& GetChapterZippedData() const { return chapterZippedDatas; }
-    /// Whether the record has files for this chapter, and each passes its check.
+    /// Whether the record has files for this chapter, and each is of a block's size and passes its check.
     bool HasIntactZippedData() const;
 
     /// Reads the version again, and keeps the old one when it cannot.
