@@ -117,18 +117,19 @@ void Synchronisation::FlagAndFinish(const std::string& profileHashDirName, Resul
     CloseSynchronisationWithResult(result);
 }
 
-void Synchronisation::RetireOldRecordAndFinish(const std::string& uploadedName) {
+void Synchronisation::RetireOldRecordAndFinish(const std::string& uploadedName, Result result) {
     SetDeleteProfileWasSynchronisedByFlag(ProfileHandle::GetProfileHashDirectoryNameFromMetaDataName(uploadedName));
-    if (uploadedName == cldProfileHandle->RecordName()) return CloseSynchronisationWithResult(Result::Success);
-    DeleteFromCloud([this] { CloseSynchronisationWithResult(Result::Success); });
+    if (uploadedName == cldProfileHandle->RecordName()) return CloseSynchronisationWithResult(result);
+    DeleteFromCloud([this, result] { CloseSynchronisationWithResult(result); });
 }
 
 void Synchronisation::RepairCorruptRecord() {
-    SetDeleteProfileWasSynchronisedByFlag(std::nullopt);
-    DeleteFromCloud([this] {
-        if (!dscProfileHandle) return CloseSynchronisationWithResult(Result::SuccessRepaired);
-        UploadAndFinish(Result::SuccessRepaired);
-    });
+    if (!dscProfileHandle) {
+        CloudManager::ReportUnreadableRecord(cldProfileHandle->RecordName());
+        return CloseSynchronisationWithResult(Result::Failure);
+    }
+    // The copy goes up first, so that the cloud is never without the profile.
+    UploadOnCloud([this] { RetireOldRecordAndFinish(dscProfileHandle->MetaDataName(), Result::SuccessRepaired); });
 }
 
 bool Synchronisation::CanProcessResponse(const Response& response) const {

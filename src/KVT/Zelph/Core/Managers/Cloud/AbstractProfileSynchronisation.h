@@ -83,7 +83,9 @@ protected:
     /// Endings that the strategies share.
     void UploadAndFinish(SynchronisationResult result);
     void FlagAndFinish(const std::string& profileHashDirName, SynchronisationResult result);
-    void RetireOldRecordAndFinish(const std::string& uploadedName);
+    void RetireOldRecordAndFinish(const std::string& uploadedName,
+                                  SynchronisationResult result = SynchronisationResult::Success);
+    /// Puts the device's copy in place of a record that cannot be read, or else leaves the record and fails.
     void RepairCorruptRecord();
 
     CloudManager& cloudManager;
