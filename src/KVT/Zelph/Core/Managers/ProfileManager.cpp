@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <utility>
 
 #include "Engine/Files/FileSystem.h"
@@ -144,13 +145,19 @@ void ProfileManager::LoadProfilesList(std::string currentProfileName) {
 }
 
 void ProfileManager::ReadProfiles() {
-    if (!StorageManager::DirectoryExist(profilesPath)) return;
+    // A profile that could not be saved is still there, whatever became of its folder.
+    auto kept = PersistenceHelper::FoldersKeptInside(profilesPath);
+    std::set<std::string> folders(kept.begin(), kept.end());
+    StorageManager::Attempt([&] {
+        if (!StorageManager::DirectoryExist(profilesPath)) return;
+        for (auto& folder : StorageManager::GetDirsSubDirs(profilesPath)) folders.insert(std::move(folder));
+    });
     struct Found {
         ProfilePtr profile;  ///< Null when damaged.
         bool moved;          ///< Its file names another folder, as a copy's does.
     };
     std::vector<Found> found;
-    for (const auto& folder : StorageManager::GetDirsSubDirs(profilesPath)) {
+    for (const auto& folder : folders) {
         bool fileExists = false;
         auto record = ProfileContainer::Parse(
             PersistenceHelper::loadData(Path::Join(folder, DEFAULT_PROFILE_FILE_NAME), fileExists));

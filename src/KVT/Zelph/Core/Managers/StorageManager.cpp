@@ -7,6 +7,7 @@
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Storage.h"
 #include "KVT/General/Debugging/Logging.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
 
 namespace KVT::Zelph::Core::Managers {
 namespace {
@@ -120,10 +121,12 @@ void StorageManager::CopyFile(const std::string& pathSource, const std::string& 
 
 void StorageManager::DeleteFile(const std::string& path) {
     Files().Remove(path);
+    General::Helpers::PersistenceHelper::ForgetKept(path);
 }
 
 void StorageManager::DeleteDirectory(const std::string& path, bool recursive) {
     recursive ? Files().DiscardFolder(path, ScratchFolder()) : Files().Remove(path);
+    General::Helpers::PersistenceHelper::ForgetKept(path);
 }
 
 std::vector<std::string> StorageManager::GetDirsSubDirs(const std::string& path) {

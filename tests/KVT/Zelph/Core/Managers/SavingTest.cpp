@@ -83,7 +83,7 @@ TEST_F(CheckPoints, ADamagedBlockIsResetAndAShortOneLoadsInPart) {
     EXPECT_THAT(reload(), Pair(0, 0));
 }
 
-TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSaved) {
+TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSavedOver) {
     using General::Helpers::PersistenceHelper::loadData;
     Play();
     ReachCheckPoint();
@@ -92,11 +92,52 @@ TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSaved) {
     bool exists = false;
     EXPECT_EQ(loadData(path, exists), "");
     EXPECT_TRUE(exists);
-    EXPECT_FALSE(saveData("lost", path));
+    ReachCheckPoint();
     EXPECT_NO_THROW(OpenChapter());
+    EXPECT_EQ(ValueOf("Door").Value(), 2);
     disk.Mend();
-    OpenChapter();
-    EXPECT_EQ(ValueOf("Door").Value(), 1);
+    Play();
+    EXPECT_EQ(ValueOf("Door").Value(), 1) << "kept in memory only";
+}
+
+/// The ways in which a disk stops taking saves: full, or its folders replaced by files.
+TEST_F(CheckPoints, KeepWhatCannotBeSavedAndTellWhyOnce) {
+    using General::Helpers::PersistenceHelper::TakeUnsavedNotice;
+    for (const bool full : {true, false}) {
+        Play("Anna" + std::to_string(full));
+        ReachCheckPoint();
+        if (full) {
+            disk.StrikeAfter(0, FaultyFileSystem::Fault::Full);
+        } else {
+            disk.RemoveTree(saveFolder / "Profiles");
+            saveFolder.Put("Profiles", "not a folder");
+        }
+        ReachCheckPoint();
+        auto flagged = Profiles().CurrentProfile();
+        flagged->SetBitOnProfileDataFlag(Flags::CH1_FINISHED, true);
+        Profiles().saveProfile();
+        EXPECT_EQ(TakeUnsavedNotice(), full ? "full" : "missing");
+        EXPECT_EQ(TakeUnsavedNotice(), std::nullopt) << "told once";
+
+        OpenChapter();
+        ReachCheckPoint();
+        OpenChapter();
+        EXPECT_EQ(ValueOf("Door").Value(), 3);
+        EXPECT_TRUE(Profiles().CurrentProfile()->IsSetProfileDataFlag(Flags::CH1_FINISHED));
+        EXPECT_EQ(TakeUnsavedNotice(), std::nullopt);
+
+        disk.Mend();
+        if (!full) disk.Remove(saveFolder / "Profiles");
+        ValueOf("Lamp").SetValue(1);
+        ReachCheckPoint();
+        Restart();
+        OpenChapter();
+        Profiles().ActivateAnotherProfile("Anna" + std::to_string(full));
+        OpenChapter();
+        EXPECT_EQ(ValueOf("Door").Value(), 4) << full;
+        EXPECT_TRUE(Profiles().CurrentProfile()->IsSetProfileDataFlag(Flags::CH1_FINISHED)) << full;
+        TakeErrors();
+    }
 }
 
 using PlayerProfiles = SavingTest;
