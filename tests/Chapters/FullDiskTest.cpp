@@ -47,4 +47,27 @@ TEST_F(FullDisk, SlowTheWholeGameIsPlayedOnItAndTheReasonShown) {
     EXPECT_TRUE(seen);
 }
 
+TEST_F(FullDisk, SlowAProfileMadeOnItIsPlayedAndTheReasonShownInTheMenus) {
+    disk.StrikeAfter(0, FaultyFileSystem::Fault::Full);
+    Load("Start");
+    Play(R"(use mouse
+            until scene MainMenu within 30
+            until active Slot1 within 10
+            wait 0.6
+            tap Slot1
+            wait 0.6
+            tap Create
+            wait 0.6
+            tap OK
+            until text "Progress cannot be saved: the disk is full." within 5
+            wait 0.6
+            tap Play
+            until scene LoadingToGame within 30
+            until text "Low Tide" within 10
+            double-tap Enter
+            until scene 0 within 30
+            until stage Causeway within 20)");
+    EXPECT_TRUE(disk.Mend());
+}
+
 }  // namespace
