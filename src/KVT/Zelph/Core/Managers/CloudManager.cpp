@@ -258,6 +258,11 @@ void CloudManager::UpdateSynchronisationsWithOnCloudData(const RecordList& list)
     for (const auto& record : list) {
         if (auto name = MatchRecord(record)) surplus.push_back(std::move(*name));
     }
+    // A profile with a record that can be read keeps that one.
+    for (const auto& synchronisation : synchronisations) {
+        if (!synchronisation->HaveCloudProfileHandle()) continue;
+        for (auto& name : synchronisation->TakeUnreadableRecords()) surplus.push_back(std::move(name));
+    }
     if (surplus.empty()) return ExecuteSynchronisations();
     if (!ForgetProfilesLeftWithoutRecord(surplus)) return RaiseEventAndSetReadyState(Result::Failure);
     CloudPlatform().OnCloudDeleted.Join(this, &CloudManager::ResponseOnCloudDeleted_OldDataOnCloudDeleted);
@@ -271,8 +276,11 @@ std::optional<std::string> CloudManager::MatchRecord(const std::shared_ptr<IOnCl
         CldProfileHandle::CreateCldProfileHandle(record, [this] { InformCloudManagerGoingDownloadOnCloudData(); });
     if (!handle) {
         // Another device takes a missing record for a deletion, so only a copy here may take this one's place.
-        if (owner && owner->HaveDiscProfileHandle()) return record->Name();
-        ReportUnreadableRecord(record->Name());
+        if (owner && owner->HaveDiscProfileHandle()) {
+            owner->ReplaceUnreadableRecord(record->Name());
+        } else {
+            ReportUnreadableRecord(record->Name());
+        }
         return std::nullopt;
     }
     if (!owner) {

@@ -220,6 +220,14 @@ TEST_F(CloudSync, LeaveARecordThatCannotBeReadToADeviceWithACopy) {
         EXPECT_EQ(DoorOf("Anna", 1), 2) << damagedName;
     }
     EXPECT_THAT(Records(), ElementsAre(name)) << "a record whose name does not decode is replaced";
+
+    for (const auto& old : Records()) disk.Remove(shared / "Records/" + old);
+    shared.Put("Records/" + anna + "_1_2_", sound);
+    service->requestsBeforeDrop = 3;  // The list, the record, and the copy's first step.
+    EXPECT_EQ(Synchronise(), Result::Failure) << "the copy did not go up";
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2_")) << "the record went before its replacement was up";
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Records(), ElementsAre(name));
 }
 
 TEST_F(CloudSync, CarryTheChaptersOfANewerGameOver) {

@@ -47,7 +47,7 @@ Synchronisation::SynchronisationState Synchronisation::GetSynchronisationState()
     using enum SynchronisationState;
     using Difference = ProfileHandle::CloudProgressDiference;
     const bool flagged = ExistsProfileWasSynchronisedByFlag();
-    if (!cldProfileHandle) return flagged ? F_Dsc : Dsc;
+    if (!cldProfileHandle) return flagged && unreadableRecords.empty() ? F_Dsc : Dsc;
     if (!dscProfileHandle) {
         if (!flagged) return Cld;
         const bool sameFolder = GetProfileWasSynchronisedByFlag() == cldProfileHandle->ProfileHashDirectoryName();
@@ -102,14 +102,28 @@ void Synchronisation::UploadOnCloud(const std::string& data, const std::string& 
 }
 
 void Synchronisation::DeleteFromCloud(Continuation continuation) {
+    DeleteFromCloud(cldProfileHandle->RecordName(), std::move(continuation));
+}
+
+void Synchronisation::DeleteFromCloud(const std::string& name, Continuation continuation) {
     cloudManager.OnCloudDeleted.Join(this, &Synchronisation::ResponseDeleted);
-    doOnlyFor_ResponseDeleted = cldProfileHandle->RecordName();
+    doOnlyFor_ResponseDeleted = name;
     whatToDo_ResponseDeleted = std::move(continuation);
-    cloudManager.RequestDeleteFromCloud(cldProfileHandle->RecordName());
+    cloudManager.RequestDeleteFromCloud(name);
 }
 
 void Synchronisation::UploadAndFinish(Result result) {
-    UploadOnCloud([this, result] { FlagAndFinish(dscProfileHandle->ProfileHashDirectoryName(), result); });
+    UploadOnCloud([this, result] {
+        SetDeleteProfileWasSynchronisedByFlag(dscProfileHandle->ProfileHashDirectoryName());
+        RetireUnreadableAndFinish(result);
+    });
+}
+
+void Synchronisation::RetireUnreadableAndFinish(Result result) {
+    if (unreadableRecords.empty()) return CloseSynchronisationWithResult(result);
+    const auto name = unreadableRecords.back();
+    unreadableRecords.pop_back();
+    DeleteFromCloud(name, [this, result] { RetireUnreadableAndFinish(result); });
 }
 
 void Synchronisation::FlagAndFinish(const std::string& profileHashDirName, Result result) {
