@@ -12,11 +12,16 @@ bool FaultyFileSystem::Mend() {
     return std::exchange(struck, false);
 }
 
-Engine::DiskFileSystem& FaultyFileSystem::Pass(const std::string& path) {
+Engine::DiskFileSystem& FaultyFileSystem::Pass(const std::string& path, bool takesRoom) {
     const bool due = callsLeft >= 0 && callsLeft-- == 0;
+    const bool full = fault == Fault::Full && (struck || due);
+    if (full && takesRoom) {
+        struck = true;
+        throw Engine::FileError("no room for " + path, std::make_error_code(std::errc::no_space_on_device));
+    }
     const bool dead = struck && fault == Fault::Death;
     struck |= due;
-    if (due || dead || (!broken.empty() && path.find(broken) != std::string::npos)) {
+    if ((due && !full) || dead || (!broken.empty() && path.find(broken) != std::string::npos)) {
         throw Engine::FileError("injected fault at " + path);
     }
     return disk;
@@ -33,11 +38,11 @@ std::string FaultyFileSystem::Read(const std::string& path) {
 void FaultyFileSystem::Write(const std::string& path, std::string_view bytes) {
     Pass(path).Remove(path);
     disk.Append(path, bytes.substr(0, bytes.size() / 2));
-    Pass(path).Append(path, bytes.substr(bytes.size() / 2));
+    Pass(path, true).Append(path, bytes.substr(bytes.size() / 2));
 }
 
 void FaultyFileSystem::Append(const std::string& path, std::string_view bytes) {
-    Pass(path).Append(path, bytes);
+    Pass(path, true).Append(path, bytes);
 }
 
 std::vector<std::string> FaultyFileSystem::List(const std::string& folder) {
@@ -45,7 +50,7 @@ std::vector<std::string> FaultyFileSystem::List(const std::string& folder) {
 }
 
 void FaultyFileSystem::MakeFolder(const std::string& path) {
-    Pass(path).MakeFolder(path);
+    Pass(path, true).MakeFolder(path);
 }
 
 void FaultyFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -7,7 +7,8 @@ class FaultyFileSystem : public Engine::FileSystem {
 public:
     enum class Fault {
         Failure,  ///< One call fails.
-        Death     ///< That call and all later ones fail, which leaves the disk as a killed process would.
+        Death,    ///< That call and all later ones fail, which leaves the disk as a killed process would.
+        Full      ///< That call and all later ones that would take room fail, as on a full disk.
     };
 
     /// The fault strikes after so many more calls have worked. A write that is struck gets half of its bytes out.
@@ -29,8 +30,8 @@ public:
     void FlushFolder(const std::string& folder) override;
 
 private:
-    /// The disk, unless this call is to fail.
-    Engine::DiskFileSystem& Pass(const std::string& path);
+    /// The disk, unless this call is to fail. A call that takes room may fail in more ways.
+    Engine::DiskFileSystem& Pass(const std::string& path, bool takesRoom = false);
 
     Engine::DiskFileSystem disk;
     std::string broken;

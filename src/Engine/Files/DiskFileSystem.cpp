@@ -20,7 +20,8 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path) {
     const int reason = errno;
-    throw FileError(fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(reason)));
+    throw FileError(fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(reason)),
+                    std::error_code(reason, std::generic_category()));
 }
 
 class OpenFile {

@@ -5,14 +5,21 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
 
-/// A file call that failed. The message names the path and the reason.
+/// A file call that failed. The message names the path and the reason, which the code gives where it is known.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code reason = {})
+        : std::runtime_error(message), reason(reason) {}
+
+    std::error_code Reason() const { return reason; }
+
+private:
+    std::error_code reason;
 };
 
 /// What lies at a path.

@@ -94,7 +94,7 @@ private:
 };
 
 struct BackgroundPost {
-    explicit BackgroundPost(const std::string& address) : transfer(address, "http,https") {}
+    BackgroundPost(const std::string& address, const char* protocols) : transfer(address, protocols) {}
 
     Transfer transfer;
     std::string error;
@@ -119,17 +119,26 @@ void Fill(Transfer& transfer, const Form& form) {
     for (const auto& file : form.files) curl_mime_name(transfer.AddPart(file.attachment), file.name.c_str());
 }
 
-}  // namespace
-
-void Post(const std::string& address, const Form& form, std::function<void(const std::string&)> answer) {
+void PostOver(const char* protocols, const std::string& address, const Form& form,
+              std::function<void(const std::string&)> answer) {
     if (address.empty()) return AnswerLater([answer = std::move(answer)] { answer("No server is set"); });
-    const auto post = std::make_shared<BackgroundPost>(address);
+    const auto post = std::make_shared<BackgroundPost>(address, protocols);
     Fill(post->transfer, form);
     post->thread = std::jthread([running = post.get()](std::stop_token stop) {
         running->error = running->transfer.Run(std::move(stop));
         running->done = true;
     });
     AnswerWhen([post] { return post->done.load(); }, [post, answer = std::move(answer)] { answer(post->error); });
+}
+
+}  // namespace
+
+void Post(const std::string& address, const Form& form, std::function<void(const std::string&)> answer) {
+    PostOver("http,https", address, form, std::move(answer));
+}
+
+void PostPrivately(const std::string& address, const Form& form, std::function<void(const std::string&)> answer) {
+    PostOver("https", address, form, std::move(answer));
 }
 
 std::string Send(const Mail& mail) {

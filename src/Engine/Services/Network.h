@@ -31,6 +31,8 @@ struct Form {
 /// Posts over HTTP or HTTPS in the background. The answer comes in a later frame, and is empty when the server took the
 /// form. An empty address sends nothing and is answered with an error.
 void Post(const std::string& address, const Form& form, std::function<void(const std::string& error)> answer);
+/// The same over HTTPS only, for what must not travel in the clear: any other address is answered with an error.
+void PostPrivately(const std::string& address, const Form& form, std::function<void(const std::string& error)> answer);
 
 struct Mail {
     std::string subject;

@@ -1,5 +1,12 @@
 #include "KVT/General/Helpers/PersistenceHelper.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
@@ -39,11 +46,89 @@ std::string_view TakeUnits(std::string_view& text, size_t units) {
     return whole.substr(0, whole.size() - text.size());
 }
 
+/// Payloads that could not be written, by the paths of their files.
+struct Unsaved {
+    std::map<std::string, std::string> payloads;
+    std::string reason;  ///< Why the first of them could not.
+    bool told = false;
+};
+
+std::string ReasonOf(const FileError& error) {
+    switch (static_cast<std::errc>(error.Reason().value())) {
+    case std::errc::no_space_on_device:
+    case std::errc::file_too_large: return "full";
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+    case std::errc::read_only_file_system: return "locked";
+    case std::errc::no_such_file_or_directory:
+    case std::errc::not_a_directory:
+    case std::errc::is_a_directory: return "missing";
+    default: return "failed";
+    }
+}
+
+bool IsAtOrUnder(const std::string& path, const std::string& place) {
+    return path.starts_with(place) && (path.size() == place.size() || path[place.size()] == '/');
+}
+
+void Write(const std::string& path, std::string_view data) {
+    StorageManager::MultiWrite(path, false, fileEncoding, WithCheckLine(data));
+}
+
 }  // namespace
+
+void SaveOrKeep(std::string_view data, const std::string& path) {
+    auto& unsaved = WorldLocal<Unsaved>();
+    for (auto kept = unsaved.payloads.begin(); kept != unsaved.payloads.end();) {
+        try {
+            if (kept->first != path) Write(kept->first, kept->second);
+            kept = kept->first != path ? unsaved.payloads.erase(kept) : std::next(kept);
+        } catch (const FileError&) {
+            ++kept;
+        }
+    }
+    try {
+        Write(path, data);
+        unsaved.payloads.erase(path);
+    } catch (const FileError& error) {
+        if (unsaved.payloads.empty()) {
+            unsaved.reason = ReasonOf(error);
+            unsaved.told = false;
+            Log::Warning("Progress cannot be saved, and is kept until it can be: {}", error.what());
+        }
+        unsaved.payloads.insert_or_assign(path, std::string(data));
+        throw;
+    }
+}
+
+std::vector<std::string> FoldersKeptInside(const std::string& folder) {
+    std::set<std::string> folders;
+    for (const auto& [path, payload] : WorldLocal<Unsaved>().payloads) {
+        if (!IsAtOrUnder(path, folder) || path.size() <= folder.size() + 1) continue;
+        const auto inside = path.find('/', folder.size() + 1);
+        if (inside != std::string::npos) folders.insert(path.substr(0, inside));
+    }
+    return {folders.begin(), folders.end()};
+}
+
+bool HasKept(const std::string& path) {
+    return std::ranges::any_of(WorldLocal<Unsaved>().payloads,
+                               [&](const auto& kept) { return IsAtOrUnder(kept.first, path); });
+}
+
+void ForgetKept(const std::string& path) {
+    std::erase_if(WorldLocal<Unsaved>().payloads, [&](const auto& kept) { return IsAtOrUnder(kept.first, path); });
+}
+
+std::optional<std::string> TakeUnsavedNotice() {
+    auto& unsaved = WorldLocal<Unsaved>();
+    if (unsaved.payloads.empty() || std::exchange(unsaved.told, true)) return std::nullopt;
+    return unsaved.reason;
+}
 
 bool saveData(std::string_view data, const std::string& pathToSave) {
     try {
-        StorageManager::MultiWrite(pathToSave, false, fileEncoding, WithCheckLine(data));
+        SaveOrKeep(data, pathToSave);
         return true;
     } catch (const FileError& error) {
         Logging::LogBugReportException(
@@ -55,6 +140,8 @@ bool saveData(std::string_view data, const std::string& pathToSave) {
 std::string loadData(const std::string& pathForLoad, bool& fileExists) {
     // A file that cannot even be examined must not pass for one that was never written.
     fileExists = true;
+    const auto& kept = WorldLocal<Unsaved>().payloads;
+    if (const auto found = kept.find(pathForLoad); found != kept.end()) return found->second;
     try {
         fileExists = StorageManager::FileExist(pathForLoad);
         return fileExists ? loadDataCheckHash(StorageManager::MultiRead(pathForLoad, fileEncoding)) : "";

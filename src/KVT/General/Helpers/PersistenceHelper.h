@@ -14,6 +14,18 @@ namespace KVT::General::Helpers::PersistenceHelper {
 /// Replaces the file whole. A failure is reported, not thrown, and gives false.
 bool saveData(std::string_view data, const std::string& pathToSave);
 
+/// Replaces the file whole, and throws a failure. What could not be written is kept in memory in the file's place until
+/// it can be: it is read from there, and each later save writes it again first.
+void SaveOrKeep(std::string_view data, const std::string& path);
+/// The folders directly inside this one that have payloads kept in memory.
+std::vector<std::string> FoldersKeptInside(const std::string& folder);
+/// Whether files at or under the path have payloads kept in memory.
+bool HasKept(const std::string& path);
+/// Drops the payloads kept for files at or under the path, which has been deleted or replaced whole.
+void ForgetKept(const std::string& path);
+/// Why progress cannot be saved, given once each time it begins to fail: "full", "locked", "missing" or "failed".
+std::optional<std::string> TakeUnsavedNotice();
+
 /// The payload. It is empty for a missing file and, after a report, for one that is unreadable or fails its check.
 std::string loadData(const std::string& pathForLoad, bool& fileExists);
 /// The same for a file's bytes.

@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Storage.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
@@ -78,8 +79,10 @@ std::vector<std::string> BackupManager::getBackupDirectories() const {
 
 void BackupManager::loadBackup(const std::string& backup, Ref<Animator> selectProfilePanel) {
     loadingProfilePanel = selectProfilePanel;
-    const bool restored =
-        StorageManager::Attempt([&] { copy(backup, ProfileManager::Instance()->getRootProfilesPath("")); });
+    const auto profiles = ProfileManager::Instance()->getRootProfilesPath("");
+    const bool restored = StorageManager::Attempt([&] { copy(backup, profiles); });
+    // Progress that could not be saved belongs to the profiles that the backup has replaced.
+    if (restored) General::Helpers::PersistenceHelper::ForgetKept(profiles);
     const auto cloud = CloudManager::Instance(true);
     if (restored && cloud) {
         cloud->ResetCloudForDevice();

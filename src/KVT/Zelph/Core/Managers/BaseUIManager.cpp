@@ -1,6 +1,7 @@
 #include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 
 #include "Engine/Content/Type.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/UI/PanelAnimation.h"
 
@@ -12,6 +13,7 @@ namespace KVT::Zelph::Core::Managers {
 ENGINE_TYPE(PopupText, Behaviour);
 ENGINE_TYPE(TutorialManager, PopupText);
 ENGINE_TYPE(QTXManager, PopupText);
+ENGINE_TYPE(UnsavedProgressNotice, PopupText);
 
 void PopupText::Describe(Type<PopupText>& type) {
     type.Field("controlAnimator", &PopupText::controlAnimator)
@@ -52,6 +54,28 @@ Routine PopupText::CloseAndOpen(Ref<LocalisationKey> item) {
         co_await EndOfFrame{};
     } while (!UI::PanelAnimation::RestsClosed(*controlAnimator->PanelAnimator()));
     Open(item);
+}
+
+void UnsavedProgressNotice::Describe(Type<UnsavedProgressNotice>& type) {
+    type.Field("full", &UnsavedProgressNotice::full)
+        .Field("locked", &UnsavedProgressNotice::locked)
+        .Field("missing", &UnsavedProgressNotice::missing)
+        .Field("failed", &UnsavedProgressNotice::failed)
+        .Field("seconds", &UnsavedProgressNotice::seconds);
+}
+
+void UnsavedProgressNotice::FrameStep() {
+    const auto reason = General::Helpers::PersistenceHelper::TakeUnsavedNotice();
+    if (!reason) return;
+    const auto key = *reason == "full" ? full : *reason == "locked" ? locked : *reason == "missing" ? missing : failed;
+    showText(key);
+    StartRoutine(HideLater());
+}
+
+Routine UnsavedProgressNotice::HideLater() {
+    const float end = Time::RealNow() + seconds;
+    while (Time::RealNow() < end) co_await NextFrame{};
+    hideText();
 }
 
 }  // namespace KVT::Zelph::Core::Managers

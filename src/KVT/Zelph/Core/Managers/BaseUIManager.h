@@ -30,6 +30,21 @@ private:
     Engine::Routine CloseAndOpen(Engine::Ref<General::Language::LocalisationKey> item);
 };
 
+/// Tells the player for a while, once each time saving begins to fail, that progress cannot be saved and why.
+class UnsavedProgressNotice : public PopupText {
+public:
+    static void Describe(Engine::Type<UnsavedProgressNotice>& type);
+
+    void FrameStep() override;
+
+private:
+    Engine::Routine HideLater();
+
+    /// The text for each reason.
+    Engine::Ref<General::Language::LocalisationKey> full, locked, missing, failed;
+    float seconds = 10;  ///< Of real time.
+};
+
 /// The base of the managers of popup texts, which are registered as ENGINE_TYPE(Manager, PopupText).
 template <class T>
 class BaseUIManager : public General::DesingPatterns::SceneSingleton<T, PopupText> {

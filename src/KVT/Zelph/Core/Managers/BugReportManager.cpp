@@ -65,7 +65,8 @@ std::shared_ptr<std::optional<std::string>> PostReport(const std::string& addres
     Form form;
     form.fields.push_back({"logID", std::move(id)});
     form.files.push_back({"logDATA", {"log.zip", zipType, std::move(archive)}});
-    Post(address, form, [answer](const std::string& error) { *answer = error; });
+    // The archive holds every profile.
+    PostPrivately(address, form, [answer](const std::string& error) { *answer = error; });
     return answer;
 }
 

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Storage.h"
+#include "KVT/General/Debugging/Logging.h"
 #include "KVT/General/Helpers/HashFunctions.h"
 #include "KVT/Zelph/Core/CloudSave/AndCloudPlatform.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
@@ -256,6 +258,11 @@ void CloudManager::UpdateSynchronisationsWithOnCloudData(const RecordList& list)
     for (const auto& record : list) {
         if (auto name = MatchRecord(record)) surplus.push_back(std::move(*name));
     }
+    // A profile with a record that can be read keeps that one.
+    for (const auto& synchronisation : synchronisations) {
+        if (!synchronisation->HaveCloudProfileHandle()) continue;
+        for (auto& name : synchronisation->TakeUnreadableRecords()) surplus.push_back(std::move(name));
+    }
     if (surplus.empty()) return ExecuteSynchronisations();
     if (!ForgetProfilesLeftWithoutRecord(surplus)) return RaiseEventAndSetReadyState(Result::Failure);
     CloudPlatform().OnCloudDeleted.Join(this, &CloudManager::ResponseOnCloudDeleted_OldDataOnCloudDeleted);
@@ -267,7 +274,15 @@ std::optional<std::string> CloudManager::MatchRecord(const std::shared_ptr<IOnCl
     if (!owner && managerState != RunState::MenuSynchronisation) return std::nullopt;
     auto handle =
         CldProfileHandle::CreateCldProfileHandle(record, [this] { InformCloudManagerGoingDownloadOnCloudData(); });
-    if (!handle) return record->Name();
+    if (!handle) {
+        // Another device takes a missing record for a deletion, so only a copy here may take this one's place.
+        if (owner && owner->HaveDiscProfileHandle()) {
+            owner->ReplaceUnreadableRecord(record->Name());
+        } else {
+            ReportUnreadableRecord(record->Name());
+        }
+        return std::nullopt;
+    }
     if (!owner) {
         synchronisations.push_back(
             StandardProfileSynchronisation::CreateStandardProfileSynchronisation(*this, std::move(handle)));
@@ -278,6 +293,13 @@ std::optional<std::string> CloudManager::MatchRecord(const std::shared_ptr<IOnCl
     auto beaten = rival ? std::optional(rival->RecordName()) : std::nullopt;
     owner->SetCloudProfileHandle(std::move(handle));
     return beaten;
+}
+
+void CloudManager::ReportUnreadableRecord(const std::string& name) {
+    const auto text = fmt::format("The cloud record {} cannot be read here, and is left for a device that can.", name);
+    Log::Warning("{}", text);
+    General::Debugging::Logging::LogBugReport(text, General::Debugging::LoggingTagsEnum::CLOUD,
+                                              General::Debugging::LoggingPriorityEnum::WARNING);
 }
 
 bool CloudManager::ForgetProfilesLeftWithoutRecord(const std::vector<std::string>& surplus) {

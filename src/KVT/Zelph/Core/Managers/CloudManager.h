@@ -81,6 +81,8 @@ public:
     void InformCloudManagerGoingDownloadOnCloudData() { ++countAsyncDownload; }
     int SumAllCountAsync() const { return countAsyncDownload + countAsyncUpload + countAsyncDelete; }
     bool SomeProfileFailedToLoad() const { return someProfileFailedToLoad; }
+    /// Says that a record is left as it is, since this device has no copy of its profile to put in its place.
+    static void ReportUnreadableRecord(const std::string& name);
 
     Engine::Event<const CloudSave::OnCloudDataDownloadedResponse&> OnCloudDownloaded;
     Engine::Event<const CloudSave::OnCloudUploadedResponse&> OnCloudUploaded;

@@ -1,6 +1,8 @@
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 
 #include <algorithm>
+#include <numeric>
+#include <set>
 #include <utility>
 
 #include "Engine/Files/FileSystem.h"
@@ -143,12 +145,39 @@ void ProfileManager::LoadProfilesList(std::string currentProfileName) {
 }
 
 void ProfileManager::ReadProfiles() {
-    if (!StorageManager::DirectoryExist(profilesPath)) return;
-    for (const auto& folder : StorageManager::GetDirsSubDirs(profilesPath)) {
+    // A profile that could not be saved is still there, whatever became of its folder.
+    auto kept = PersistenceHelper::FoldersKeptInside(profilesPath);
+    std::set<std::string> folders(kept.begin(), kept.end());
+    StorageManager::Attempt([&] {
+        if (!StorageManager::DirectoryExist(profilesPath)) return;
+        for (auto& folder : StorageManager::GetDirsSubDirs(profilesPath)) folders.insert(std::move(folder));
+    });
+    struct Found {
+        ProfilePtr profile;  ///< Null when damaged.
+        bool moved;          ///< Its file names another folder, as a copy's does.
+    };
+    std::vector<Found> found;
+    for (const auto& folder : folders) {
         bool fileExists = false;
-        const auto record = ProfileContainer::Parse(
+        auto record = ProfileContainer::Parse(
             PersistenceHelper::loadData(Path::Join(folder, DEFAULT_PROFILE_FILE_NAME), fileExists));
-        if (fileExists) profilesList.push_back(record ? std::make_shared<ProfileContainer>(*record) : nullptr);
+        if (!fileExists) continue;
+        // A profile lives where its file lies.
+        const auto name = Path::Name(folder);
+        if (!IsGuid(name)) record.reset();
+        const bool moved = record && record->folderName != name;
+        if (moved) record->folderName = name;
+        found.push_back({record ? std::make_shared<ProfileContainer>(*record) : nullptr, moved});
+    }
+    // Copies give way to the profiles whose files agree, so that a pile of them pushes none of those off the list.
+    std::vector<size_t> listed(found.size());
+    std::iota(listed.begin(), listed.end(), 0);
+    std::ranges::stable_partition(listed, [&](size_t index) { return !found[index].moved; });
+    listed.resize(std::min<size_t>(listed.size(), MaxNumberOfProfiles));
+    std::ranges::sort(listed);
+    for (const size_t index : listed) {
+        if (found[index].moved) saveProfileContainer(found[index].profile);
+        profilesList.push_back(found[index].profile);
     }
 }
 

@@ -1,14 +1,22 @@
 #include "KVT/Zelph/Core/Managers/StorageManager.h"
 
+#include <utility>
+
 #include "Engine/Content/Type.h"
+#include "Engine/Core/World.h"
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Storage.h"
 #include "KVT/General/Debugging/Logging.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
 
 namespace KVT::Zelph::Core::Managers {
 namespace {
 
 using namespace Engine;
+
+struct ScratchState {
+    bool cleared = false;
+};
 
 std::vector<std::string> FullPaths(const std::string& folder, std::vector<std::string> names) {
     for (auto& name : names) name = Path::Join(folder, name);
@@ -21,6 +29,8 @@ ENGINE_TYPE(StorageManager, Behaviour);
 
 void StorageManager::Init() {
     persistentDataPath = DataFolder();
+    // Whatever a replacement left there was cut short when the game last stopped. Nothing is being put together yet.
+    if (!std::exchange(WorldLocal<ScratchState>().cleared, true)) Attempt([] { Files().RemoveTree(ScratchFolder()); });
 }
 
 std::string StorageManager::Locate(std::string_view inside) {
@@ -111,10 +121,12 @@ void StorageManager::CopyFile(const std::string& pathSource, const std::string& 
 
 void StorageManager::DeleteFile(const std::string& path) {
     Files().Remove(path);
+    General::Helpers::PersistenceHelper::ForgetKept(path);
 }
 
 void StorageManager::DeleteDirectory(const std::string& path, bool recursive) {
     recursive ? Files().DiscardFolder(path, ScratchFolder()) : Files().Remove(path);
+    General::Helpers::PersistenceHelper::ForgetKept(path);
 }
 
 std::vector<std::string> StorageManager::GetDirsSubDirs(const std::string& path) {

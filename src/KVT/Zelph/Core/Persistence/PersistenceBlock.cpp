@@ -63,8 +63,8 @@ void PersistenceBlock::SaveObjectData(const std::string& componentID, const std:
     const auto profile = ProfileManager::ActiveProfile();
     if (componentID.empty() || !profile || CountValidData(dataArray) == 0) return;
     try {
-        StorageManager::MultiWrite(GetDataPath(profile->folderName, componentID), false, Encoding::Utf16LittleEndian,
-                                   PersistenceHelper::WithCheckLine(PersistenceHelper::FormatCountedList(dataArray)));
+        PersistenceHelper::SaveOrKeep(PersistenceHelper::FormatCountedList(dataArray),
+                                      GetDataPath(profile->folderName, componentID));
     } catch (const FileError& error) {
         Logging::LogBugReportException(
             fmt::format("Profile Manager SaveObjectData on component with ID:{} Exception! {} StackTrace:", componentID,

@@ -61,10 +61,11 @@ TEST_F(BugReports, MoveOnFromAFullFileAndCanBeCleared) {
 
 TEST_F(BugReports, SlowReachTheMailAndSupportServers) {
     const LocalServer mail("mail");
-    const LocalServer support("http");
+    const LocalServer support("https");
+    const LocalServer plain("http");
     auto& links = ProvideService<Links, OpenedLinks>();
     auto& deployment = Deployment::Current();
-    deployment.supportServer = "http://" + support.Address();
+    deployment.supportServer = "http://" + plain.Address();
     deployment.mailServer = mail.Address();
     deployment.mailSender = deployment.mailRecipient = "zelph@example.com";
     auto& manager = Open();
@@ -74,10 +75,19 @@ TEST_F(BugReports, SlowReachTheMailAndSupportServers) {
     EXPECT_THAT(links.opened, IsEmpty()) << "there is no archive yet";
     EXPECT_FALSE(manager.sendEmail("body", "subject")) << "the certificate is not trusted yet";
 
-    deployment.certificateFile = mail.Certificate();
+    const TempFolder trust;
+    trust.Put("both.pem", disk.Read(mail.Certificate()) + disk.Read(support.Certificate()));
+    deployment.certificateFile = trust / "both.pem";
     manager.sendPostRequest();
     manager.uploadBytesByEmail(std::nullopt);
     RunFrames(3);
+    EXPECT_TRUE(RunUntil([&] { return !links.opened.empty(); }));
+    EXPECT_FALSE(plain.Received("logDATA")) << "the profiles went in the clear";
+
+    links.opened.clear();
+    deployment.supportServer = "https://" + support.Address();
+    Open().uploadBytesByEmail(std::nullopt);
+    EXPECT_TRUE(RunUntil([&] { return !links.opened.empty(); }));
     EXPECT_THAT(mail.Received("envelope").value(), EndsWith("Zelph2 BugReport"));
     EXPECT_EQ(mail.Received("BugReports.zip"), disk.Read(saveFolder / "BugReports.zip"));
     EXPECT_EQ(support.Received("logDATA"), mail.Received("BugReports.zip"));

@@ -187,7 +187,7 @@ TEST_F(CloudSync, TakesNothingElseForADeletion) {
     disk.Mend();
     EXPECT_THAT(Records(), SizeIs(1));
 
-    for (const char* chapters : {"_", "_1", "_4_1", "_1_a_1_b", "_1_123456789"}) {
+    for (const char* chapters : {"_", "_1", "_1_a_1_b", "_1_123456789"}) {
         Tamper(anna + chapters);
         EXPECT_EQ(Synchronise(), Result::Success);
         EXPECT_THAT(Records(), ElementsAre(anna + "_1_2")) << "the undecodable " << chapters;
@@ -196,6 +196,64 @@ TEST_F(CloudSync, TakesNothingElseForADeletion) {
     SwitchOn(0, &otherAccount);
     EXPECT_EQ(Synchronise(), Result::Success);
     EXPECT_EQ(DoorOf("Anna", 1), 2);
+}
+
+TEST_F(CloudSync, LeaveARecordThatCannotBeReadToADeviceWithACopy) {
+    ShareAnna();
+    const auto name = Records().at(0);
+    const auto sound = disk.Read(shared / "Records/" + name);
+    auto withBadEntry = ReadZip(sound, paths);
+    withBadEntry.push_back({"Data/1_a_b", "x"});
+    const std::pair<std::string, std::string> unreadable[] = {
+        {name, sound.substr(0, sound.size() / 2)}, {name, WriteZip(withBadEntry, paths)}, {anna + "_1_2_", sound}};
+    for (const auto& [damagedName, bytes] : unreadable) {
+        for (const auto& old : Records()) disk.Remove(shared / "Records/" + old);
+        shared.Put("Records/" + damagedName, bytes);
+        const TempFolder fresh;
+        SwitchOn(fresh);
+        Synchronise();
+        EXPECT_THAT(FilesUnder(fresh / "Profiles/ProfileLists"), IsEmpty());
+        EXPECT_THAT(Records(), ElementsAre(damagedName)) << "deleted by a device without a copy";
+        EXPECT_EQ(disk.Read(shared / "Records/" + damagedName), bytes);
+        SwitchOn(1);
+        EXPECT_EQ(Synchronise(), Result::Success);
+        EXPECT_EQ(DoorOf("Anna", 1), 2) << damagedName;
+    }
+    EXPECT_THAT(Records(), ElementsAre(name)) << "a record whose name does not decode is replaced";
+
+    for (const auto& old : Records()) disk.Remove(shared / "Records/" + old);
+    shared.Put("Records/" + anna + "_1_2_", sound);
+    service->requestsBeforeDrop = 3;  // The list, the record, and the copy's first step.
+    EXPECT_EQ(Synchronise(), Result::Failure) << "the copy did not go up";
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_2_")) << "the record went before its replacement was up";
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Records(), ElementsAre(name));
+}
+
+TEST_F(CloudSync, CarryTheChaptersOfANewerGameOver) {
+    ShareAnna();
+    const Entries newer = {{"Data/4_Progress", Envelope("1\n5\nLater")},
+                           {"Data/4_TimeAndCloudProgress", Envelope("1\n3\n9\n3")}};
+    Tamper(anna + "_1_2_4_3", [&](Entries& entries) { entries.insert(entries.end(), newer.begin(), newer.end()); });
+    const TempFolder fresh;
+    SwitchOn(fresh);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+    SwitchOn(0);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    Advance("Anna", 1, 1);
+    EXPECT_THAT(Records(), ElementsAre(anna + "_1_3_4_3"));
+    SwitchOn(1);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 3);
+    for (const auto& device : {devices[0].Path(), devices[1].Path(), fresh.Path()}) {
+        const auto data = FilesUnder(device + "/Profiles/ProfileLists");
+        for (const auto& [path, bytes] : newer) {
+            EXPECT_TRUE(std::ranges::any_of(
+                data, [&](const auto& file) { return file.first.ends_with(path) && file.second == bytes; }))
+                << path << " on " << device;
+        }
+    }
 }
 
 TEST_F(CloudSync, LeavesASecondFolderOfTheSameNameAlone) {
@@ -259,6 +317,26 @@ TEST_F(CloudSync, RepairsAFaultyArchiveButLetsNoDamagedChapterIn) {
         EXPECT_EQ(FilesUnder(devices[0] / "Profiles"), before);
         EXPECT_THAT(Records(), ElementsAre(anna + (result == Result::Failure ? "_1_9" : "_1_2")));
     }
+}
+
+TEST_F(CloudSync, TakesANewProfileOnlyWithEveryBlockSound) {
+    ShareAnna();
+    const auto record = shared / "Records/" + Records().at(0);
+    const auto sound = disk.Read(record);
+    const TempFolder fresh;
+    for (const auto& damage : std::initializer_list<std::function<void(Entries&)>>{
+             [](Entries& entries) { entries.front().bytes += "x"; },
+             [](Entries& entries) { entries.front().bytes = Envelope(std::string(2 << 20, 'x')); }}) {
+        disk.Replace(record, sound);
+        Tamper(anna + "_1_2", damage);
+        SwitchOn(fresh);
+        EXPECT_EQ(Synchronise(), Result::Failure);
+        EXPECT_THAT(FilesUnder(fresh / "Profiles/ProfileLists"), IsEmpty());
+        EXPECT_THAT(Records(), ElementsAre(anna + "_1_2"));
+    }
+    disk.Replace(record, sound);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
 }
 
 TEST_F(CloudSync, AChapterStartedAfreshByItsGraphOutranksItsOldRecord) {

@@ -83,7 +83,7 @@ TEST_F(CheckPoints, ADamagedBlockIsResetAndAShortOneLoadsInPart) {
     EXPECT_THAT(reload(), Pair(0, 0));
 }
 
-TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSaved) {
+TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSavedOver) {
     using General::Helpers::PersistenceHelper::loadData;
     Play();
     ReachCheckPoint();
@@ -92,11 +92,52 @@ TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSaved) {
     bool exists = false;
     EXPECT_EQ(loadData(path, exists), "");
     EXPECT_TRUE(exists);
-    EXPECT_FALSE(saveData("lost", path));
+    ReachCheckPoint();
     EXPECT_NO_THROW(OpenChapter());
+    EXPECT_EQ(ValueOf("Door").Value(), 2);
     disk.Mend();
-    OpenChapter();
-    EXPECT_EQ(ValueOf("Door").Value(), 1);
+    Play();
+    EXPECT_EQ(ValueOf("Door").Value(), 1) << "kept in memory only";
+}
+
+/// The ways in which a disk stops taking saves: full, or its folders replaced by files.
+TEST_F(CheckPoints, KeepWhatCannotBeSavedAndTellWhyOnce) {
+    using General::Helpers::PersistenceHelper::TakeUnsavedNotice;
+    for (const bool full : {true, false}) {
+        Play("Anna" + std::to_string(full));
+        ReachCheckPoint();
+        if (full) {
+            disk.StrikeAfter(0, FaultyFileSystem::Fault::Full);
+        } else {
+            disk.RemoveTree(saveFolder / "Profiles");
+            saveFolder.Put("Profiles", "not a folder");
+        }
+        ReachCheckPoint();
+        auto flagged = Profiles().CurrentProfile();
+        flagged->SetBitOnProfileDataFlag(Flags::CH1_FINISHED, true);
+        Profiles().saveProfile();
+        EXPECT_EQ(TakeUnsavedNotice(), full ? "full" : "missing");
+        EXPECT_EQ(TakeUnsavedNotice(), std::nullopt) << "told once";
+
+        OpenChapter();
+        ReachCheckPoint();
+        OpenChapter();
+        EXPECT_EQ(ValueOf("Door").Value(), 3);
+        EXPECT_TRUE(Profiles().CurrentProfile()->IsSetProfileDataFlag(Flags::CH1_FINISHED));
+        EXPECT_EQ(TakeUnsavedNotice(), std::nullopt);
+
+        disk.Mend();
+        if (!full) disk.Remove(saveFolder / "Profiles");
+        ValueOf("Lamp").SetValue(1);
+        ReachCheckPoint();
+        Restart();
+        OpenChapter();
+        Profiles().ActivateAnotherProfile("Anna" + std::to_string(full));
+        OpenChapter();
+        EXPECT_EQ(ValueOf("Door").Value(), 4) << full;
+        EXPECT_TRUE(Profiles().CurrentProfile()->IsSetProfileDataFlag(Flags::CH1_FINISHED)) << full;
+        TakeErrors();
+    }
 }
 
 using PlayerProfiles = SavingTest;
@@ -133,6 +174,30 @@ TEST_F(PlayerProfiles, DamagedOnesTakeAPlaceAndReachNothingOutside) {
     EXPECT_EQ(FilesUnder(saveFolder / "Profiles").size(), 3);
 }
 
+TEST_F(PlayerProfiles, LiveWhereTheirFilesLieAndCopiesGiveWay) {
+    Play();
+    ReachCheckPoint();
+    const auto anna = Profiles().getCurrentProfilePath("");
+    Profiles().AddNewPlayerProfile("Bert", false);
+    const std::string first = "00000000-0000-0000-0000-000000000000", last = "ffffffff-ffff-ffff-ffff-ffffffffffff";
+    for (const auto& copy : {first, last}) disk.CopyTree(anna, Profiles().getProfilesPath(copy));
+    const auto annasData = FilesUnder(anna);
+
+    OpenChapter();
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Anna", "Bert"));
+    bool exists = false;
+    EXPECT_THAT(General::Helpers::PersistenceHelper::loadData(Profiles().getProfilesPath(first + "/Profile"), exists),
+                HasSubstr(first));
+    EXPECT_EQ(FilesUnder(Profiles().getProfilesPath(last)), annasData) << "a copy that is not listed is left alone";
+
+    disk.RemoveTree(anna);
+    OpenChapter();
+    ASSERT_EQ(Profiles().CurrentProfile()->folderName, last);
+    ReachCheckPoint();
+    EXPECT_FALSE(disk.IsFolder(anna)) << "a copy's checkpoint went to the folder that its file named";
+    EXPECT_THAT(Saved("Data/1_Progress"), HasSubstr("Door\n2"));
+}
+
 TEST_F(PlayerProfiles, TheCurrentOneFollowsAReload) {
     Play();
     auto merged = *Profiles().CurrentProfile();
@@ -152,9 +217,9 @@ class Backups : public SavingTest {
 public:
     static BackupManager& Manager() { return *BackupManager::Instance(); }
 
-    void Pause(int seconds) {
+    void Pause(int seconds, float step = 0.1f) {
         Time::SetScale(0);
-        frameTime = 0.1f;
+        frameTime = step;
         const float end = Time::RealNow() + seconds;
         while (Time::RealNow() < end) RunFrames();
     }
@@ -212,9 +277,9 @@ public:
             return grouped;
         };
         Rewind();
-        auto before = units();
+        const auto before = units();
         action();
-        auto after = units();
+        const auto after = units();
         ASSERT_NE(before, after);
         for (const auto fault : {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Death}) {
             for (int calls = 0, struck = true; struck; ++calls) {
@@ -225,16 +290,36 @@ public:
                 auto left = units();
                 for (const auto& [name, tree] : before) left.try_emplace(name);
                 for (const auto& [name, tree] : left) {
-                    EXPECT_TRUE(tree == before[name] || tree == after[name]) << name << " at " << calls;
+                    // A backup taken after a failure copies what the profiles then were.
+                    const bool copy = !before.contains(name) && name.starts_with("Backup/") &&
+                                      Within(tree, name) == FilesUnder(saveFolder / "Profiles");
+                    EXPECT_TRUE(tree == Of(before, name) || tree == Of(after, name) || copy) << name << " at " << calls;
                 }
                 Play();
+                EXPECT_THAT(FilesUnder(saveFolder / "Scratch"), IsEmpty()) << "at " << calls;
                 EXPECT_THAT(Profiles().ProfileNames(), Not(Contains("")));
                 EXPECT_GE(ValueOf("Door").Value(), 1);
             }
         }
     }
 
+    /// Ten minutes after the last backup, so that the checkpoint takes one too.
+    void ReachCheckPointAndBackUp() {
+        Pause(600, 10);
+        frameTime = 1.f / 60;
+        ReachCheckPoint();
+    }
+
     static std::string EachFile(const std::string& path) { return path; }
+    static Tree Of(const std::map<std::string, Tree>& units, const std::string& name) {
+        return units.contains(name) ? units.at(name) : Tree();
+    }
+    /// The files of a tree by their paths inside one of its folders.
+    static Tree Within(const Tree& tree, const std::string& folder) {
+        Tree inside;
+        for (const auto& [path, bytes] : tree) inside[path.substr(folder.size() + 1)] = bytes;
+        return inside;
+    }
     /// The profiles folder, and each backup.
     static std::string EachFolder(const std::string& path) {
         return path.substr(0, path.find('/', path.starts_with("Backup") ? sizeof "Backup" : 0));
@@ -244,7 +329,8 @@ public:
 };
 
 TEST_F(SlowCrashes, LeaveACheckPointOldOrNew) {
-    Strike(ReachCheckPoint, EachFile);
+    Strike([&] { ReachCheckPointAndBackUp(); },
+           [](const std::string& path) { return path.starts_with("Backup") ? EachFolder(path) : path; });
 }
 
 TEST_F(SlowCrashes, LeaveANewProfileWholeOrAbsent) {

@@ -47,7 +47,7 @@ Synchronisation::SynchronisationState Synchronisation::GetSynchronisationState()
     using enum SynchronisationState;
     using Difference = ProfileHandle::CloudProgressDiference;
     const bool flagged = ExistsProfileWasSynchronisedByFlag();
-    if (!cldProfileHandle) return flagged ? F_Dsc : Dsc;
+    if (!cldProfileHandle) return flagged && unreadableRecords.empty() ? F_Dsc : Dsc;
     if (!dscProfileHandle) {
         if (!flagged) return Cld;
         const bool sameFolder = GetProfileWasSynchronisedByFlag() == cldProfileHandle->ProfileHashDirectoryName();
@@ -102,14 +102,28 @@ void Synchronisation::UploadOnCloud(const std::string& data, const std::string& 
 }
 
 void Synchronisation::DeleteFromCloud(Continuation continuation) {
+    DeleteFromCloud(cldProfileHandle->RecordName(), std::move(continuation));
+}
+
+void Synchronisation::DeleteFromCloud(const std::string& name, Continuation continuation) {
     cloudManager.OnCloudDeleted.Join(this, &Synchronisation::ResponseDeleted);
-    doOnlyFor_ResponseDeleted = cldProfileHandle->RecordName();
+    doOnlyFor_ResponseDeleted = name;
     whatToDo_ResponseDeleted = std::move(continuation);
-    cloudManager.RequestDeleteFromCloud(cldProfileHandle->RecordName());
+    cloudManager.RequestDeleteFromCloud(name);
 }
 
 void Synchronisation::UploadAndFinish(Result result) {
-    UploadOnCloud([this, result] { FlagAndFinish(dscProfileHandle->ProfileHashDirectoryName(), result); });
+    UploadOnCloud([this, result] {
+        SetDeleteProfileWasSynchronisedByFlag(dscProfileHandle->ProfileHashDirectoryName());
+        RetireUnreadableAndFinish(result);
+    });
+}
+
+void Synchronisation::RetireUnreadableAndFinish(Result result) {
+    if (unreadableRecords.empty()) return CloseSynchronisationWithResult(result);
+    const auto name = unreadableRecords.back();
+    unreadableRecords.pop_back();
+    DeleteFromCloud(name, [this, result] { RetireUnreadableAndFinish(result); });
 }
 
 void Synchronisation::FlagAndFinish(const std::string& profileHashDirName, Result result) {
@@ -117,18 +131,19 @@ void Synchronisation::FlagAndFinish(const std::string& profileHashDirName, Resul
     CloseSynchronisationWithResult(result);
 }
 
-void Synchronisation::RetireOldRecordAndFinish(const std::string& uploadedName) {
+void Synchronisation::RetireOldRecordAndFinish(const std::string& uploadedName, Result result) {
     SetDeleteProfileWasSynchronisedByFlag(ProfileHandle::GetProfileHashDirectoryNameFromMetaDataName(uploadedName));
-    if (uploadedName == cldProfileHandle->RecordName()) return CloseSynchronisationWithResult(Result::Success);
-    DeleteFromCloud([this] { CloseSynchronisationWithResult(Result::Success); });
+    if (uploadedName == cldProfileHandle->RecordName()) return CloseSynchronisationWithResult(result);
+    DeleteFromCloud([this, result] { CloseSynchronisationWithResult(result); });
 }
 
 void Synchronisation::RepairCorruptRecord() {
-    SetDeleteProfileWasSynchronisedByFlag(std::nullopt);
-    DeleteFromCloud([this] {
-        if (!dscProfileHandle) return CloseSynchronisationWithResult(Result::SuccessRepaired);
-        UploadAndFinish(Result::SuccessRepaired);
-    });
+    if (!dscProfileHandle) {
+        CloudManager::ReportUnreadableRecord(cldProfileHandle->RecordName());
+        return CloseSynchronisationWithResult(Result::Failure);
+    }
+    // The copy goes up first, so that the cloud is never without the profile.
+    UploadOnCloud([this] { RetireOldRecordAndFinish(dscProfileHandle->MetaDataName(), Result::SuccessRepaired); });
 }
 
 bool Synchronisation::CanProcessResponse(const Response& response) const {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "KVT/Zelph/Core/Managers/Cloud/CldProfileHandle.h"
 #include "KVT/Zelph/Core/Managers/Cloud/DscProfileHandle.h"
@@ -50,6 +52,10 @@ public:
     /// These take only a handle of this profile.
     bool SetDiscProfileHandle(std::optional<DscProfileHandle> handle);
     bool SetCloudProfileHandle(std::unique_ptr<CldProfileHandle> handle);
+    /// A record of this profile whose name cannot be read, which the device's copy is to replace: it goes once the copy
+    /// is up. Until then the profile counts as in the cloud.
+    void ReplaceUnreadableRecord(std::string name) { unreadableRecords.push_back(std::move(name)); }
+    std::vector<std::string> TakeUnreadableRecords() { return std::exchange(unreadableRecords, {}); }
 
     bool CanBeginSynchronisation() const { return !isSynchronising && !isFinished; }
     /// Takes the first step, once.
@@ -79,12 +85,16 @@ protected:
     void UploadOnCloud(Continuation continuation);
     void UploadOnCloud(const std::string& data, const std::string& name, Continuation continuation);
     void DeleteFromCloud(Continuation continuation);
+    void DeleteFromCloud(const std::string& name, Continuation continuation);
 
     /// Endings that the strategies share.
     void UploadAndFinish(SynchronisationResult result);
     void FlagAndFinish(const std::string& profileHashDirName, SynchronisationResult result);
-    void RetireOldRecordAndFinish(const std::string& uploadedName);
+    void RetireOldRecordAndFinish(const std::string& uploadedName,
+                                  SynchronisationResult result = SynchronisationResult::Success);
+    /// Puts the device's copy in place of a record that cannot be read, or else leaves the record and fails.
     void RepairCorruptRecord();
+    void RetireUnreadableAndFinish(SynchronisationResult result);
 
     CloudManager& cloudManager;
 
@@ -100,6 +110,7 @@ private:
     std::string profileHashName;
     std::optional<DscProfileHandle> dscProfileHandle;
     std::unique_ptr<CldProfileHandle> cldProfileHandle;
+    std::vector<std::string> unreadableRecords;
     bool isSynchronising = false;
     bool isFinished = false;
     SynchronisationResult success = SynchronisationResult::NotSet;

@@ -23,8 +23,16 @@ bool ChapterHandle::AreParamsOk(std::string_view identifier) {
     return number && std::ranges::count(EnumeratorsOf<Persistence::ChapterPrefix>(), *number, &Enumerator::value) > 0;
 }
 
+bool ChapterHandle::IsChapterIdentifier(std::string_view identifier) {
+    constexpr size_t longest = 9;  // Fits in the chapter's number.
+    const bool plain = !identifier.empty() && identifier.size() <= longest &&
+                       (identifier == "0" || identifier[0] != '0') &&
+                       std::ranges::all_of(identifier, [](char digit) { return digit >= '0' && digit <= '9'; });
+    return plain || AreParamsOk(identifier);
+}
+
 std::optional<ChapterHandle> ChapterHandle::CreateChapterHandle(std::string identifier, int progress) {
-    if (!AreParamsOk(identifier)) return std::nullopt;
+    if (!IsChapterIdentifier(identifier)) return std::nullopt;
     return ChapterHandle(std::move(identifier), progress);
 }
 
@@ -39,7 +47,7 @@ std::string ChapterHandle::IdentifierInFileName(std::string_view path) {
 
 bool ChapterHandle::IsBlockFileName(std::string_view path) {
     const auto pieces = Split(Path::Name(path), PersistenceBlock::PREFIX_SEPARATOR);
-    return pieces.size() == 2 && AreParamsOk(pieces.front());
+    return pieces.size() == 2 && IsChapterIdentifier(pieces.front());
 }
 
 std::optional<int> ChapterHandle::ReadCloudProgress(const std::string& path) {
@@ -58,8 +66,9 @@ bool ChapterHandle::ContainsPath(const std::string& path) const {
 }
 
 bool ChapterHandle::HasIntactZippedData() const {
-    return !chapterZippedDatas.empty() &&
-           std::ranges::all_of(chapterZippedDatas, PersistenceHelper::IsIntact, &ZipEntry::bytes);
+    return !chapterZippedDatas.empty() && std::ranges::all_of(chapterZippedDatas, [](const ZipEntry& entry) {
+        return entry.bytes.size() <= LargestBlock && PersistenceHelper::IsIntact(entry.bytes);
+    });
 }
 
 void ChapterHandle::RefreshCloudProgress() {

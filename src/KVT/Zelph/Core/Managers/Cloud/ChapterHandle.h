@@ -14,9 +14,13 @@ namespace KVT::Zelph::Core::Managers::Cloud {
 class ChapterHandle {
 public:
     static constexpr int UnknownProgress = -1;
+    /// A block is a few kilobytes; one from the cloud that is larger than this is not taken.
+    static constexpr size_t LargestBlock = 1 << 20;
 
-    /// Whether the text is the number of a chapter.
+    /// Whether the text is the number of a chapter of this game.
     static bool AreParamsOk(std::string_view identifier);
+    /// Whether it is that, or the plain number of a chapter that only a newer game has, which is carried over as it is.
+    static bool IsChapterIdentifier(std::string_view identifier);
     static std::optional<ChapterHandle> CreateChapterHandle(std::string identifier, int progress = UnknownProgress);
 
     /// What stands before the first "_" of a file's name.
@@ -36,7 +40,7 @@ public:
 
     void AddChapterZippedData(Engine::ZipEntry entry) { chapterZippedDatas.push_back(std::move(entry)); }
     const std::vector<Engine::ZipEntry>& GetChapterZippedData() const { return chapterZippedDatas; }
-    /// Whether the record has files for this chapter, and each passes its check.
+    /// Whether the record has files for this chapter, and each is of a block's size and passes its check.
     bool HasIntactZippedData() const;
 
     /// Reads the version again, and keeps the old one when it cannot.
@@ -45,8 +49,8 @@ public:
     void ReplaceDiscDataByZippedDataFrom(const ChapterHandle& otherChapterHandle,
                                          const std::string& profileDirectoryPath);
 
-    std::string ChapterIdentifier;  ///< The number as it was written.
-    Persistence::ChapterPrefix ChapterPrefix;
+    std::string ChapterIdentifier;             ///< The number as it was written.
+    Persistence::ChapterPrefix ChapterPrefix;  ///< A newer game's chapter has a value that is not named.
     int ChapterCloudProgress;
 
 private:

@@ -107,7 +107,8 @@ bool CldProfileHandle::ClashesWithProfileOnDisc() const {
 void CldProfileHandle::UnpackProfileOnDisc() const {
     const auto folder = FolderPath();
     if (ClashesWithProfileOnDisc()) throw std::runtime_error("The record's name or folder is in use.");
-    if (Files().IsFolder(folder) && !std::ranges::all_of(ChapterData, &ChapterHandle::HasIntactZippedData)) {
+    if (PersistenceHelper::HasKept(folder)) throw std::runtime_error("The folder has progress that is not saved yet.");
+    if (!std::ranges::all_of(ChapterData, &ChapterHandle::HasIntactZippedData)) {
         throw std::runtime_error("A chapter in the cloud is damaged.");
     }
     const auto entries = ReadZip(onCloudData->Data(), PathEncoding);

@@ -86,6 +86,8 @@ std::string DscProfileHandle::GetPackedProfileData() const {
 }
 
 void DscProfileHandle::UpdateProfileFrom(const CldProfileHandle& cldProfileHandle) {
+    // A merge on the disk would be read past, and then undone by the next save.
+    if (PersistenceHelper::HasKept(FolderPath())) throw std::runtime_error("The profile has progress not saved yet.");
     RefreshProfileData();
     const auto fill = [&](const std::string& aside) {
         Files().CopyTree(FolderPath(), aside);

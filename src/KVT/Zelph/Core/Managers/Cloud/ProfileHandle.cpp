@@ -8,6 +8,7 @@
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/StorageManager.h"
 
 namespace KVT::Zelph::Core::Managers::Cloud {
 namespace {
@@ -28,10 +29,10 @@ void ProfileContainerMerger::UpdateFlagsFrom(const ProfileContainer& other) {
 void ProfileContainerMerger::UpdateFromAndReplaceDiscData(const ProfileContainer& other,
                                                           const std::string& profileDirectoryPath) {
     UpdateFlagsFrom(other);
-    const auto path = ProfileManager::GetProfileContainerPath(profileDirectoryPath);
-    if (!General::Helpers::PersistenceHelper::saveData(ToJsonText(), path)) {
-        throw std::runtime_error("The merged profile could not be written.");
-    }
+    // The folder is a copy aside, so a failure is not kept to be written there later.
+    StorageManager::MultiWrite(ProfileManager::GetProfileContainerPath(profileDirectoryPath), false,
+                               Engine::Encoding::Utf16LittleEndian,
+                               General::Helpers::PersistenceHelper::WithCheckLine(ToJsonText()));
 }
 
 std::optional<std::string> ProfileHandle::GetProfileHashNameFromMetaDataName(std::string_view name) {
