@@ -7,6 +7,7 @@
 #include "KVT/General/Helpers/GeneralMath.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -20,7 +21,7 @@ namespace {
 
 /// How far a timed motion has got, along its curve; one of no length is over at once, even in a frame of no time.
 float Progress(float elapsed, float duration, const Curve& curve) {
-    return curve.Evaluate(duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1);
+    return curve.Evaluate(PuzzleKit::PhaseOf(elapsed, duration));
 }
 
 void Play(const std::string& item) {
@@ -67,14 +68,14 @@ void ArchAngelMiniGame::Wake() {
 
 void ArchAngelMiniGame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
-    directionCircle->enabledAllRigidBodyColliders(true);
-    moveCircle->enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(*directionCircle);
+    PuzzleKit::Activate(*moveCircle);
 }
 
 void ArchAngelMiniGame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
-    directionCircle->deactivateAO(true, true, true, false);
-    moveCircle->deactivateAO(true, true, true, false);
+    PuzzleKit::Release(*directionCircle);
+    PuzzleKit::Release(*moveCircle);
 }
 
 void ArchAngelMiniGame::initGame() {
@@ -262,12 +263,12 @@ void ArchAngelBottomMiniGame::Describe(Type<ArchAngelBottomMiniGame>& type) {
 
 void ArchAngelBottomMiniGame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
-    for (const Controller& controller : controllers) controller.ao->enabledAllRigidBodyColliders(true);
+    for (const Controller& controller : controllers) PuzzleKit::Activate(*controller.ao);
 }
 
 void ArchAngelBottomMiniGame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
-    for (const Controller& controller : controllers) controller.ao->deactivateAO(true, true, true, false);
+    for (const Controller& controller : controllers) PuzzleKit::Release(*controller.ao);
 }
 
 bool ArchAngelBottomMiniGame::IsMiniGameFinished() {
@@ -275,7 +276,7 @@ bool ArchAngelBottomMiniGame::IsMiniGameFinished() {
     if (!std::ranges::all_of(controllers, [](const Controller& controller) { return controller.isDone; })) return false;
     for (const Controller& controller : controllers) {
         controller.ao->stopObject(false);
-        controller.ao->deactivateAO(true, true, true, false);
+        PuzzleKit::Release(*controller.ao);
     }
     startRotateAll();
     return true;

@@ -5,10 +5,9 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Math/Scalar.h"
 #include "KVT/General/Helpers/MathematicFunctions.h"
-#include "MiniGames/PuzzlePieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
-using namespace PuzzlePieces;
 
 ENGINE_TYPE(CartGarageMinigame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 ENGINE_TYPE(CartGarageTrigger, Behaviour);
@@ -37,16 +36,16 @@ void CartGarageMinigame::Describe(Type<CartGarageMinigame>& type) {
 
 void CartGarageMinigame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
-    SwitchOn(*mainActionObject);
-    SwitchOn(*resetLever);
+    PuzzleKit::Activate(*mainActionObject);
+    PuzzleKit::Activate(*resetLever);
     for (const auto& collider : triggerColliders) collider->SetEnabled(true);
     minigameActive = true;
 }
 
 void CartGarageMinigame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
-    ShutDown(*mainActionObject);
-    ShutDown(*resetLever);
+    PuzzleKit::Release(*mainActionObject);
+    PuzzleKit::Release(*resetLever);
     for (const auto& collider : triggerColliders) collider->SetEnabled(false);
     minigameActive = false;
 }

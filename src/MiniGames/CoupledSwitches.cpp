@@ -6,14 +6,14 @@
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
 
@@ -109,7 +109,7 @@ public:
         RightSideDone = checkCorrectRightSide();
         if (LeftSideDone != wasLeft) sendCustomSignal(SignalLeftPartDone);
         if (RightSideDone != wasRight) sendCustomSignal(SignalRightPartDone);
-        ForOpenBanks([](const SwitchInformation& entry) { entry.switchItem->enabledAllRigidBodyColliders(true); });
+        ForOpenBanks([](const SwitchInformation& entry) { PuzzleKit::Activate(*entry.switchItem); });
         snapLocks.Unlock();
         CheckEndMiniGame();
     }
@@ -129,7 +129,7 @@ private:
 
     static bool IsRight(const std::vector<SwitchInformation>& bank) {
         return std::ranges::all_of(bank, [](const SwitchInformation& entry) {
-            return Pieces::RestsAtOneOf(*entry.switchItem, entry.finishSnapVal);
+            return PuzzleKit::InNotchOfAny(*entry.switchItem, entry.finishSnapVal);
         });
     }
 
@@ -157,7 +157,7 @@ private:
     std::string SignalLeftPartDone = "LeftPartDone";
     bool LeftSideDone = false;  ///< Each bank's result at the last end of a snap.
     bool RightSideDone = false;
-    Pieces::SnapLocks snapLocks{LogicControllerManager::Everything};
+    PuzzleKit::ControlLocks snapLocks{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(MinichestInsideMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 
@@ -236,7 +236,7 @@ public:
         for (LockInformation& lock : locks) {
             if (lock.moveLock.Get() != &currentAO) continue;
             lock.isFinish = finish;
-            Pieces::SetEnabled(lock.tmpBlockingColliders, finish);
+            PuzzleKit::Switch(lock.tmpBlockingColliders, finish);
         }
     }
 
@@ -275,17 +275,17 @@ private:
                     Release(*rotary.rotationLock);
                     lock.blockingCol = 0;
                 }
-                Pieces::SetEnabled(lock.tmpBlockingColliders, false);
+                PuzzleKit::Switch(lock.tmpBlockingColliders, false);
                 continue;
             }
             for (const RotationLock& rotary : lock.rotationLocks) {
-                rotary.rotationLock->enabledAllRigidBodyColliders(true);
+                PuzzleKit::Activate(*rotary.rotationLock);
                 if (lock.blockingCol != 0 || rotary.Blocks()) {
                     lock.moveLock->enabledAllRigidBodyColliders(false);
                     break;
                 }
-                lock.moveLock->enabledAllRigidBodyColliders(true);
-                if (lock.isFinish) Pieces::SetEnabled(lock.tmpBlockingColliders, true);
+                PuzzleKit::Activate(*lock.moveLock);
+                if (lock.isFinish) PuzzleKit::Switch(lock.tmpBlockingColliders, true);
             }
         }
     }
@@ -293,7 +293,7 @@ private:
     std::vector<LockInformation> locks;   ///< The zone signals address the first three.
     bool wasOculusUse = false;            ///< The eyepiece was on while the puzzle was entered.
     Ref<AchievementIDHolder> achiHolder;  ///< Earned by solving it without.
-    Pieces::SnapLocks snapLocks{LogicControllerManager::Everything};
+    PuzzleKit::ControlLocks snapLocks{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(SunXRAYMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 

@@ -10,6 +10,7 @@
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Helpers/Layers.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -80,7 +81,7 @@ void CrossBowMiniGame::Describe(Type<CrossBowMiniGame>& type) {
 
 void CrossBowMiniGame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
-    mainLever->enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(*mainLever);
     if (const auto cameras = Managers::CameraManager::Instance(true)) {
         tmpPoint->SetParent(cameras->CameraSourceActualT());
         tmpPoint->SetLocalPosition(Vec3::Zero);
@@ -93,7 +94,7 @@ void CrossBowMiniGame::enterMiniGame() {
 
 void CrossBowMiniGame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
-    mainLever->deactivateAO(true, true, true, false);
+    PuzzleKit::Release(*mainLever);
     enableMiniGame = false;
     SwitchEnvironment();
 }
@@ -148,12 +149,12 @@ void CrossBowMiniGame::OnInitializePotentialDragActionObject(PointerEvent&, Base
 }
 
 void CrossBowMiniGame::OnStartSnappingActionObject(bool, BaseActionObject&) {
-    LogicControllerManager::Instance()->LockEverything();
+    PuzzleKit::LockEverything();
 }
 
 void CrossBowMiniGame::OnEndSnappingActionObject(bool, BaseActionObject&) {
     refreshAOLever = true;
-    LogicControllerManager::Instance()->UnlockEverything();
+    PuzzleKit::UnlockEverything();
 }
 
 Routine CrossBowMiniGame::startShooting() {
@@ -289,7 +290,7 @@ Routine CrossBowMiniGame::moveArrowHit(Ref<SceneObject> arrow, float duration, f
     for (float elapsed = 0; elapsed <= duration && arrow;) {
         elapsed += Time::Delta();
         // A flight of no length in a frame of no time has arrived.
-        const float phase = duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1;
+        const float phase = PuzzleKit::PhaseOf(elapsed, duration);
         arrow->GetTransform().SetPosition(Lerp(start, end, speedCurve.Evaluate(phase)));
         co_await WAIT_FOR_END_OF_FRAME;
     }

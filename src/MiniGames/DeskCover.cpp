@@ -7,14 +7,14 @@
 #include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::Graphs::Value::ValueNode;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
 
@@ -61,7 +61,7 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        RotatingAObject->enabledAllRigidBodyColliders(true);
+        PuzzleKit::Activate(*RotatingAObject);
         if (ItemsCoverHandlingLOCKED()) {
             RotatingAObject->rotationInfo.startAngle = -90;
             RotatingAObject->refreshRotationInfo();
@@ -138,12 +138,12 @@ private:
     void HandleState() {
         if (ItemsCoverHandlingLOCKED()) return;
         if (!AngularNaKonci()) {
-            RotatingAObject->enabledAllRigidBodyColliders(true);
+            PuzzleKit::Activate(*RotatingAObject);
         } else if (LatchInMiddle()) {
             Release(*RotatingAObject);
         } else {
-            RotatingAObject->enabledAllRigidBodyColliders(true);
-            Pieces::SetEnabled(CollidersForSliderOnRotatinAO, false);
+            PuzzleKit::Activate(*RotatingAObject);
+            PuzzleKit::Switch(CollidersForSliderOnRotatinAO, false);
         }
     }
 
@@ -215,11 +215,11 @@ private:
             PS->Stop();
             PS->Play();
         }
-        Pieces::Play(gateHitGroundAudioItem);
+        PuzzleKit::Play(gateHitGroundAudioItem);
         const Vec3 start = StartGOPosition->LocalPosition(), end = EndGOPosition->LocalPosition();
         for (float elapsed = 0; elapsed < duration;) {
             elapsed += Time::Delta();
-            const float lift = animCurve.Evaluate(Pieces::PhaseOf(elapsed, duration)) * calculatedIntensity;
+            const float lift = animCurve.Evaluate(PuzzleKit::PhaseOf(elapsed, duration)) * calculatedIntensity;
             AnimatedGO->SetLocalPosition(Lerp(start, end, lift));
             co_await NextFrame{};
         }

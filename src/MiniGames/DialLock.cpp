@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Content/Type.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 
@@ -31,16 +32,15 @@ bool DialLock::IsMiniGameFinished() {
 }
 
 bool DialLock::IsAt(const Ring& ring, float angle) const {
-    const auto notch = ring.getCurrentSnapInfoIfExist();
-    return notch && notch->snapAngle == angle;
+    return PuzzleKit::InNotch(ring, angle);
 }
 
 void DialLock::Activate(Ring& ring) {
-    ring.enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(ring);
 }
 
 void DialLock::Release(Ring& ring) {
-    ring.deactivateAO(true, true, true, false);
+    PuzzleKit::Release(ring);
 }
 
 bool DialLock::checkEndSnapCircles() const {

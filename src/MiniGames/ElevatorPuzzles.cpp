@@ -13,12 +13,11 @@
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/PuzzlePieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
-using namespace PuzzlePieces;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
 namespace {
@@ -93,22 +92,22 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        for (const DummySelector& weight : DummySelectors) SwitchOn(*weight.dummyAO);
+        for (const DummySelector& weight : DummySelectors) PuzzleKit::Activate(*weight.dummyAO);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        for (const DummySelector& weight : DummySelectors) ShutDown(*weight.dummyAO);
+        for (const DummySelector& weight : DummySelectors) PuzzleKit::Release(*weight.dummyAO);
     }
 
     void OnStartMovingActionObject(bool, BaseActionObject& currentAO) override { Follow(currentAO); }
     void OnMovingActionObject(bool, BaseActionObject& currentAO) override { Follow(currentAO); }
     void OnEndMovingActionObject(bool, BaseActionObject& currentAO) override { Follow(currentAO); }
 
-    void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Take(); }
+    void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Lock(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
-        hold.Give();
+        hold.Unlock();
         StopAllRoutines();
         StartRoutine(PlaceIndicators(IndicatorsRepositionTime));
         CheckEndMiniGame();
@@ -199,7 +198,7 @@ private:
     float IndicatorsRepositionTime = 0.25f;  ///< Seconds.
     Curve IndicatorsRepositionCurve = Smooth();
     std::vector<Ref<Dijkstra::Node>> coveredNodes;
-    ControlHold hold{LogicControllerManager::Everything};
+    PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(ElevatorWeightInsideMiniGame, BaseMiniGame);
 
@@ -265,20 +264,20 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        SwitchOn(*WeightRing);
+        PuzzleKit::Activate(*WeightRing);
         WeightRingBlockingCollider->SetEnabled(true);
         for (const WeightLockInfo& info : weightLocks)
-            if (!info.docked) SwitchOn(*info.weightLock);
-        if (PopButtonReady) SwitchOn(*PopButton);
+            if (!info.docked) PuzzleKit::Activate(*info.weightLock);
+        if (PopButtonReady) PuzzleKit::Activate(*PopButton);
         SetOtherColliders(true);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        ShutDown(*WeightRing);
+        PuzzleKit::Release(*WeightRing);
         WeightRingBlockingCollider->SetEnabled(false);
-        for (const WeightLockInfo& info : weightLocks) ShutDown(*info.weightLock);
-        ShutDown(*PopButton);
+        for (const WeightLockInfo& info : weightLocks) PuzzleKit::Release(*info.weightLock);
+        PuzzleKit::Release(*PopButton);
         SetOtherColliders(false);
     }
 
@@ -290,14 +289,14 @@ public:
     }
 
     void OnStartSnappingActionObject(bool, BaseActionObject& currentAO) override {
-        if (&currentAO == WeightRing.Get()) hold.Take();
+        if (&currentAO == WeightRing.Get()) hold.Lock();
     }
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (&currentAO != WeightRing.Get()) return;
         StopRoutine(WeightRingTurnOnKinematicCoroutineHolder);
         WeightRingTurnOnKinematicCoroutineHolder = StartRoutine(SettleRing());
-        hold.Give();
+        hold.Unlock();
         DockedAtRing() ? RaisePopButton() : LowerPopButton();
     }
 
@@ -360,7 +359,7 @@ private:
         WeightLockInfo& info = weightLocks[index];
         info.docked = true;
         info.dockedInAngle = *angle;
-        ShutDown(*info.weightLock);
+        PuzzleKit::Release(*info.weightLock);
         info.weightLock->GetTransform().SetParent(WeightRingParent);
         // The lock that docked leaves the stack, wherever in it it lay.
         std::erase(weightLocksStack, index);
@@ -376,7 +375,7 @@ private:
         info.dockedInAngle = 0;
         info.weightLock->GetTransform().SetParent(info.parent);
         weightLocksStack.push_back(*index);
-        SwitchOn(*info.weightLock);
+        PuzzleKit::Activate(*info.weightLock);
         LowerPopButton();
         GlideToStack(*index);
     }
@@ -389,7 +388,7 @@ private:
         const auto level = static_cast<size_t>(place - weightLocksStack.begin());
         if (level >= weightLocksDefPositionFromBot.size()) return;
         glideLocked = true;
-        LogicControllerManager::Instance()->LockEverything();
+        PuzzleKit::LockEverything();
         WeightLockTMoveToDefaultsCoroutineHolder =
             StartRoutine(Move(Ref<Transform>(&weightLocks[index].weightLock->GetTransform()),
                               weightLocksDefPositionFromBot[level]->Position(), WeightLockIntoDefaulTimes,
@@ -403,20 +402,20 @@ private:
 
     void ReleaseGlideLock() {
         if (!std::exchange(glideLocked, false)) return;
-        LogicControllerManager::Instance()->UnlockEverything();
+        PuzzleKit::UnlockEverything();
     }
 
     void RaisePopButton() {
         MovePopButton(PopButtonEnd);
-        if (const auto audio = Managers::AudioManager::Instance()) audio->PlayAudioSound(PopButtonAudioItem);
+        PuzzleKit::Play(PopButtonAudioItem);
         PopButtonReady = true;
-        SwitchOn(*PopButton);
+        PuzzleKit::Activate(*PopButton);
     }
 
     void LowerPopButton() {
         MovePopButton(PopButtonStart);
         PopButtonReady = false;
-        ShutDown(*PopButton);
+        PuzzleKit::Release(*PopButton);
     }
 
     void MovePopButton(const Ref<Transform>& place) {
@@ -472,7 +471,7 @@ private:
     bool PopButtonReady = false;
     std::vector<Ref<Collider>> OtherCollidersForPhysics;  ///< On only while the puzzle is entered.
     bool glideLocked = false;
-    ControlHold hold{LogicControllerManager::Everything};
+    PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(ElevatorWeightOutsideMiniGame, BaseMiniGame);
 
@@ -529,7 +528,7 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        for (CircleInformation* ring : Rings()) SwitchOn(*ring->circle);
+        for (CircleInformation* ring : Rings()) PuzzleKit::Activate(*ring->circle);
         UpdateLever();
         // Joined at every entry and left once at every exit; what is left over ends with the puzzle.
         if (const auto powers = Managers::PowersManager::Instance()) {
@@ -542,8 +541,8 @@ public:
         BaseMiniGame::exitMiniGame();
         if (const auto powers = Managers::PowersManager::Instance())
             powers->PowerChanged.Leave(this, &ElevatorMiniGame::changePower);
-        for (CircleInformation* ring : Rings()) ShutDown(*ring->circle);
-        ShutDown(*lever);
+        for (CircleInformation* ring : Rings()) PuzzleKit::Release(*ring->circle);
+        PuzzleKit::Release(*lever);
     }
 
     void OnStartSnappingActionObject(bool, BaseActionObject& currentAO) override { SetSnapping(currentAO, false); }

@@ -9,6 +9,7 @@
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Helpers/Layers.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -71,7 +72,7 @@ void LatchWeightsMiniGame::Describe(Type<LatchWeightsMiniGame>& type) {
 
 void LatchWeightsMiniGame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
-    mainCircle->enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(*mainCircle);
     for (const Ref<Collider>& line : minigameLinesColliders) {
         if (line) line->SetEnabled(true);
     }
@@ -81,7 +82,7 @@ void LatchWeightsMiniGame::enterMiniGame() {
 
 void LatchWeightsMiniGame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
-    mainCircle->deactivateAO(true, true, true, false);
+    PuzzleKit::Release(*mainCircle);
     for (const Ref<Collider>& line : minigameLinesColliders) {
         if (line) line->SetEnabled(false);
     }
@@ -92,9 +93,9 @@ void LatchWeightsMiniGame::exitMiniGame() {
 void LatchWeightsMiniGame::SetSliders(bool active) {
     for (const Ref<Slider>& slider : controllers) {
         if (active) {
-            slider->enabledAllRigidBodyColliders(true);
+            PuzzleKit::Activate(*slider);
         } else {
-            slider->deactivateAO(true, true, true, false);
+            PuzzleKit::Release(*slider);
         }
     }
 }
@@ -123,7 +124,7 @@ void LatchWeightsMiniGame::OnStartSnappingActionObject(bool, BaseActionObject& c
         SetSliders(false);
         return;
     }
-    mainCircle->deactivateAO(true, true, true, false);
+    PuzzleKit::Release(*mainCircle);
     LogicControllerManager::Instance()->lockControl(GameControlingFlagsEnum::Input);
 }
 
@@ -236,7 +237,7 @@ Routine LatchWeightsMiniGame::waitForCorrectPosition() {
     const RoutineHandle drop = StartRoutine(setLatchDownIfNeccesary());
     co_await drop;
     LogicControllerManager::Instance()->unlockControl(GameControlingFlagsEnum::Input);
-    mainCircle->enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(*mainCircle);
 }
 
 Vec3 LatchWeightsMiniGame::LineEnd(const Slider& slider, Vec3 direction) const {

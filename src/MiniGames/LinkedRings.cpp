@@ -5,14 +5,14 @@
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::Managers::CustomCoroutinesManager;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
 
 namespace {
@@ -76,7 +76,7 @@ public:
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
         for (const CircleInformation& ring : circles) {
-            Pieces::SetEnabled(ring.collisionColliders, false);
+            PuzzleKit::Switch(ring.collisionColliders, false);
             Release(*ring.circle);
         }
         for (const ControllerInformation& slider : controllers) {
@@ -116,7 +116,7 @@ protected:
     bool IsMiniGameFinished() override {
         if (!correctStageUsage()) return false;
         if (!std::ranges::all_of(circles, [](const CircleInformation& ring) {
-                return Pieces::RestsAtOneOf(*ring.circle, ring.finishSnaps);
+                return PuzzleKit::InNotchOfAny(*ring.circle, ring.finishSnaps);
             }))
             return false;
         exitMiniGame();
@@ -127,7 +127,7 @@ private:
     /// Everything on again, without the box.
     void ActivateAll() {
         for (const CircleInformation& ring : circles) {
-            Pieces::SetEnabled(ring.collisionColliders, true);
+            PuzzleKit::Switch(ring.collisionColliders, true);
             Activate(*ring.circle);
         }
         for (const ControllerInformation& slider : controllers) {
@@ -145,7 +145,7 @@ private:
         if (record != circles.end()) {
             for (const Points& group : record->points) {
                 for (const Ref<Transform>& anchor : group.points) {
-                    if (!Pieces::IsStrictlyInside(*mainBoxForPoints, anchor->Position())) continue;
+                    if (!PuzzleKit::IsStrictlyInside(*mainBoxForPoints, anchor->Position())) continue;
                     Slider& slider = *group.controller;
                     (group.typePoint == TypePoints::Start ? slider.startPoint : slider.endPoint)
                         ->SetPosition(anchor->Position());
@@ -264,7 +264,7 @@ protected:
 private:
     bool MarksInZones() const {
         return std::ranges::all_of(circles, [](const CircleInformation& disc) {
-            return Pieces::IsStrictlyInside(*disc.finishZone, disc.finishPoint->Position());
+            return PuzzleKit::IsStrictlyInside(*disc.finishZone, disc.finishPoint->Position());
         });
     }
 
@@ -273,7 +273,7 @@ private:
     void Recouple() {
         for (const CircleInformation& disc : circles) disc.puzzle->SetParent(GetTransform());
         lastCircleTransform = nullptr;
-        const auto angle = Pieces::SnapAngle(*pointerCircle);
+        const auto angle = PuzzleKit::NotchAngle(*pointerCircle);
         if (!angle) return;
         const auto chosen = std::ranges::find_if(
             circles, [&](const CircleInformation& disc) { return disc.angleOfThisObserverByPointer == *angle; });
@@ -298,8 +298,8 @@ private:
 
     /// Holds every control from the press to the end.
     Routine PressButton() {
-        Pieces::LockEverything();
-        Pieces::Play(IsMiniGameFinished() ? "button_correct_S" : "button_wrong_S");
+        PuzzleKit::LockEverything();
+        PuzzleKit::Play(IsMiniGameFinished() ? "button_correct_S" : "button_wrong_S");
         const RoutineHandle down = MoveButton(buttonDown);
         co_await down;
         MoveHolders(true);
@@ -308,14 +308,14 @@ private:
         co_await EndOfFrame{};
         if (IsMiniGameFinished()) {
             CheckEndMiniGame();
-            Pieces::UnlockEverything();
+            PuzzleKit::UnlockEverything();
             co_return;
         }
         MoveHolders(false);
         co_await Seconds{durationSymbolHolders};
         const RoutineHandle up = MoveButton(buttonUp);
         co_await up;
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
     }
 
     Ref<SnapNormalRotationActionObject> mainCircle;

@@ -7,15 +7,15 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using Graphs::Value::ValueNode;
 using MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
 
 namespace {
@@ -223,7 +223,7 @@ private:
 
     void UnLockIfLocked(PlanetCover& cover) {
         if (!cover.CoverLocked) return;
-        Pieces::Play(lockUnlockAudioItem);
+        PuzzleKit::Play(lockUnlockAudioItem);
         StartRoutine(myLock(cover.LockAO->GetTransform(), cover.UnlockedPosition));
         cover.CoverLocked = false;
     }
@@ -378,13 +378,13 @@ private:
     }
 
     void GiveLeverBack() {
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
         Activate(*SafeLever);
     }
 
     Routine RotateSafeWheelRoutine(bool DirPlus, int index) {
         Release(*SafeLever);
-        Pieces::LockEverything();
+        PuzzleKit::LockEverything();
         if (index < 0 || index >= static_cast<int>(SafeWheels.size())) {
             GiveLeverBack();
             co_return;
@@ -393,7 +393,7 @@ private:
         const Quat start = SafeWheels[index].Wheel->LocalRotation();
         const Quat target = NewWheelRotation(SafeWheels[index], DirPlus);
         const int newCount = CorrectCount();
-        Pieces::Play(moveDrumAudioItem);
+        PuzzleKit::Play(moveDrumAudioItem);
         for (float elapsed = 0; elapsed < WheelRotationDuration;) {
             elapsed += Time::Delta();
             const SafeWheel& wheel = SafeWheels[index];
@@ -416,7 +416,7 @@ private:
         const float fraction = static_cast<float>(CorrectCount()) / static_cast<float>(SafeWheels.size());
         const Vec3 start = BottleStrap->Position();
         const Vec3 target = Lerp(BottleStrapDown->Position(), BottleStrapUp->Position(), fraction);
-        Pieces::Play(moveBottleAudioItem);
+        PuzzleKit::Play(moveBottleAudioItem);
         for (float elapsed = 0; elapsed < BottleAnimationDuration;) {
             elapsed += Time::Delta();
             BottleStrap->SetPosition(

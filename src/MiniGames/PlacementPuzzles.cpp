@@ -10,12 +10,11 @@
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/InputControl/VozerMirrorActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/PuzzlePieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
-using namespace PuzzlePieces;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
 namespace {
@@ -32,7 +31,7 @@ struct FinishZone {
 
 bool AllInPlace(const std::vector<FinishZone>& zones, float finishDistance) {
     return std::ranges::all_of(zones, [finishDistance](const FinishZone& zone) {
-        return Near(zone.colorObject->Position(), zone.finishPosition->Position(), finishDistance);
+        return PuzzleKit::Near(zone.colorObject->Position(), zone.finishPosition->Position(), finishDistance);
     });
 }
 
@@ -59,12 +58,12 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        for (const auto& tile : tiles) SwitchOn(*tile);
+        for (const auto& tile : tiles) PuzzleKit::Activate(*tile);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        for (const auto& tile : tiles) ShutDown(*tile);
+        for (const auto& tile : tiles) PuzzleKit::Release(*tile);
     }
 
     /// After a load: moves each listed place onto its piece, wherever the piece now stands.
@@ -74,13 +73,13 @@ public:
 
     void OnStartSnappingActionObject(bool, BaseActionObject& currentAO) override {
         for (const auto& tile : tiles)
-            if (tile.Get() != &currentAO) ShutDown(*tile);
+            if (tile.Get() != &currentAO) PuzzleKit::Release(*tile);
     }
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
         CheckEndMiniGame();
         if (IsMiniGameFinished()) return;
-        for (const auto& tile : tiles) SwitchOn(*tile);
+        for (const auto& tile : tiles) PuzzleKit::Activate(*tile);
     }
 
 protected:
@@ -119,20 +118,21 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        for (const SliderInformation& entry : sliders) SwitchOn(*entry.slider);
+        for (const SliderInformation& entry : sliders) PuzzleKit::Activate(*entry.slider);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        for (const SliderInformation& entry : sliders) ShutDown(*entry.slider);
+        for (const SliderInformation& entry : sliders) PuzzleKit::Release(*entry.slider);
     }
 
-    void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject&) override { hold.Take(); }
-    void OnPointerUpActionObject(PointerEvent&, BaseActionObject&) override { hold.Give(); }
+    void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject&) override { hold.Lock(); }
+    void OnPointerUpActionObject(PointerEvent&, BaseActionObject&) override { hold.Unlock(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         const SliderInformation* entry = Find(currentAO);
-        if (entry && Near(entry->slider->RigidBody()->Position(), entry->finishPosition->Position(), finishDistance))
+        if (entry &&
+            PuzzleKit::Near(entry->slider->RigidBody()->Position(), entry->finishPosition->Position(), finishDistance))
             Put(*entry, 1);
     }
 
@@ -157,7 +157,7 @@ private:
 
     std::vector<SliderInformation> sliders;
     float finishDistance = 0.05f;  ///< Metres.
-    ControlHold hold{GameControlingFlagsEnum::UseInventory | GameControlingFlagsEnum::MoveBetweenStages};
+    PuzzleKit::ControlLocks hold{GameControlingFlagsEnum::UseInventory | GameControlingFlagsEnum::MoveBetweenStages};
 };
 ENGINE_TYPE(RubikMiniGame, BaseMiniGame);
 
@@ -203,33 +203,33 @@ public:
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        ShutDown(*horizontalRotation.ao);
-        ShutDown(*verticalRotation.ao);
-        for (const Selectors& bead : selectors) ShutDown(*bead.ao);
+        PuzzleKit::Release(*horizontalRotation.ao);
+        PuzzleKit::Release(*verticalRotation.ao);
+        for (const Selectors& bead : selectors) PuzzleKit::Release(*bead.ao);
     }
 
     /// Lets the player take what may move now: everything at rest, or else only the axis that is turning.
     void handleRotationsAO() {
         if (horizontalRotation.wasEndMove && verticalRotation.wasEndMove) {
-            SwitchOn(*horizontalRotation.ao);
-            SwitchOn(*verticalRotation.ao);
+            PuzzleKit::Activate(*horizontalRotation.ao);
+            PuzzleKit::Activate(*verticalRotation.ao);
             BeadsOn();
         } else if (horizontalRotation.wasEndMove) {
-            SwitchOn(*verticalRotation.ao);
+            PuzzleKit::Activate(*verticalRotation.ao);
             horizontalRotation.ao->enabledAllRigidBodyColliders(false);
         } else {
             verticalRotation.ao->enabledAllRigidBodyColliders(false);
-            SwitchOn(*horizontalRotation.ao);
+            PuzzleKit::Activate(*horizontalRotation.ao);
         }
     }
 
-    void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Take(); }
+    void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Lock(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
-        hold.Give();
+        hold.Unlock();
         if (&currentAO == horizontalRotation.ao.Get()) {
             horizontalRotation.wasEndMove = true;
-            SwitchOn(*verticalRotation.ao);
+            PuzzleKit::Activate(*verticalRotation.ao);
             BeadsOn();
             // Half round, the vertical axis turns the other way under the player's finger.
             const auto angle = SnapAngle(*horizontalRotation.ao);
@@ -237,7 +237,7 @@ public:
             if (angle && (*angle == 0 || *angle == 360 || *angle == -360)) verticalObserver->invertSourcePhase = false;
         } else if (&currentAO == verticalRotation.ao.Get()) {
             verticalRotation.wasEndMove = true;
-            SwitchOn(*horizontalRotation.ao);
+            PuzzleKit::Activate(*horizontalRotation.ao);
             BeadsOn();
         }
         CheckEndMiniGame();
@@ -262,21 +262,21 @@ protected:
         return correctStageUsage() &&
                std::ranges::all_of(selectors,
                                    [this](const Selectors& bead) {
-                                       return Near(bead.ao->GetTransform().Position(), bead.finishPoint->Position(),
-                                                   finishDistance);
+                                       return PuzzleKit::Near(bead.ao->GetTransform().Position(),
+                                                              bead.finishPoint->Position(), finishDistance);
                                    }) &&
                halfRound(horizontalRotation) && halfRound(verticalRotation);
     }
 
 private:
     void BeadsOn() {
-        for (const Selectors& bead : selectors) SwitchOn(*bead.ao);
+        for (const Selectors& bead : selectors) PuzzleKit::Activate(*bead.ao);
     }
 
     void Hold(RotationMechanism& turning, RotationMechanism& other) {
         turning.wasEndMove = false;
         other.ao->enabledAllRigidBodyColliders(false);
-        for (const Selectors& bead : selectors) ShutDown(*bead.ao);
+        for (const Selectors& bead : selectors) PuzzleKit::Release(*bead.ao);
     }
 
     RotationMechanism horizontalRotation;
@@ -284,7 +284,7 @@ private:
     Ref<ChangeAnglesServeObserver> verticalObserver;
     std::vector<Selectors> selectors;
     float finishDistance = 0.05f;  ///< Metres.
-    ControlHold hold{GameControlingFlagsEnum::MoveBetweenStages};
+    PuzzleKit::ControlLocks hold{GameControlingFlagsEnum::MoveBetweenStages};
 };
 ENGINE_TYPE(AbacusMiniGame, BaseMiniGame);
 
@@ -332,13 +332,13 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        SwitchOn(*mainRotationObject);
+        PuzzleKit::Activate(*mainRotationObject);
         button->SetEnabled(true);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        ShutDown(*mainRotationObject);
+        PuzzleKit::Release(*mainRotationObject);
         button->SetEnabled(false);
     }
 
@@ -452,20 +452,20 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        SwitchOn(*mainRotationObject);
+        PuzzleKit::Activate(*mainRotationObject);
         SetCubesLoose(true);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        ShutDown(*mainRotationObject);
+        PuzzleKit::Release(*mainRotationObject);
         SetCubesLoose(false);
     }
 
-    void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Take(); }
+    void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Lock(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
-        hold.Give();
+        hold.Unlock();
         CheckEndMiniGame();
     }
 
@@ -476,8 +476,8 @@ protected:
         bool allSecond = true;
         for (const CubeDescription& cube : cubes) {
             const Vec3 at = cube.collider->GetTransform().Position();
-            allFirst = allFirst && Near(at, cube.finishPosition->Position(), finishDistance);
-            allSecond = allSecond && Near(at, cube.finishPosition2->Position(), finishDistance);
+            allFirst = allFirst && PuzzleKit::Near(at, cube.finishPosition->Position(), finishDistance);
+            allSecond = allSecond && PuzzleKit::Near(at, cube.finishPosition2->Position(), finishDistance);
             if (!allFirst && !allSecond) return false;
         }
         return true;
@@ -496,7 +496,7 @@ private:
     std::vector<CubeDescription> cubes;
     std::vector<Ref<Collider>> tmpColliders;
     float finishDistance = 0.01f;  ///< Metres.
-    ControlHold hold{LogicControllerManager::Everything};
+    PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(CubePhysicMiniGameBirdCage, BaseMiniGame);
 
@@ -548,12 +548,12 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        SwitchOn(*mirrorRiderAO);
+        PuzzleKit::Activate(*mirrorRiderAO);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        ShutDown(*mirrorRiderAO);
+        PuzzleKit::Release(*mirrorRiderAO);
     }
 
     /// Stands the object at that possible position. With `refreshBlocksOnRider` the rider hears of the stretches that

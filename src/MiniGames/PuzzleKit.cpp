@@ -1,9 +1,10 @@
 #include "MiniGames/PuzzleKit.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Engine/Math/Scalar.h"
 #include "KVT/General/Helpers/GeneralMath.h"
-#include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 
 using namespace Engine;
@@ -12,16 +13,29 @@ using KVT::Zelph::Core::LogicControllerManager;
 namespace PuzzleKit {
 
 void Switch(const std::vector<Ref<Collider>>& colliders, bool enabled) {
-    for (const Ref<Collider>& collider : colliders) collider->SetEnabled(enabled);
+    for (const Ref<Collider>& collider : colliders) {
+        if (collider) collider->SetEnabled(enabled);
+    }
+}
+
+std::optional<float> NotchAngle(const Ring& ring) {
+    const auto notch = ring.getCurrentSnapInfoIfExist();
+    return notch ? std::optional(notch->snapAngle) : std::nullopt;
 }
 
 bool InNotch(const Ring& ring, float angle) {
-    const auto notch = ring.getCurrentSnapInfoIfExist();
-    return notch && notch->snapAngle == angle;
+    return NotchAngle(ring) == angle;
 }
 
 bool InNotchOfAny(const Ring& ring, const std::vector<float>& angles) {
-    return std::ranges::any_of(angles, [&](float angle) { return InNotch(ring, angle); });
+    const auto angle = NotchAngle(ring);
+    return angle && std::ranges::find(angles, *angle) != angles.end();
+}
+
+bool IsStrictlyInside(const BoxCollider& box, Vec3 point) {
+    const Vec3 offset = box.GetTransform().InverseTransformPoint(point) - box.Center();
+    const Vec3 half = box.Size() * 0.5f;
+    return std::abs(offset.x) < half.x && std::abs(offset.y) < half.y && std::abs(offset.z) < half.z;
 }
 
 void Play(std::string_view audioItem) {
@@ -36,11 +50,29 @@ void UnlockEverything() {
     LogicControllerManager::Instance()->UnlockEverything();
 }
 
+void ControlLocks::Lock() {
+    ++held;
+    LogicControllerManager::Instance()->lockControl(flags);
+}
+
+void ControlLocks::Unlock() {
+    if (held == 0) return;
+    --held;
+    LogicControllerManager::Instance()->unlockControl(flags);
+}
+
+void ControlLocks::UnlockAll() {
+    while (held > 0) Unlock();
+}
+
+float PhaseOf(float elapsed, float duration) {
+    return duration > 0 ? Clamp01(elapsed / duration) : 1;
+}
+
 Routine Tween(float duration, Curve curve, std::function<void(float eased)> step) {
     for (float elapsed = 0; elapsed <= duration;) {
         elapsed += Time::Delta();
-        // No duration is no time to wait, also in a frame of no time.
-        step(curve.Evaluate(duration > 0 ? Clamp01(elapsed / duration) : 1));
+        step(curve.Evaluate(PhaseOf(elapsed, duration)));
         co_await KVT::General::Helpers::GeneralMath::WAIT_FOR_END_OF_FRAME;
     }
 }

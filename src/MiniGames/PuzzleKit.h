@@ -1,14 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "Engine/Core/Routine.h"
 #include "Engine/Math/Curve.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Physics/Collider.h"
+#include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
+#include "KVT/Zelph/Core/LogicControllerManager.h"
 
-/// What the puzzles have in common beyond their base: handling their pieces, their sounds and their own motions.
+/// What the puzzles have in common beyond their base: handling their pieces, locking the player's controls, their
+/// sounds and their own timed motions.
 namespace PuzzleKit {
 
 using Piece = KVT::Zelph::Core::InputControl::BaseActionObject;
@@ -19,39 +25,76 @@ inline Engine::Curve Linear() {
     return Engine::Curve::Linear(0, 0, 1, 1);
 }
 
-/// The player can grab the piece.
+/// Switches the piece's grab colliders on, so that the player can take hold of it.
 inline void Activate(Piece& piece) {
     piece.enabledAllRigidBodyColliders(true);
 }
 
-/// Its colliders go off, a finger lets go of it (gravity untouched) and it stops.
+/// Switches its grab colliders off, lets a finger that holds it go and stops it, leaving its gravity alone.
 inline void Release(Piece& piece) {
     piece.deactivateAO(true, true, true, false);
 }
 
-/// Switches every collider of the list.
+/// Switches every collider of the list on or off; an empty reference is passed over.
 void Switch(const std::vector<Engine::Ref<Engine::Collider>>& colliders, bool enabled);
 
-/// Whether the ring rests in the notch of exactly that angle. One in no notch, or not snapping, stands at none.
+/// The angle of the notch that the ring rests in; none when it rests in none or does not snap.
+std::optional<float> NotchAngle(const Ring& ring);
+/// Whether the ring rests in the notch of exactly that angle.
 bool InNotch(const Ring& ring, float angle);
+/// Whether the ring rests in the notch of exactly one of these angles.
 bool InNotchOfAny(const Ring& ring, const std::vector<float>& angles);
+
+/// Whether the point, in world space, lies inside the box, and not on its faces.
+bool IsStrictlyInside(const Engine::BoxCollider& box, Engine::Vec3 point);
+/// Whether two points are at most `distance` apart, in metres.
+inline bool Near(Engine::Vec3 a, Engine::Vec3 b, float distance) {
+    return Engine::Distance(a, b) <= distance;
+}
 
 /// Plays an audio item of the scene, if there is a sound manager. An empty name plays nothing.
 void Play(std::string_view audioItem);
 
+/// Locks every control of the player, once more.
 void LockEverything();
+/// Gives back one lock taken by `LockEverything`.
 void UnlockEverything();
 
+/// Locks some of the player's controls as often as it is asked, and gives back no more than it took: a puzzle that
+/// hears the end of a snap or drag whose start it never heard must not unlock the locks of others.
+class ControlLocks {
+public:
+    using Flags = KVT::Zelph::Core::GameControlingFlagsEnum;
+
+    /// The controls that each lock covers.
+    explicit ControlLocks(Flags flags) : flags(flags) {}
+
+    /// Takes one lock more.
+    void Lock();
+    /// Gives back one lock, if any is held.
+    void Unlock();
+    /// Gives back every lock still held.
+    void UnlockAll();
+
+private:
+    Flags flags;
+    int held = 0;
+};
+
+/// How far a motion of `duration` seconds has come after `elapsed`, from 0 to 1: 1 once it is over, and so at once
+/// for a motion of no duration, even in a frame of no time.
+float PhaseOf(float elapsed, float duration);
+
 /// A puzzle's own motion, to be started on the puzzle: it takes a step at once and then one at the end of each frame,
-/// each with the curve at elapsed ÷ duration (clamped; 1 for no duration), until the elapsed time, tested before the
-/// step adds the frame's, has passed the duration. The last step is therefore at 1.
+/// each with the curve at `PhaseOf` the elapsed time, until the elapsed time, tested before the step adds the frame's,
+/// has passed the duration. The last step is therefore at 1.
 Engine::Routine Tween(float duration, Engine::Curve curve, std::function<void(float eased)> step);
 
-/// Moves the object's world position to where `end` stands now.
+/// Moves the object's world position to where `end` stands now, over `duration` seconds.
 Engine::Routine MoveTo(Engine::Ref<Engine::Transform> object, Engine::Ref<Engine::Transform> end, float duration,
                        Engine::Curve curve);
 
-/// Turns the object's local rotation to `end`.
+/// Turns the object's local rotation to `end`, over `duration` seconds.
 Engine::Routine TurnTo(Engine::Ref<Engine::Transform> object, Engine::Quat end, float duration, Engine::Curve curve);
 
 }  // namespace PuzzleKit

@@ -12,6 +12,7 @@
 #include "KVT/Zelph/Core/Managers/LoadingGameManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 #include "KVT/Zelph/Helpers/Layers.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -124,12 +125,12 @@ void ShiftingMirrorMiniGame::Wake() {
 
 void ShiftingMirrorMiniGame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
-    mirrorLever->enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(*mirrorLever);
 }
 
 void ShiftingMirrorMiniGame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
-    mirrorLever->deactivateAO(true, true, true, false);
+    PuzzleKit::Release(*mirrorLever);
 }
 
 void ShiftingMirrorMiniGame::FrameStep() {
@@ -286,7 +287,7 @@ Routine ShiftingMirrorMiniGame::startRayFromCor(Ref<Transform> beam, Vec3 direct
     while (elapsed <= duration && beam) {
         elapsed += Time::Delta();
         // A segment of no length in a frame of no time is whole, not undefined.
-        const float phase = duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1;
+        const float phase = PuzzleKit::PhaseOf(elapsed, duration);
         beam->SetLocalScale({phase * length, 1, 1});
         if (cameraTarget) cameraTarget->SetPosition(Lerp(cameraStart, cameraEnd, speedCurve.Evaluate(phase)));
         co_await WAIT_FOR_END_OF_FRAME;
@@ -310,7 +311,7 @@ Routine ShiftingMirrorMiniGame::handleLeverProcess(MirrorDescription* mirror,
 
     if (mirror->observerMoveMirror) mirror->observerMoveMirror->enabledObserver = false;
     updateRay = true;
-    mirrorLever->deactivateAO(true, true, true, false);
+    PuzzleKit::Release(*mirrorLever);
     SendToGraph("CycleHeadLeaveByShiftinMirror");
     EnableBeamColliders(false);
 
@@ -341,7 +342,7 @@ Routine ShiftingMirrorMiniGame::handleLeverProcess(MirrorDescription* mirror,
     if (shiftingMirrorPosition) shiftingMirrorPosition->SetValue(static_cast<float>(mainMirror.currentPosition));
     if (shiftingMirrorRotation) shiftingMirrorRotation->SetValue(static_cast<float>(mainMirror.currentRotation));
     if (mirror->observerMoveMirror) mirror->observerMoveMirror->enabledObserver = true;
-    mirrorLever->enabledAllRigidBodyColliders(true);
+    PuzzleKit::Activate(*mirrorLever);
     updateRays();
     updateRay = false;
     EnableBeamColliders(true);

@@ -7,13 +7,13 @@
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "KVT/Zelph/Helpers/Layers.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
 
 namespace {
@@ -68,8 +68,8 @@ public:
 
 protected:
     bool IsMiniGameFinished() override {
-        return correctStageUsage() && Pieces::RestsAtOneOf(*leftAngular, leftFinishSnaps) &&
-               Pieces::RestsAtOneOf(*rightAngular, rightFinishSnaps);
+        return correctStageUsage() && PuzzleKit::InNotchOfAny(*leftAngular, leftFinishSnaps) &&
+               PuzzleKit::InNotchOfAny(*rightAngular, rightFinishSnaps);
     }
 
 private:
@@ -106,7 +106,7 @@ public:
         for (const Ref<Slider>& slider : sliders) Activate(*slider);
         for (const CircleInformation& ring : circles) {
             Activate(*ring.circle);
-            Pieces::SetEnabled(ring.collisionColliders, true);
+            PuzzleKit::Switch(ring.collisionColliders, true);
         }
     }
 
@@ -115,7 +115,7 @@ public:
         for (const Ref<Slider>& slider : sliders) Release(*slider);
         for (const CircleInformation& ring : circles) {
             Release(*ring.circle);
-            Pieces::SetEnabled(ring.collisionColliders, false);
+            PuzzleKit::Switch(ring.collisionColliders, false);
         }
     }
 
@@ -148,7 +148,7 @@ public:
         BaseMiniGame::enterMiniGame();
         for (const Ref<Slider>& slider : sliders) Activate(*slider);
         Activate(*mainSlider);
-        Pieces::SetEnabled(collisionColliders, true);
+        PuzzleKit::Switch(collisionColliders, true);
         for (const Ref<Slider>& slider : sliders) slider->refreshSnapsPositions();
         mainSlider->refreshSnapsPositions();
     }
@@ -157,7 +157,7 @@ public:
         BaseMiniGame::exitMiniGame();
         for (const Ref<Slider>& slider : sliders) Release(*slider);
         Release(*mainSlider);
-        Pieces::SetEnabled(collisionColliders, false);
+        PuzzleKit::Switch(collisionColliders, false);
     }
 
     /// Tells the stage the player is at, without a test of its own.

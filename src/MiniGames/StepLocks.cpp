@@ -5,15 +5,15 @@
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using Managers::CustomCoroutinesManager;
 using MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 
 namespace {
@@ -112,7 +112,7 @@ public:
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
         snapLocks.Unlock();
-        Hexagon->enabledAllRigidBodyColliders(true);
+        PuzzleKit::Activate(*Hexagon);
         reseting = false;
         block = false;
         CheckEndMiniGame();
@@ -146,7 +146,7 @@ private:
     Vec3 startintResetPos;  ///< Where the part was at the wrong step.
     bool block = false;     ///< The dial hit a range and swings back.
     bool InMinigame = false;
-    Pieces::SnapLocks snapLocks{GameControlingFlagsEnum::MoveBetweenStages};
+    PuzzleKit::ControlLocks snapLocks{GameControlingFlagsEnum::MoveBetweenStages};
 };
 ENGINE_TYPE(SixSidedBoxMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 
@@ -199,7 +199,7 @@ public:
         const auto handle = std::ranges::find_if(
             lampHandles, [&](const LampHandle& entry) { return entry.circle.Get() == &currentAO; });
         if (handle == lampHandles.end()) return;
-        const auto angle = Pieces::SnapAngle(*handle->circle);
+        const auto angle = PuzzleKit::NotchAngle(*handle->circle);
         if (!angle || (*angle != -45 && *angle != 45)) return;
         Release(*handle->circle);
         const Verdict verdict{static_cast<int>(handle - lampHandles.begin()), handle->finishSnap == *angle};
@@ -246,7 +246,7 @@ private:
             if (!enable) {
                 Release(*handle.circle);
             } else if (!handle.isDone) {
-                handle.circle->enabledAllRigidBodyColliders(true);
+                PuzzleKit::Activate(*handle.circle);
             }
         }
     }
@@ -255,7 +255,7 @@ private:
         if (indexTube >= static_cast<int>(telescopicTubes.size())) co_return;
         extending = true;
         const Ref<Transform> tube = telescopicTubes[indexTube];
-        Pieces::Play(moveRodAudioItem);
+        PuzzleKit::Play(moveRodAudioItem);
         const RoutineHandle motion =
             CustomCoroutinesManager::Instance()->move(tube, tube->LocalPosition() + Offset(indexTube), durationTube,
                                                       phaseCurve, false, LogicControllerManager::Everything);
@@ -270,7 +270,7 @@ private:
     }
 
     Routine resetHandles() {
-        Pieces::LockEverything();
+        PuzzleKit::LockEverything();
         const auto host = CustomCoroutinesManager::Instance();
         for (const LampHandle& handle : lampHandles) {
             Ring& ring = *handle.circle;
@@ -281,7 +281,7 @@ private:
         }
         for (int i = std::min(indexTube, static_cast<int>(telescopicTubes.size())) - 1; i >= 0; --i) {
             const Ref<Transform>& tube = telescopicTubes[i];
-            Pieces::Play(resetRodAudioItem);
+            PuzzleKit::Play(resetRodAudioItem);
             host->move(tube, tube->LocalPosition() - Offset(i), durationTube, phaseCurve, false);
         }
         co_await Seconds{durationTube};
@@ -295,7 +295,7 @@ private:
         }
         enableCircles(true);
         indexTube = 0;
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
     }
 
     std::vector<LampHandle> lampHandles;

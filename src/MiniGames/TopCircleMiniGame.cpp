@@ -6,14 +6,14 @@
 #include "KVT/Zelph/Core/InputControl/MotionObservers.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using MiniGames::BaseMiniGame;
-using Pieces::Activate;
-using Pieces::Release;
+using PuzzleKit::Activate;
+using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 
 namespace {
@@ -140,7 +140,7 @@ public:
         if (dynamic_cast<Ring*>(&currentAO)) {
             StonesOn();
         } else {
-            mainCircle->enabledAllRigidBodyColliders(true);
+            PuzzleKit::Activate(*mainCircle);
         }
     }
 
@@ -188,7 +188,7 @@ protected:
             }))
             return false;
         StopAllRoutines();
-        for (; settling > 0; --settling) Pieces::UnlockEverything();
+        for (; settling > 0; --settling) PuzzleKit::UnlockEverything();
         return true;
     }
 
@@ -211,7 +211,7 @@ private:
     void StonesOn() {
         for (const StoneInformation& stone : stonesInformation) {
             if (!stone.onFinishJaw) SetTrigger(stone.snapZone, true);
-            stone.circle->enabledAllRigidBodyColliders(true);
+            PuzzleKit::Activate(*stone.circle);
         }
     }
 
@@ -271,11 +271,11 @@ private:
         stone->eventReceivers.clear();
         stone->refreshEventReceivers(true);
         SetTrigger(leftZone, true);
-        Pieces::LockEverything();
+        PuzzleKit::LockEverything();
         ++settling;
         co_await Seconds{waitForSnap};
         --settling;
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
         if (observer) {
             baseEvent = {Ref<SceneObject>(&observer->Owner()), BasicEvents{224}};
             stone->eventReceivers.push_back(baseEvent);
@@ -293,7 +293,8 @@ private:
         const Quat target = Quat::Euler(euler.x, euler.y, euler.z + angle);
         for (float elapsed = 0; elapsed <= jawRotationTime && jaw;) {
             elapsed += Time::Delta();
-            jaw->SetLocalRotation(Lerp(start, target, phaseCurve.Evaluate(Pieces::PhaseOf(elapsed, jawRotationTime))));
+            jaw->SetLocalRotation(
+                Lerp(start, target, phaseCurve.Evaluate(PuzzleKit::PhaseOf(elapsed, jawRotationTime))));
             co_await EndOfFrame{};
         }
     }
@@ -303,7 +304,7 @@ private:
         for (float elapsed = 0; elapsed <= jawMovingTime && plunger;) {
             elapsed += Time::Delta();
             plunger->objectToMove->SetPosition(Lerp(from, plunger->startPosition->Position(),
-                                                    phaseCurve.Evaluate(Pieces::PhaseOf(elapsed, jawMovingTime))));
+                                                    phaseCurve.Evaluate(PuzzleKit::PhaseOf(elapsed, jawMovingTime))));
             co_await EndOfFrame{};
         }
     }
@@ -318,7 +319,7 @@ private:
     const Curve phaseCurve = Curve::Linear(0, 0, 1, 1);
     const float waitForSnap = 0.6f;  ///< The settle time of a hand-over.
     int settling = 0;                ///< Settle routines in their wait, each holding a level of every flag.
-    Pieces::SnapLocks snapLocks{GameControlingFlagsEnum::MoveBetweenStages};
+    PuzzleKit::ControlLocks snapLocks{GameControlingFlagsEnum::MoveBetweenStages};
 };
 ENGINE_TYPE(TopCircleMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 

@@ -10,12 +10,11 @@
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "KVT/Zelph/Helpers/Layers.h"
-#include "MiniGames/PuzzlePieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
-using namespace PuzzlePieces;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
 /// A block of cubes. Each selector turns the cubes that lie in its box; the block is solved when a short ray from every
@@ -63,7 +62,7 @@ public:
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
         for (const SelectorInformation& entry : selectors) {
-            ShutDown(*entry.selector);
+            PuzzleKit::Release(*entry.selector);
             entry.boundingBox->SetEnabled(false);
         }
         for (const FinishCube& marker : finishCubes) marker.finishBoxCollider->SetEnabled(false);
@@ -83,7 +82,7 @@ public:
     void OnStartSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (!Find(currentAO)) return;
         for (const SelectorInformation& entry : selectors)
-            if (entry.selector.Get() != &currentAO) ShutDown(*entry.selector);
+            if (entry.selector.Get() != &currentAO) PuzzleKit::Release(*entry.selector);
     }
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
@@ -109,7 +108,7 @@ private:
 
     void SelectorsOn() {
         for (const SelectorInformation& entry : selectors) {
-            SwitchOn(*entry.selector);
+            PuzzleKit::Activate(*entry.selector);
             entry.boundingBox->SetEnabled(true);
         }
     }
@@ -174,27 +173,27 @@ public:
 
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
-        SwitchOn(*circle);
-        SwitchOn(*crank);
+        PuzzleKit::Activate(*circle);
+        PuzzleKit::Activate(*crank);
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        ShutDown(*circle);
-        ShutDown(*crank);
+        PuzzleKit::Release(*circle);
+        PuzzleKit::Release(*crank);
     }
 
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
-        if (&current == crank.Get()) ShutDown(*circle);
-        if (&current == circle.Get()) ShutDown(*crank);
+        if (&current == crank.Get()) PuzzleKit::Release(*circle);
+        if (&current == circle.Get()) PuzzleKit::Release(*crank);
     }
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (&currentAO == crank.Get()) {
-            SwitchOn(*circle);
+            PuzzleKit::Activate(*circle);
         } else if (&currentAO == circle.Get()) {
             ChooseStack();
-            SwitchOn(*crank);
+            PuzzleKit::Activate(*crank);
         }
     }
 
@@ -228,8 +227,8 @@ private:
     }
 
     Routine TurnStack() {
-        if (const auto audio = Managers::AudioManager::Instance()) audio->PlayAudioSound("center_rotate_S");
-        LogicControllerManager::Instance()->LockEverything();
+        PuzzleKit::Play("center_rotate_S");
+        PuzzleKit::LockEverything();
         RoutineHandle last;
         if (currentBlock) {
             const auto motions = Managers::CustomCoroutinesManager::Instance();
@@ -237,7 +236,7 @@ private:
                 last = motions->rotationCustom(block, durationRotation, animCurve, 0, 90, 0, false, true, false, false);
         }
         co_await last;
-        LogicControllerManager::Instance()->UnlockEverything();
+        PuzzleKit::UnlockEverything();
         CheckEndMiniGame();
     }
 

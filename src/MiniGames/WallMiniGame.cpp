@@ -6,7 +6,7 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -195,7 +195,7 @@ private:
     }
 
     Routine startRotateWheels(int set, Direction direction) {
-        Pieces::LockEverything();
+        PuzzleKit::LockEverything();
         const CircleInformation& wheels = circleInformation[set];
         const auto host = CustomCoroutinesManager::Instance();
         for (const Ref<Transform>& big : wheels.bigCircles) {
@@ -206,7 +206,7 @@ private:
             host->rotationCustom(wheels.smallCircle, durationCirclesMoving, rotationCurveCircles, 0, 0, 198, false,
                                  false, direction == Direction::Right, false);
         co_await small;
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
     }
 
     Routine moveBasicRodLeft(Vec3 target) {
@@ -231,22 +231,22 @@ private:
 
     Routine moveDownOrUpRodLeft(Ref<Transform> place) {
         processingRodLeft = true;
-        Pieces::LockEverything();
+        PuzzleKit::LockEverything();
         const RoutineHandle motion = CustomCoroutinesManager::Instance()->move(
             leftRod, place->Position(), durationLeftOrRightRodMoving, movingRodLeftOrRight);
         co_await motion;
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
         processingRodLeft = false;
         CheckEndMiniGame();
     }
 
     Routine moveDownOrUpRodRight(Ref<Transform> place) {
         processingRodRight = true;
-        Pieces::LockEverything();
+        PuzzleKit::LockEverything();
         const RoutineHandle motion = CustomCoroutinesManager::Instance()->move(
             rightRod, place->Position(), durationLeftOrRightRodMoving, movingRodLeftOrRight);
         co_await motion;
-        Pieces::UnlockEverything();
+        PuzzleKit::UnlockEverything();
         processingRodRight = false;
         CheckEndMiniGame();
     }
@@ -255,23 +255,23 @@ private:
     void enableAOColliders(bool enable) {
         for (const CircleInformation& set : circleInformation) {
             if (enable) {
-                Pieces::Activate(*set.leftDirectionAO);
-                Pieces::Activate(*set.rightDirectionAO);
+                PuzzleKit::Activate(*set.leftDirectionAO);
+                PuzzleKit::Activate(*set.rightDirectionAO);
             } else {
-                Pieces::Release(*set.leftDirectionAO);
+                PuzzleKit::Release(*set.leftDirectionAO);
                 set.rightDirectionAO->enabledAllRigidBodyColliders(false);
             }
         }
     }
 
     void enableLocksColliders(bool enable) {
-        Pieces::SetEnabled(leftRodColliders, enable);
-        Pieces::SetEnabled(rightRodColliders, enable);
-        Pieces::SetEnabled(tmpColliders, enable);
+        PuzzleKit::Switch(leftRodColliders, enable);
+        PuzzleKit::Switch(rightRodColliders, enable);
+        PuzzleKit::Switch(tmpColliders, enable);
     }
 
     void enableColliders(bool enable) {
-        for (const CircleInformation& set : circleInformation) Pieces::SetEnabled(set.colliders, enable);
+        for (const CircleInformation& set : circleInformation) PuzzleKit::Switch(set.colliders, enable);
         leftFinishZone->SetEnabled(enable);
         rightFinishZone->SetEnabled(enable);
     }

@@ -1,6 +1,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider.h"
-#include "MiniGames/Pieces.h"
+#include "MiniGames/PuzzleKit.h"
 #include "Support/Near.h"
 #include "Support/PuzzleTest.h"
 
@@ -29,16 +29,16 @@ TEST_F(PiecesTest, APointIsInsideABoxOnlyOffItsFacesInTheBoxsOwnFrame) {
                           {"Straight", {0, -0.5f, 0}, false}}) {
         const auto collider = Find<BoxCollider>(c.box);
         const Vec3 point = collider->GetTransform().TransformPoint(c.local);
-        EXPECT_EQ(Pieces::IsStrictlyInside(*collider, point), c.inside)
+        EXPECT_EQ(PuzzleKit::IsStrictlyInside(*collider, point), c.inside)
             << c.box << " " << c.local.x << ", " << c.local.y;
     }
 }
 
 TEST_F(PiecesTest, AMotionOfNoDurationHasArrivedAtOnce) {
-    EXPECT_EQ(Pieces::PhaseOf(0, 0), 1);
-    EXPECT_EQ(Pieces::PhaseOf(0.1f, 0), 1);
-    EXPECT_EQ(Pieces::PhaseOf(0.1f, 0.4f), 0.25f);
-    EXPECT_EQ(Pieces::PhaseOf(0.5f, 0.4f), 1);
+    EXPECT_EQ(PuzzleKit::PhaseOf(0, 0), 1);
+    EXPECT_EQ(PuzzleKit::PhaseOf(0.1f, 0), 1);
+    EXPECT_EQ(PuzzleKit::PhaseOf(0.1f, 0.4f), 0.25f);
+    EXPECT_EQ(PuzzleKit::PhaseOf(0.5f, 0.4f), 1);
 }
 
 /// A ring that carries an anchor to a box, and the slider whose end the anchor sets, beside a second ring.
