@@ -38,7 +38,7 @@ void CartGarageMinigame::enterMiniGame() {
     BaseMiniGame::enterMiniGame();
     PuzzleKit::Activate(*mainActionObject);
     PuzzleKit::Activate(*resetLever);
-    for (const auto& collider : triggerColliders) collider->SetEnabled(true);
+    PuzzleKit::Switch(triggerColliders, true);
     minigameActive = true;
 }
 
@@ -46,7 +46,7 @@ void CartGarageMinigame::exitMiniGame() {
     BaseMiniGame::exitMiniGame();
     PuzzleKit::Release(*mainActionObject);
     PuzzleKit::Release(*resetLever);
-    for (const auto& collider : triggerColliders) collider->SetEnabled(false);
+    PuzzleKit::Switch(triggerColliders, false);
     minigameActive = false;
 }
 

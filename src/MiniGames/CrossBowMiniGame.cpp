@@ -101,9 +101,7 @@ void CrossBowMiniGame::exitMiniGame() {
 
 void CrossBowMiniGame::SwitchEnvironment() {
     // Both ways: the arrows' own targets alone take part in the shooting.
-    for (const Ref<Collider>& collider : enviromentHitColliders) {
-        if (collider) collider->SetEnabled(false);
-    }
+    PuzzleKit::Switch(enviromentHitColliders, false);
 }
 
 void CrossBowMiniGame::LateStep() {

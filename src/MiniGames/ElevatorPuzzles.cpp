@@ -339,10 +339,10 @@ private:
 
     /// The first docked lock at the ring's notch.
     std::optional<size_t> DockedAtRing() const {
-        const auto angle = WeightRing->getCurrentSnapInfoIfExist();
+        const auto angle = PuzzleKit::NotchAngle(*WeightRing);
         if (!angle) return std::nullopt;
         const auto found = std::ranges::find_if(weightLocks, [&](const WeightLockInfo& info) {
-            return info.docked && AngularAnglesAreTheSame(info.dockedInAngle, angle->snapAngle);
+            return info.docked && AngularAnglesAreTheSame(info.dockedInAngle, *angle);
         });
         return found == weightLocks.end() ? std::nullopt : std::optional(found - weightLocks.begin());
     }
@@ -443,13 +443,10 @@ private:
 
     void SetVerticalColliders(bool enabled) {
         for (const WeightLockInfo& info : weightLocks)
-            if (info.docked)
-                for (const auto& collider : info.weightLockVerticalColliders) collider->SetEnabled(enabled);
+            if (info.docked) PuzzleKit::Switch(info.weightLockVerticalColliders, enabled);
     }
 
-    void SetOtherColliders(bool enabled) {
-        for (const auto& collider : OtherCollidersForPhysics) collider->SetEnabled(enabled);
-    }
+    void SetOtherColliders(bool enabled) { PuzzleKit::Switch(OtherCollidersForPhysics, enabled); }
 
     Ref<SnapNormalRotationActionObject> WeightRing;
     Ref<Transform> WeightRingParent;  ///< Of docked locks.

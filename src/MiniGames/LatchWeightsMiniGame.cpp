@@ -103,9 +103,7 @@ void LatchWeightsMiniGame::SetSliders(bool active) {
 void LatchWeightsMiniGame::SetColliders(bool enabled) {
     if (topCollider) topCollider->SetEnabled(enabled);
     if (bottomCollider) bottomCollider->SetEnabled(enabled);
-    for (const Ref<Collider>& collider : tmpColliders) {
-        if (collider) collider->SetEnabled(enabled);
-    }
+    PuzzleKit::Switch(tmpColliders, enabled);
 }
 
 bool LatchWeightsMiniGame::IsMiniGameFinished() {

@@ -35,12 +35,6 @@ bool AllInPlace(const std::vector<FinishZone>& zones, float finishDistance) {
     });
 }
 
-/// The angle of the notch in which the part rests, if it rests in one.
-std::optional<float> SnapAngle(const SnapNormalRotationActionObject& part) {
-    const auto notch = part.getCurrentSnapInfoIfExist();
-    return notch ? std::optional(notch->snapAngle) : std::nullopt;
-}
-
 }  // namespace
 
 /// Tiles slide on a network of paths until each stands on its place. While one snaps the others stand still.
@@ -232,7 +226,7 @@ public:
             PuzzleKit::Activate(*verticalRotation.ao);
             BeadsOn();
             // Half round, the vertical axis turns the other way under the player's finger.
-            const auto angle = SnapAngle(*horizontalRotation.ao);
+            const auto angle = PuzzleKit::NotchAngle(*horizontalRotation.ao);
             if (angle && (*angle == 180 || *angle == -180)) verticalObserver->invertSourcePhase = true;
             if (angle && (*angle == 0 || *angle == 360 || *angle == -360)) verticalObserver->invertSourcePhase = false;
         } else if (&currentAO == verticalRotation.ao.Get()) {
@@ -256,7 +250,7 @@ public:
 protected:
     bool IsMiniGameFinished() override {
         const auto halfRound = [](const RotationMechanism& rotation) {
-            const auto angle = SnapAngle(*rotation.ao);
+            const auto angle = PuzzleKit::NotchAngle(*rotation.ao);
             return angle && (*angle == 180 || *angle == -180);
         };
         return correctStageUsage() &&
@@ -349,7 +343,7 @@ public:
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (&currentAO == mainRotationObject.Get()) {
             button->SetEnabled(true);
-            const auto angle = SnapAngle(*mainRotationObject);
+            const auto angle = PuzzleKit::NotchAngle(*mainRotationObject);
             const auto part = std::ranges::find_if(rotateParts, [&](const TowerRotatePart& candidate) {
                 return angle && std::ranges::find(candidate.snapAngles, *angle) != candidate.snapAngles.end();
             });

@@ -199,7 +199,7 @@ void ShiftingMirrorMiniGame::startRightRay() {
 }
 
 void ShiftingMirrorMiniGame::EnableBeamColliders(bool enable) {
-    for (const Ref<Collider>& collider : colliderBeams) collider->SetEnabled(enable);
+    PuzzleKit::Switch(colliderBeams, enable);
 }
 
 bool ShiftingMirrorMiniGame::IsLeftDial(const BaseActionObject& ao) const {

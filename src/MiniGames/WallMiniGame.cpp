@@ -179,7 +179,7 @@ private:
         if (rod.processingRod || rod.processingBasicMovementRod) return;
         const Vec3 here = RodOf(*side)->LocalPosition();
         const Vec3 target = here + Vec3{0, 0, positive ? offsetMove : -offsetMove};
-        rod.pushRoutine = StartRoutine(*side == Side::Left ? moveBasicRodLeft(target) : moveBasicRodRight(target));
+        rod.pushRoutine = StartRoutine(moveBasicRod(*side, target));
     }
 
     /// Overrides a push of the rod that is still running.
@@ -191,7 +191,7 @@ private:
             StopRoutine(rod.pushRoutine);
             rod.processingBasicMovementRod = false;
         }
-        StartRoutine(side == Side::Left ? moveDownOrUpRodLeft(place) : moveDownOrUpRodRight(place));
+        StartRoutine(moveDownOrUpRod(side, place));
     }
 
     Routine startRotateWheels(int set, Direction direction) {
@@ -209,45 +209,24 @@ private:
         PuzzleKit::UnlockEverything();
     }
 
-    Routine moveBasicRodLeft(Vec3 target) {
-        processingBasicMovementRodLeft = true;
-        currentMovingObjectLeft =
-            CustomCoroutinesManager::Instance()->move(leftRod, target, durationRodMoving, movingRodCurve, false);
-        const RoutineHandle motion = currentMovingObjectLeft;
+    Routine moveBasicRod(Side side, Vec3 target) {
+        StateOf(side).processingBasicMovementRod = true;
+        StateOf(side).currentMovingObject =
+            CustomCoroutinesManager::Instance()->move(RodOf(side), target, durationRodMoving, movingRodCurve, false);
+        const RoutineHandle motion = StateOf(side).currentMovingObject;
         co_await motion;
-        processingBasicMovementRodLeft = false;
+        StateOf(side).processingBasicMovementRod = false;
         CheckEndMiniGame();
     }
 
-    Routine moveBasicRodRight(Vec3 target) {
-        processingBasicMovementRodRight = true;
-        currentMovingObjectRight =
-            CustomCoroutinesManager::Instance()->move(rightRod, target, durationRodMoving, movingRodCurve, false);
-        const RoutineHandle motion = currentMovingObjectRight;
-        co_await motion;
-        processingBasicMovementRodRight = false;
-        CheckEndMiniGame();
-    }
-
-    Routine moveDownOrUpRodLeft(Ref<Transform> place) {
-        processingRodLeft = true;
+    Routine moveDownOrUpRod(Side side, Ref<Transform> place) {
+        StateOf(side).processingRod = true;
         PuzzleKit::LockEverything();
         const RoutineHandle motion = CustomCoroutinesManager::Instance()->move(
-            leftRod, place->Position(), durationLeftOrRightRodMoving, movingRodLeftOrRight);
+            RodOf(side), place->Position(), durationLeftOrRightRodMoving, movingRodLeftOrRight);
         co_await motion;
         PuzzleKit::UnlockEverything();
-        processingRodLeft = false;
-        CheckEndMiniGame();
-    }
-
-    Routine moveDownOrUpRodRight(Ref<Transform> place) {
-        processingRodRight = true;
-        PuzzleKit::LockEverything();
-        const RoutineHandle motion = CustomCoroutinesManager::Instance()->move(
-            rightRod, place->Position(), durationLeftOrRightRodMoving, movingRodLeftOrRight);
-        co_await motion;
-        PuzzleKit::UnlockEverything();
-        processingRodRight = false;
+        StateOf(side).processingRod = false;
         CheckEndMiniGame();
     }
 
