@@ -6,7 +6,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Raycast.h"
 #include "KVT/General/Helpers/GeneralMath.h"
-#include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Helpers/Layers.h"

@@ -17,7 +17,9 @@
 /// sounds and their own timed motions.
 namespace PuzzleKit {
 
+/// Any part of a puzzle that the player moves.
 using Piece = KVT::Zelph::Core::InputControl::BaseActionObject;
+/// A part that turns and snaps into notches.
 using Ring = KVT::Zelph::Core::InputControl::SnapNormalRotationActionObject;
 
 /// The straight line from (0, 0) to (1, 1), which every easing curve is by default.

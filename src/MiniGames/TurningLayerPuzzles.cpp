@@ -6,7 +6,6 @@
 #include "Engine/Physics/Raycast.h"
 #include "KVT/General/Helpers/MathematicFunctions.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "KVT/Zelph/Helpers/Layers.h"
