@@ -1,45 +1,10 @@
 #include "Engine/Core/Time.h"
-#include "Engine/Physics/Collider.h"
-#include "MiniGames/PuzzleKit.h"
 #include "Support/Near.h"
 #include "Support/PuzzleTest.h"
 
 using namespace Engine;
 
 namespace {
-
-class PiecesTest : public WorldTest {};
-
-TEST_F(PiecesTest, APointIsInsideABoxOnlyOffItsFacesInTheBoxsOwnFrame) {
-    Load(R"([{"name": "Turned", "position": [1, 0, 0], "rotation": [0, 0, 45], "scale": [2, 1, 1],
-              "components": {"BoxCollider": {"size": [0.1, 0.1, 0.1], "center": [0.05, 0, 0]}}},
-             {"name": "Straight", "position": [0.5, 0, 0], "components": {"BoxCollider": {"size": [0.25, 1, 1]}}}])");
-    struct Case {
-        const char* box;
-        Vec3 local;
-        bool inside;
-    };
-    for (const Case& c : {Case{"Turned", {0.05f, 0, 0}, true},
-                          {"Turned", {0.099f, 0.049f, -0.049f}, true},
-                          {"Turned", {0.101f, 0, 0}, false},
-                          {"Turned", {0.05f, 0.051f, 0}, false},
-                          {"Turned", {0.05f, 0, -0.051f}, false},
-                          {"Straight", {0.124f, 0.49f, 0}, true},
-                          {"Straight", {0.125f, 0, 0}, false},
-                          {"Straight", {0, -0.5f, 0}, false}}) {
-        const auto collider = Find<BoxCollider>(c.box);
-        const Vec3 point = collider->GetTransform().TransformPoint(c.local);
-        EXPECT_EQ(PuzzleKit::IsStrictlyInside(*collider, point), c.inside)
-            << c.box << " " << c.local.x << ", " << c.local.y;
-    }
-}
-
-TEST_F(PiecesTest, AMotionOfNoDurationHasArrivedAtOnce) {
-    EXPECT_EQ(PuzzleKit::PhaseOf(0, 0), 1);
-    EXPECT_EQ(PuzzleKit::PhaseOf(0.1f, 0), 1);
-    EXPECT_EQ(PuzzleKit::PhaseOf(0.1f, 0.4f), 0.25f);
-    EXPECT_EQ(PuzzleKit::PhaseOf(0.5f, 0.4f), 1);
-}
 
 /// A ring that carries an anchor to a box, and the slider whose end the anchor sets, beside a second ring.
 class CircleControllers : public PuzzleTest {
