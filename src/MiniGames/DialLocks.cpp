@@ -4,6 +4,7 @@
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "MiniGames/DialLock.h"
+#include "MiniGames/PuzzleKit.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -72,31 +73,21 @@ ENGINE_TYPE(CircleStandXrayMiniGame, SnappingDialLock);
 class GuardedDialLock : public DialLock,
                         public IStartSnappingHandlerActionObject,
                         public IEndSnappingHandlerActionObject {
+public:
+    /// `locked` are the controls that each snap locks.
+    explicit GuardedDialLock(GameControlingFlagsEnum locked = LogicControllerManager::Everything) : snapLocks(locked) {}
+
 protected:
-    virtual GameControlingFlagsEnum LockedWhileSnapping() const { return LogicControllerManager::Everything; }
     virtual void AfterSnap() { CheckEndMiniGame(); }
 
-    void OnStartSnappingActionObject(bool, BaseActionObject&) override {
-        ++locksHeld;
-        LogicControllerManager::Instance()->lockControl(LockedWhileSnapping());
-    }
+    void OnStartSnappingActionObject(bool, BaseActionObject&) override { snapLocks.Lock(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
-        if (locksHeld > 0) ReleaseLock();
+        snapLocks.Unlock();
         AfterSnap();
     }
 
-    void ReleaseAllLocks() {
-        while (locksHeld > 0) ReleaseLock();
-    }
-
-private:
-    void ReleaseLock() {
-        --locksHeld;
-        LogicControllerManager::Instance()->unlockControl(LockedWhileSnapping());
-    }
-
-    int locksHeld = 0;
+    PuzzleKit::ControlLocks snapLocks;
 };
 ENGINE_TYPE(GuardedDialLock, DialLock);
 
@@ -112,6 +103,8 @@ ENGINE_TYPE(AlmBoxPastMiniGame, GuardedDialLock);
 /// Tests only once nothing at all keeps the player at the stage.
 class AltarCombinationMiniGame : public GuardedDialLock {
 public:
+    AltarCombinationMiniGame() : GuardedDialLock(GameControlingFlagsEnum::MoveBetweenStages) {}
+
     static void Describe(Type<AltarCombinationMiniGame>& type) {
         type.Field("numbersBlockCollider", &AltarCombinationMiniGame::numbersBlockCollider);
     }
@@ -127,10 +120,9 @@ public:
     }
 
 private:
-    GameControlingFlagsEnum LockedWhileSnapping() const override { return GameControlingFlagsEnum::MoveBetweenStages; }
-
     void AfterSnap() override {
-        if (LogicControllerManager::Instance()->CheckControl(LockedWhileSnapping())) CheckEndMiniGame();
+        if (LogicControllerManager::Instance()->CheckControl(GameControlingFlagsEnum::MoveBetweenStages))
+            CheckEndMiniGame();
     }
 
     Ref<Collider> numbersBlockCollider;
@@ -151,7 +143,7 @@ public:
         eMiniGame = false;
         // A kinematic ring would never finish its snap, nor would its report be heard now.
         for (const CircleInformation& entry : circles) entry.circle->HandleFinishAO();
-        ReleaseAllLocks();
+        snapLocks.UnlockAll();
     }
 
 private:
