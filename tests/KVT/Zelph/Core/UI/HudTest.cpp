@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Text.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
@@ -25,6 +28,17 @@ struct Hud : StudyTest {
     Rect OnScreen(const char* name) const {
         const auto rect = Find<RectTransform>(name);
         return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
+    }
+
+    /// The middling brightness along a row of the screen, between two columns.
+    static float MedianLight(const Picture& picture, float left, float right, float y) {
+        std::vector<float> light;
+        for (int x = RoundToInt(left); x < RoundToInt(right); ++x) {
+            const Color pixel = picture.At(x, RoundToInt(y));
+            light.push_back(pixel.r + pixel.g + pixel.b);
+        }
+        std::ranges::nth_element(light, light.begin() + light.size() / 2);
+        return light[light.size() / 2] / 3;
     }
 
     /// With all that stands at the edges of the screen.
@@ -63,6 +77,40 @@ TEST_F(Hud, NothingOverlapsInAnyLanguageAtTheLargestSize) {
             ExpectApart({"TutorialText/Text", "PickUp"});
             ExpectApart({"TutorialText/Text", "HintText", "Subtitles/Text"});
             ExpectApart({"TutorialText/Text", "Remark/Text"});
+        }
+    }
+}
+
+constexpr Color BrightStone{0.85f, 0.78f, 0.66f, 1};
+
+TEST_F(Hud, EveryPopupTextStandsOnItsDarkBandFromItsFirstFrame) {
+    for (auto [width, height] : {std::pair{800, 600}, {2560, 1080}}) {
+        Screen::Resize(width, height);
+        Enter();
+        Camera::Main()->background = BrightStone;
+        const Picture behind = Screen::Capture();
+        for (const char* mark : {"EN", "RU", "JA"}) {
+            LocalisationManager::Instance()->LanguagePackLoad(mark);
+            const auto pack = *LocalisationManager::ReadPack(mark);
+            for (const auto& [popup, kind] :
+                 {std::pair{"TutorialText", "TUTORIAL_"}, {"Remark", "_KEEPER_"}, {"Subtitles", "_KEEPER_"}}) {
+                SCOPED_TRACE(fmt::format("{} in {} at {} by {}", popup, mark, width, height));
+                ShowLongest(popup, pack, kind);
+                RunFrames(1);
+                const std::string text = std::string(popup) + "/Text";
+                const Rect band = OnScreen(popup), lines = OnScreen(text.c_str());
+                EXPECT_TRUE(band.Contains(lines.Min()) && band.Contains(lines.Max()))
+                    << "the band is laid out with the text";
+                RunSeconds(0.5f);
+                // Glyphs are few along a line's top and foot, so the middle of the row is the band.
+                const Picture shown = Screen::Capture();
+                for (const float y : {lines.y + 1, lines.y + lines.height - 1}) {
+                    const float before = MedianLight(behind, lines.x, lines.x + lines.width, y);
+                    EXPECT_LE(MedianLight(shown, lines.x, lines.x + lines.width, y), 0.3f * before + 0.02f) << y;
+                }
+                Find<ControlAnimator>(popup)->CloseAnimationPanel(false);
+                RunSeconds(0.5f);
+            }
         }
     }
 }
