@@ -2,9 +2,11 @@
 // The chapter is played by the script of tests/playthroughs, from the line after the menus.
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Texture.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
@@ -12,10 +14,13 @@
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/FacebookEventManager.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
+#include "KVT/Zelph/Core/Powers/DiaryDescriptors.h"
+#include "KVT/Zelph/Tools/LocalisedTexture.h"
 #include "Support/PlayTest.h"
 #include "Support/Profiled.h"
 
@@ -192,6 +197,25 @@ TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {
     Open();
     EXPECT_LT((Find("Bolt")->GetTransform().Position() - drawn).Length(), 0.005f);
     EXPECT_LT((Find("BoltMount/End")->GetTransform().Position() - drawn).Length(), 0.02f);
+}
+
+TEST_F(Chapter0, EveryDiaryPageIsWrittenInEachLanguage) {
+    Open();
+    PlayUntil("Told");
+    ASSERT_EQ(Pages(), 3);
+    LocalisationManager& languages = *LocalisationManager::Instance();
+    for (int page = 0; page < Pages(); ++page) {
+        const auto& picture =
+            *DiaryManager::Instance()->GetPageDescriptor(page)->pageContent->pageContentLocalisedTexture;
+        std::set<const Texture*> pictures;
+        for (const char* mark : LocalisationManager::Marks) {
+            languages.LanguagePackLoad(mark);
+            const auto texture = picture.LoadTextureFromResourcesWithCurrentLanguage();
+            ASSERT_TRUE(texture) << picture.PathFor(languages.LanguageTitle());
+            pictures.insert(texture.get());
+        }
+        EXPECT_EQ(pictures.size(), std::size(LocalisationManager::Marks)) << "each language has its own words";
+    }
 }
 
 TEST_F(Chapter0, AnOpenChestKeepsItsDialsAtTheCode) {
