@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/Text.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
@@ -20,6 +22,7 @@
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Powers/DiaryDescriptors.h"
+#include "KVT/Zelph/Core/UI/ControlAnimator.h"
 #include "KVT/Zelph/Tools/LocalisedTexture.h"
 #include "Support/PlayTest.h"
 #include "Support/Profiled.h"
@@ -215,6 +218,69 @@ TEST_F(Chapter0, EveryDiaryPageIsWrittenInEachLanguage) {
             pictures.insert(texture.get());
         }
         EXPECT_EQ(pictures.size(), std::size(LocalisationManager::Marks)) << "each language has its own words";
+    }
+}
+
+TEST_F(Chapter0, TheLettersHintStandsClearOfItsWords) {
+    Open();
+    const auto opened = std::ranges::find(lines, "tap LetterPaper");
+    ASSERT_NE(opened, lines.end());
+    Play(Join({lines.begin(), opened + 1}) + "wait 1");
+    const auto onScreen = [](const RectTransform& rect, float top, float bottom) {
+        return Rect::FromMinMax(rect.ScreenPointAt({0, bottom}), rect.ScreenPointAt({1, top}));
+    };
+    const Rect print = onScreen(*Find<RectTransform>("TutorialHand/Print"), 1, 0);
+    EXPECT_TRUE(onScreen(*Find<RectTransform>("PutAway"), 1, 0).Contains(print.Center())) << "the hand shows the arrow";
+    LocalisationManager& languages = *LocalisationManager::Instance();
+    for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::Resize(width, height);
+        for (const char* mark : LocalisationManager::Marks) {
+            SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
+            languages.LanguagePackLoad(mark);
+            RunFrames(2);
+            const auto words = Find<Text>("Words");
+            const RectTransform& area = words->GetRect();
+            const Rect written = onScreen(area, 1, 1 - words->PreferredHeight() / area.Size().y);
+            const Rect band = onScreen(*Find<RectTransform>("TutorialText"), 1, 0);
+            EXPECT_GT(band.y, written.y + written.height) << "the hint is above the first line";
+            EXPECT_GT(written.y, 0) << "the last line is in view";
+        }
+    }
+}
+
+TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNames) {
+    Open();
+    struct Step {
+        const char* done;       ///< The value that the action sets.
+        const char* next;       ///< The key of the text that follows, if one does,
+        const char* pointedAt;  ///< and what the hand shows meanwhile.
+    };
+    const auto onScreen = [this](const char* name) {
+        const auto rect = Find<RectTransform>(name);
+        return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
+    };
+    auto from = lines.begin();
+    for (const Step& step : {Step{"BoltDrawn", "D_TUTORIAL_TURN", nullptr},
+                             {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
+                             {"BowTaken", nullptr, nullptr},
+                             {"KeyJoined", nullptr, nullptr}}) {
+        SCOPED_TRACE(step.done);
+        const auto done =
+            std::ranges::find_if(from, lines.end(), [&](const std::string& line) { return Waits(line, step.done); });
+        ASSERT_NE(done, lines.end());
+        Play(Join({from, done + 1}));
+        from = done + 1;
+        RunSeconds(1);
+        const auto popup = Find<KVT::Zelph::Core::UI::ControlAnimator>("TutorialText");
+        EXPECT_EQ(popup->panelInOpenedState(), step.next != nullptr);
+        if (step.next) {
+            EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), LocalisationManager::Instance()->Item(step.next));
+        }
+        if (step.pointedAt) {
+            ASSERT_TRUE(Find("TutorialHand")->IsActive());
+            const Rect print = onScreen("TutorialHand/Print");
+            EXPECT_TRUE(onScreen(step.pointedAt).Contains(print.Center()));
+        }
     }
 }
 
