@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Text.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/FacebookEventManager.h"
@@ -248,19 +250,27 @@ TEST_F(Chapter0, TheLettersHintStandsClearOfItsWords) {
     }
 }
 
-TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNames) {
+TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNamesClearOfTheText) {
     Open();
     struct Step {
         const char* done;       ///< The value that the action sets.
         const char* next;       ///< The key of the text that follows, if one does,
         const char* pointedAt;  ///< and what the hand shows meanwhile.
     };
-    const auto onScreen = [this](const char* name) {
+    const auto rectOf = [this](const char* name) {
         const auto rect = Find<RectTransform>(name);
         return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
     };
+    const auto pointOf = [&](const char* name) {
+        if (Find<RectTransform>(name)) return rectOf(name).Center();
+        return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(Find(name)->GetTransform().Position()).XY();
+    };
+    LocalisationManager& languages = *LocalisationManager::Instance();
+    const Vec2 size = Screen::Size();
     auto from = lines.begin();
-    for (const Step& step : {Step{"BoltDrawn", "D_TUTORIAL_TURN", nullptr},
+    for (const Step& step : {Step{"Looked", "D_TUTORIAL_MOVE", "ToWinch"},
+                             {"BoltDrawn", "D_TUTORIAL_TURN", "WinchWheel"},
+                             {"GateOpen", "D_TUTORIAL_BACK", nullptr},
                              {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
                              {"BowTaken", nullptr, nullptr},
                              {"KeyJoined", nullptr, nullptr}}) {
@@ -274,13 +284,24 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         const auto popup = Find<KVT::Zelph::Core::UI::ControlAnimator>("TutorialText");
         EXPECT_EQ(popup->panelInOpenedState(), step.next != nullptr);
         if (step.next) {
-            EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), LocalisationManager::Instance()->Item(step.next));
+            EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), languages.Item(step.next));
         }
-        if (step.pointedAt) {
-            ASSERT_TRUE(Find("TutorialHand")->IsActive());
-            const Rect print = onScreen("TutorialHand/Print");
-            EXPECT_TRUE(onScreen(step.pointedAt).Contains(print.Center()));
+        if (!step.pointedAt) continue;
+        ASSERT_TRUE(Find("TutorialHand")->IsActive());
+        for (auto [width, height] : {std::pair{800, 600}, {2560, 1080}}) {
+            Screen::Resize(width, height);
+            for (const char* mark : {"EN", "RU", "JA"}) {
+                SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
+                languages.LanguagePackLoad(mark);
+                RunFrames(2);
+                const Vec2 target = pointOf(step.pointedAt);
+                EXPECT_LT((rectOf("TutorialHand/Print").Center() - target).Length(), 2) << "the hand shows it";
+                EXPECT_FALSE(rectOf("TutorialText").Contains(target)) << "the text leaves it clear";
+            }
         }
+        Screen::Resize(RoundToInt(size.x), RoundToInt(size.y));
+        languages.LanguagePackLoad("EN");
+        RunFrames(2);
     }
 }
 
