@@ -288,9 +288,9 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         }
         if (!step.pointedAt) continue;
         ASSERT_TRUE(Find("TutorialHand")->IsActive());
-        for (auto [width, height] : {std::pair{800, 600}, {2560, 1080}}) {
+        for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
             Screen::Resize(width, height);
-            for (const char* mark : {"EN", "RU", "JA"}) {
+            for (const char* mark : LocalisationManager::Marks) {
                 SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
                 languages.LanguagePackLoad(mark);
                 RunFrames(2);
