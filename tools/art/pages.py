@@ -19,6 +19,7 @@ FONTS = "/usr/share/fonts/opentype"
 HAND = f"{FONTS}/ebgaramond/EBGaramond12-Italic.otf"
 # Japanese and Chinese need their own cuts of the same face, as the game's labels use.
 CJK_HAND = {"JA": (f"{FONTS}/noto/NotoSerifCJK-Regular.ttc", 0), "ZH": (f"{FONTS}/noto/NotoSerifCJK-Regular.ttc", 2)}
+PHRASE = re.compile(r"[^、。，：；！？]+[、。，：；！？]?")
 NO_LINE_START = set("、。，．・：；！？）」』】〉》…,.:;!?)")
 WIDTH = 1.2  # of the page's written lines, in the canvas's units; the page shows from -0.71 to 0.71
 
@@ -30,9 +31,14 @@ def packs():
 
 
 def wrapped(words, font, width, by_letter):
-    """The lines of a text that fill the width, broken at spaces, or anywhere but before a closing mark."""
-    # A mark that French sets after a space stays with its word.
-    pieces = list(words) if by_letter else re.sub(r" ([:;!?»])", "\u00a0\\1", words).split(" ")
+    """The lines of a text that fill the width, broken at spaces, or after a phrase, and never before a closing mark."""
+    if by_letter:
+        # Phrases end at their marks; one longer than a line breaks between any two letters.
+        phrases = PHRASE.findall(words)
+        pieces = [piece for phrase in phrases for piece in (list(phrase) if font.getlength(phrase) > width else [phrase])]
+    else:
+        # A mark that French sets after a space stays with its word.
+        pieces = re.sub(r" ([:;!?»])", "\u00a0\\1", words).split(" ")
     lines, line = [], ""
     for piece in pieces:
         joined = line + piece if by_letter or not line else f"{line} {piece}"
@@ -47,7 +53,10 @@ def wrapped(words, font, width, by_letter):
 def balanced(words, font, width, by_letter):
     """As few lines as fill the width, each about as long as the others."""
     lines = wrapped(words, font, width, by_letter)
-    while width > 0 and len(narrower := wrapped(words, font, width * 0.97, by_letter)) == len(lines):
+    # Nor so narrow that a phrase which fits a line has to break.
+    phrases = [font.getlength(phrase) for phrase in PHRASE.findall(words)] if by_letter else [0]
+    least = max([length for length in phrases if length <= width] or [0])
+    while width * 0.97 >= least and len(narrower := wrapped(words, font, width * 0.97, by_letter)) == len(lines):
         lines, width = narrower, width * 0.97
     return lines
 
