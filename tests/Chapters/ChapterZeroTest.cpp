@@ -273,7 +273,9 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
                              {"GateOpen", "D_TUTORIAL_BACK", nullptr},
                              {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
                              {"BowTaken", nullptr, nullptr},
-                             {"KeyJoined", nullptr, nullptr}}) {
+                             {"KeyJoined", nullptr, nullptr},
+                             {"KeyPlaced", "D_TUTORIAL_TURN", "WindKey"},
+                             {"Wound", nullptr, nullptr}}) {
         SCOPED_TRACE(step.done);
         const auto done =
             std::ranges::find_if(from, lines.end(), [&](const std::string& line) { return Waits(line, step.done); });
