@@ -7,6 +7,7 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Text.h"
@@ -253,9 +254,10 @@ TEST_F(Chapter0, TheLettersHintStandsClearOfItsWords) {
 TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNamesClearOfTheText) {
     Open();
     struct Step {
-        const char* done;       ///< The value that the action sets.
+        const char* done;       ///< The value that the action sets, or the line of the script after it.
         const char* next;       ///< The key of the text that follows, if one does,
-        const char* pointedAt;  ///< and what the hand shows meanwhile.
+        const char* pointedAt;  ///< and what the hand shows meanwhile,
+        bool closeUp = false;   ///< or the item that the text is about, in close-up.
     };
     const auto rectOf = [this](const char* name) {
         const auto rect = Find<RectTransform>(name);
@@ -265,20 +267,39 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         if (Find<RectTransform>(name)) return rectOf(name).Center();
         return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(Find(name)->GetTransform().Position()).XY();
     };
+    // Where the camera draws a thing's meshes.
+    const auto drawingOf = [](const SceneObject& thing) {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const auto& renderer : thing.FindAllInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+                const Vec2 pixel = CameraManager::Instance()
+                                       ->GameCamera()
+                                       ->WorldToScreenPoint(bounds.center + bounds.extents * sign)
+                                       .XY();
+                low = Min(low, pixel);
+                high = Max(high, pixel);
+            }
+        }
+        return Rect::FromMinMax(low, high);
+    };
     LocalisationManager& languages = *LocalisationManager::Instance();
     const Vec2 size = Screen::Size();
     auto from = lines.begin();
-    for (const Step& step : {Step{"Looked", "D_TUTORIAL_MOVE", "ToWinch"},
-                             {"BoltDrawn", "D_TUTORIAL_TURN", "WinchWheel"},
-                             {"GateOpen", "D_TUTORIAL_BACK", nullptr},
-                             {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
-                             {"BowTaken", nullptr, nullptr},
-                             {"KeyJoined", nullptr, nullptr},
-                             {"KeyPlaced", "D_TUTORIAL_TURN", "WindKey"},
-                             {"Wound", nullptr, nullptr}}) {
+    for (const Step& step :
+         {Step{"Looked", "D_TUTORIAL_MOVE", "ToWinch"},
+          {"BoltDrawn", "D_TUTORIAL_TURN", "WinchWheel"},
+          {"GateOpen", "D_TUTORIAL_BACK", nullptr},
+          {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
+          {"BowTaken", nullptr, nullptr},
+          {R"(until text "Drag one half of the key onto the other." within 5)", "D_TUTORIAL_COMBINE", nullptr, true},
+          {"KeyJoined", nullptr, nullptr},
+          {"KeyPlaced", "D_TUTORIAL_TURN", "WindKey"},
+          {"Wound", nullptr, nullptr}}) {
         SCOPED_TRACE(step.done);
-        const auto done =
-            std::ranges::find_if(from, lines.end(), [&](const std::string& line) { return Waits(line, step.done); });
+        const auto done = std::ranges::find_if(
+            from, lines.end(), [&](const std::string& line) { return line == step.done || Waits(line, step.done); });
         ASSERT_NE(done, lines.end());
         Play(Join({from, done + 1}));
         from = done + 1;
@@ -288,17 +309,24 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         if (step.next) {
             EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), languages.Item(step.next));
         }
-        if (!step.pointedAt) continue;
-        ASSERT_TRUE(Find("TutorialHand")->IsActive());
+        if (!step.pointedAt && !step.closeUp) continue;
+        ASSERT_TRUE(!step.pointedAt || Find("TutorialHand")->IsActive());
         for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
             Screen::Resize(width, height);
             for (const char* mark : LocalisationManager::Marks) {
                 SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
                 languages.LanguagePackLoad(mark);
                 RunFrames(2);
+                const Rect band = rectOf("TutorialText");
+                if (step.closeUp) {
+                    const Rect drawn = drawingOf(StageManager::Instance()->GetCurrentStageControl()->Owner());
+                    const Rect shared = band.Intersection(drawn);
+                    EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << "the text leaves it clear";
+                    continue;
+                }
                 const Vec2 target = pointOf(step.pointedAt);
                 EXPECT_LT((rectOf("TutorialHand/Print").Center() - target).Length(), 2) << "the hand shows it";
-                EXPECT_FALSE(rectOf("TutorialText").Contains(target)) << "the text leaves it clear";
+                EXPECT_FALSE(band.Contains(target)) << "the text leaves it clear";
             }
         }
         Screen::Resize(RoundToInt(size.x), RoundToInt(size.y));
