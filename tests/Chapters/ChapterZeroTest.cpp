@@ -2,6 +2,7 @@
 // The chapter is played by the script of tests/playthroughs, from the line after the menus.
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -122,6 +123,29 @@ protected:
             KVT::Zelph::Core::Profile::ProfileDataFlagsEnum::CH0_FINISHED);
     }
 
+    /// Where a part of the interface, or a share of it from one corner to the other, is on the screen.
+    static Rect OnScreen(const RectTransform& rect, Vec2 from = Vec2::Zero, Vec2 to = Vec2::One) {
+        return Rect::FromMinMax(rect.ScreenPointAt(from), rect.ScreenPointAt(to));
+    }
+
+    /// Checks at the smallest window, the largest and two between, in each language, and goes back to the run's own.
+    void AtEachSizeInEachLanguage(const std::function<void()>& check) {
+        LocalisationManager& languages = *LocalisationManager::Instance();
+        const Vec2 size = Screen::Size();
+        for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::Resize(width, height);
+            for (const char* mark : LocalisationManager::Marks) {
+                SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
+                languages.LanguagePackLoad(mark);
+                RunFrames(2);
+                check();
+            }
+        }
+        Screen::Resize(RoundToInt(size.x), RoundToInt(size.y));
+        languages.LanguagePackLoad(LocalisationManager::English_Mark);
+        RunFrames(2);
+    }
+
     const std::vector<std::string> lines = ChapterLines();
 };
 
@@ -229,26 +253,16 @@ TEST_F(Chapter0, TheLettersHintStandsClearOfItsWords) {
     const auto opened = std::ranges::find(lines, "tap LetterPaper");
     ASSERT_NE(opened, lines.end());
     Play(Join({lines.begin(), opened + 1}) + "wait 1");
-    const auto onScreen = [](const RectTransform& rect, float top, float bottom) {
-        return Rect::FromMinMax(rect.ScreenPointAt({0, bottom}), rect.ScreenPointAt({1, top}));
-    };
-    const Rect print = onScreen(*Find<RectTransform>("TutorialHand/Print"), 1, 0);
-    EXPECT_TRUE(onScreen(*Find<RectTransform>("PutAway"), 1, 0).Contains(print.Center())) << "the hand shows the arrow";
-    LocalisationManager& languages = *LocalisationManager::Instance();
-    for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
-        Screen::Resize(width, height);
-        for (const char* mark : LocalisationManager::Marks) {
-            SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
-            languages.LanguagePackLoad(mark);
-            RunFrames(2);
-            const auto words = Find<Text>("Words");
-            const RectTransform& area = words->GetRect();
-            const Rect written = onScreen(area, 1, 1 - words->PreferredHeight() / area.Size().y);
-            const Rect band = onScreen(*Find<RectTransform>("TutorialText"), 1, 0);
-            EXPECT_GT(band.y, written.y + written.height) << "the hint is above the first line";
-            EXPECT_GT(written.y, 0) << "the last line is in view";
-        }
-    }
+    const Rect print = OnScreen(*Find<RectTransform>("TutorialHand/Print"));
+    EXPECT_TRUE(OnScreen(*Find<RectTransform>("PutAway")).Contains(print.Center())) << "the hand shows the arrow";
+    AtEachSizeInEachLanguage([this] {
+        const auto words = Find<Text>("Words");
+        const RectTransform& area = words->GetRect();
+        const Rect written = OnScreen(area, {0, 1 - words->PreferredHeight() / area.Size().y}, Vec2::One);
+        const Rect band = OnScreen(*Find<RectTransform>("TutorialText"));
+        EXPECT_GT(band.y, written.y + written.height) << "the hint is above the first line";
+        EXPECT_GT(written.y, 0) << "the last line is in view";
+    });
 }
 
 TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNamesClearOfTheText) {
@@ -259,12 +273,8 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         const char* pointedAt;  ///< and what the hand shows meanwhile,
         bool closeUp = false;   ///< or the item that the text is about, in close-up.
     };
-    const auto rectOf = [this](const char* name) {
-        const auto rect = Find<RectTransform>(name);
-        return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
-    };
-    const auto pointOf = [&](const char* name) {
-        if (Find<RectTransform>(name)) return rectOf(name).Center();
+    const auto pointOf = [this](const char* name) {
+        if (const auto rect = Find<RectTransform>(name)) return OnScreen(*rect).Center();
         return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(Find(name)->GetTransform().Position()).XY();
     };
     // Where the camera draws a thing's meshes.
@@ -284,8 +294,6 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         }
         return Rect::FromMinMax(low, high);
     };
-    LocalisationManager& languages = *LocalisationManager::Instance();
-    const Vec2 size = Screen::Size();
     auto from = lines.begin();
     for (const Step& step :
          {Step{"Looked", "D_TUTORIAL_MOVE", "ToWinch"},
@@ -307,31 +315,23 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         const auto popup = Find<KVT::Zelph::Core::UI::ControlAnimator>("TutorialText");
         EXPECT_EQ(popup->panelInOpenedState(), step.next != nullptr);
         if (step.next) {
-            EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), languages.Item(step.next));
+            EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), LocalisationManager::Instance()->Item(step.next));
         }
         if (!step.pointedAt && !step.closeUp) continue;
         ASSERT_TRUE(!step.pointedAt || Find("TutorialHand")->IsActive());
-        for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
-            Screen::Resize(width, height);
-            for (const char* mark : LocalisationManager::Marks) {
-                SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
-                languages.LanguagePackLoad(mark);
-                RunFrames(2);
-                const Rect band = rectOf("TutorialText");
-                if (step.closeUp) {
-                    const Rect drawn = drawingOf(StageManager::Instance()->GetCurrentStageControl()->Owner());
-                    const Rect shared = band.Intersection(drawn);
-                    EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << "the text leaves it clear";
-                    continue;
-                }
-                const Vec2 target = pointOf(step.pointedAt);
-                EXPECT_LT((rectOf("TutorialHand/Print").Center() - target).Length(), 2) << "the hand shows it";
-                EXPECT_FALSE(band.Contains(target)) << "the text leaves it clear";
+        AtEachSizeInEachLanguage([&] {
+            const Rect band = OnScreen(*Find<RectTransform>("TutorialText"));
+            if (step.closeUp) {
+                const Rect shared =
+                    band.Intersection(drawingOf(StageManager::Instance()->GetCurrentStageControl()->Owner()));
+                EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << "the text leaves the item clear";
+                return;
             }
-        }
-        Screen::Resize(RoundToInt(size.x), RoundToInt(size.y));
-        languages.LanguagePackLoad("EN");
-        RunFrames(2);
+            const Vec2 target = pointOf(step.pointedAt);
+            EXPECT_LT((OnScreen(*Find<RectTransform>("TutorialHand/Print")).Center() - target).Length(), 2)
+                << "the hand shows it";
+            EXPECT_FALSE(band.Contains(target)) << "the text leaves it clear";
+        });
     }
 }
 
