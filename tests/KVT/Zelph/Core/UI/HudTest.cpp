@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Text.h"
+#include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
@@ -113,6 +115,24 @@ TEST_F(Hud, EveryPopupTextStandsOnItsDarkBandFromItsFirstFrame) {
             }
         }
     }
+}
+
+TEST_F(Hud, ATextHiddenWhileItWaitsForTheLastToCloseNeverComes) {
+    KVT::General::Language::LocalisationKey first, second;
+    first.SetLocalKey("D_TUTORIAL_COMBINE");
+    second.SetLocalKey("D_TUTORIAL_EXAMINE");
+    const auto tutorial = TutorialManager::Instance();
+    const auto panel = tutorial->ControlAnimator();
+    tutorial->showText(first);
+    RunSeconds(0.5f);
+    tutorial->showText(second);
+    RunFrames(1);
+    // The action that ends the hint lands in the very frame in which the first text has faded out.
+    panel->PanelAnimator()->Play("Closed");
+    tutorial->hideText();
+    RunSeconds(1);
+    EXPECT_FALSE(panel->panelInOpenedState());
+    EXPECT_TRUE(Find("HudParking/TutorialText")->IsActive()) << "parked";
 }
 
 }  // namespace
