@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Camera.h"
@@ -94,21 +95,29 @@ TEST_F(Hud, EveryPopupTextStandsOnItsDarkBandFromItsFirstFrame) {
         for (const char* mark : {"EN", "RU", "JA"}) {
             LocalisationManager::Instance()->LanguagePackLoad(mark);
             const auto pack = *LocalisationManager::ReadPack(mark);
-            for (const auto& [popup, kind] :
-                 {std::pair{"TutorialText", "TUTORIAL_"}, {"Remark", "_KEEPER_"}, {"Subtitles", "_KEEPER_"}}) {
+            for (const auto& [popup, text, kind] : {std::tuple{"TutorialText", "TutorialText/Text", "TUTORIAL_"},
+                                                    {"Remark", "Remark/Text", "_KEEPER_"},
+                                                    {"Subtitles", "Subtitles/Text", "_KEEPER_"},
+                                                    {"SkipPanel", "SkipPanel/Caption", nullptr}}) {
                 SCOPED_TRACE(fmt::format("{} in {} at {} by {}", popup, mark, width, height));
-                ShowLongest(popup, pack, kind);
+                if (kind) {
+                    ShowLongest(popup, pack, kind);
+                } else {
+                    Find<ControlAnimator>(popup)->OpenAnimationPanel(true);
+                }
                 RunFrames(1);
-                const std::string text = std::string(popup) + "/Text";
-                const Rect band = OnScreen(popup), lines = OnScreen(text.c_str());
-                EXPECT_TRUE(band.Contains(lines.Min()) && band.Contains(lines.Max()))
+                const Rect band = OnScreen(popup), area = OnScreen(text);
+                EXPECT_TRUE(band.Contains(area.Min()) && band.Contains(area.Max()))
                     << "the band is laid out with the text";
                 RunSeconds(0.5f);
-                // Glyphs are few along a line's top and foot, so the middle of the row is the band.
+                // The lines stand in the middle of their rectangle; glyphs are few along their top and foot, so the
+                // middle of such a row is the band.
+                const auto words = Find<Text>(text);
+                const float half = words->PreferredHeight() / words->GetRect().Size().y * area.height / 2;
                 const Picture shown = Screen::Capture();
-                for (const float y : {lines.y + 1, lines.y + lines.height - 1}) {
-                    const float before = MedianLight(behind, lines.x, lines.x + lines.width, y);
-                    EXPECT_LE(MedianLight(shown, lines.x, lines.x + lines.width, y), 0.3f * before + 0.02f) << y;
+                for (const float y : {area.Center().y - half + 1, area.Center().y + half - 1}) {
+                    const float before = MedianLight(behind, area.x, area.x + area.width, y);
+                    EXPECT_LE(MedianLight(shown, area.x, area.x + area.width, y), 0.3f * before + 0.02f) << y;
                 }
                 Find<ControlAnimator>(popup)->CloseAnimationPanel(false);
                 RunSeconds(0.5f);
