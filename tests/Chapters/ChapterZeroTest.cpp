@@ -2,22 +2,32 @@
 // The chapter is played by the script of tests/playthroughs, from the line after the menus.
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/UI/Text.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
 #include "KVT/Zelph/Core/Managers/FacebookEventManager.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
+#include "KVT/Zelph/Core/Powers/DiaryDescriptors.h"
+#include "KVT/Zelph/Core/UI/ControlAnimator.h"
+#include "KVT/Zelph/Tools/LocalisedTexture.h"
 #include "Support/PlayTest.h"
 #include "Support/Profiled.h"
 
@@ -113,6 +123,29 @@ protected:
             KVT::Zelph::Core::Profile::ProfileDataFlagsEnum::CH0_FINISHED);
     }
 
+    /// Where a part of the interface, or a share of it from one corner to the other, is on the screen.
+    static Rect OnScreen(const RectTransform& rect, Vec2 from = Vec2::Zero, Vec2 to = Vec2::One) {
+        return Rect::FromMinMax(rect.ScreenPointAt(from), rect.ScreenPointAt(to));
+    }
+
+    /// Checks at the smallest window, the largest and two between, in each language, and goes back to the run's own.
+    void AtEachSizeInEachLanguage(const std::function<void()>& check) {
+        LocalisationManager& languages = *LocalisationManager::Instance();
+        const Vec2 size = Screen::Size();
+        for (auto [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::Resize(width, height);
+            for (const char* mark : LocalisationManager::Marks) {
+                SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
+                languages.LanguagePackLoad(mark);
+                RunFrames(2);
+                check();
+            }
+        }
+        Screen::Resize(RoundToInt(size.x), RoundToInt(size.y));
+        languages.LanguagePackLoad(LocalisationManager::English_Mark);
+        RunFrames(2);
+    }
+
     const std::vector<std::string> lines = ChapterLines();
 };
 
@@ -206,6 +239,112 @@ TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {
     Open();
     EXPECT_LT((Find("Bolt")->GetTransform().Position() - drawn).Length(), 0.005f);
     EXPECT_LT((Find("BoltMount/End")->GetTransform().Position() - drawn).Length(), 0.02f);
+}
+
+TEST_F(Chapter0, EveryDiaryPageIsWrittenInEachLanguage) {
+    Open();
+    PlayUntil("Told");
+    ASSERT_EQ(Pages(), 3);
+    LocalisationManager& languages = *LocalisationManager::Instance();
+    for (int page = 0; page < Pages(); ++page) {
+        const auto& picture =
+            *DiaryManager::Instance()->GetPageDescriptor(page)->pageContent->pageContentLocalisedTexture;
+        std::set<const Texture*> pictures;
+        for (const char* mark : LocalisationManager::Marks) {
+            languages.LanguagePackLoad(mark);
+            const auto texture = picture.LoadTextureFromResourcesWithCurrentLanguage();
+            ASSERT_TRUE(texture) << picture.PathFor(languages.LanguageTitle());
+            pictures.insert(texture.get());
+        }
+        EXPECT_EQ(pictures.size(), std::size(LocalisationManager::Marks)) << "each language has its own words";
+    }
+}
+
+TEST_F(Chapter0, TheLettersHintStandsClearOfItsWords) {
+    Open();
+    const auto opened = std::ranges::find(lines, "tap LetterPaper");
+    ASSERT_NE(opened, lines.end());
+    Play(Join({lines.begin(), opened + 1}) + "wait 1");
+    const Rect print = OnScreen(*Find<RectTransform>("TutorialHand/Print"));
+    EXPECT_TRUE(OnScreen(*Find<RectTransform>("PutAway")).Contains(print.Center())) << "the hand shows the arrow";
+    AtEachSizeInEachLanguage([this] {
+        const auto words = Find<Text>("Words");
+        const RectTransform& area = words->GetRect();
+        const Rect written = OnScreen(area, {0, 1 - words->PreferredHeight() / area.Size().y}, Vec2::One);
+        const Rect band = OnScreen(*Find<RectTransform>("TutorialText"));
+        EXPECT_GT(band.y, written.y + written.height) << "the hint is above the first line";
+        EXPECT_GT(written.y, 0) << "the last line is in view";
+    });
+}
+
+TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNamesClearOfTheText) {
+    Open();
+    struct Step {
+        const char* done;       ///< The value that the action sets, or the line of the script after it.
+        const char* next;       ///< The key of the text that follows, if one does,
+        const char* pointedAt;  ///< and what the hand shows meanwhile,
+        bool closeUp = false;   ///< or the item that the text is about, in close-up.
+    };
+    const auto pointOf = [this](const char* name) {
+        if (const auto rect = Find<RectTransform>(name)) return OnScreen(*rect).Center();
+        return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(Find(name)->GetTransform().Position()).XY();
+    };
+    // Where the camera draws a thing's meshes.
+    const auto drawingOf = [](const SceneObject& thing) {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const auto& renderer : thing.FindAllInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+                const Vec2 pixel = CameraManager::Instance()
+                                       ->GameCamera()
+                                       ->WorldToScreenPoint(bounds.center + bounds.extents * sign)
+                                       .XY();
+                low = Min(low, pixel);
+                high = Max(high, pixel);
+            }
+        }
+        return Rect::FromMinMax(low, high);
+    };
+    auto from = lines.begin();
+    for (const Step& step :
+         {Step{"Looked", "D_TUTORIAL_MOVE", "ToWinch"},
+          {"BoltDrawn", "D_TUTORIAL_TURN", "WinchWheel"},
+          {"GateOpen", "D_TUTORIAL_BACK", nullptr},
+          {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
+          {"BowTaken", nullptr, nullptr},
+          {R"(until text "Drag one half of the key onto the other." within 5)", "D_TUTORIAL_COMBINE", nullptr, true},
+          {"KeyJoined", nullptr, nullptr},
+          {"KeyPlaced", "D_TUTORIAL_TURN", "WindKey"},
+          {"Wound", nullptr, nullptr}}) {
+        SCOPED_TRACE(step.done);
+        const auto done = std::ranges::find_if(
+            from, lines.end(), [&](const std::string& line) { return line == step.done || Waits(line, step.done); });
+        ASSERT_NE(done, lines.end());
+        Play(Join({from, done + 1}));
+        from = done + 1;
+        RunSeconds(1);
+        const auto popup = Find<KVT::Zelph::Core::UI::ControlAnimator>("TutorialText");
+        EXPECT_EQ(popup->panelInOpenedState(), step.next != nullptr);
+        if (step.next) {
+            EXPECT_EQ(Find<Text>("TutorialText/Text")->GetText(), LocalisationManager::Instance()->Item(step.next));
+        }
+        if (!step.pointedAt && !step.closeUp) continue;
+        ASSERT_TRUE(!step.pointedAt || Find("TutorialHand")->IsActive());
+        AtEachSizeInEachLanguage([&] {
+            const Rect band = OnScreen(*Find<RectTransform>("TutorialText"));
+            if (step.closeUp) {
+                const Rect shared =
+                    band.Intersection(drawingOf(StageManager::Instance()->GetCurrentStageControl()->Owner()));
+                EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << "the text leaves the item clear";
+                return;
+            }
+            const Vec2 target = pointOf(step.pointedAt);
+            EXPECT_LT((OnScreen(*Find<RectTransform>("TutorialHand/Print")).Center() - target).Length(), 2)
+                << "the hand shows it";
+            EXPECT_FALSE(band.Contains(target)) << "the text leaves it clear";
+        });
+    }
 }
 
 TEST_F(Chapter0, AnOpenChestKeepsItsDialsAtTheCode) {

@@ -1,4 +1,4 @@
-"""Charts, rugs, book spines and diary drawings. None holds words, so none needs translating."""
+"""Charts, rugs and book spines. None holds words, so none needs translating."""
 
 import random
 
@@ -226,59 +226,6 @@ def seascape():
     return _woven(canvas)
 
 
-def _diary_page(lines_at):
-    canvas = Canvas(plain(768, "ffffff"))
-    for y in lines_at:
-        canvas.scribble(-0.55, random.uniform(0.4, 0.6), y, 0.022)
-    return canvas
-
-
-def diary_key():
-    """The two halves of the Keeper's key, and how they join."""
-    canvas = _diary_page((0.82, 0.72, 0.62, -0.7, -0.8))
-    for side in (-1, 1):
-        canvas.circle(0.15, 0.012, centre=(side * 0.2, 0.33))
-        canvas.sign("star", (side * 0.2, 0.33), 0.09)
-    canvas.line(rectangle(0.1, 0.3, 0, 0.29), 0.012, closed=True)
-    canvas.sign("arrow", (0, 0.03), 0.08, RED_INK)
-    canvas.line([(-0.02, -0.09), (0.02, -0.09), (0.02, -0.16), (0.04, -0.16), (0.04, -0.42), (0.17, -0.42), (0.17, -0.47), (0.12, -0.47),
-                 (0.12, -0.51), (0.17, -0.51), (0.17, -0.56), (-0.04, -0.56), (-0.04, -0.16), (-0.02, -0.16)], 0.012, closed=True)
-    return canvas
-
-
-def diary_chest():
-    """The sea chest, and the chart whose route opens it."""
-    canvas = _diary_page((0.82, 0.72, -0.8))
-    canvas.line(rectangle(0.9, 0.5, 0, 0.33), 0.012, closed=True)
-    canvas.compass((0.33, 0.19), 0.08)
-    canvas.line([(-0.45, -0.62), (0.45, -0.62), (0.45, -0.25), (0.38, -0.14), (-0.38, -0.14), (-0.45, -0.25)], 0.012, closed=True)
-    canvas.line([(-0.45, -0.25), (0.45, -0.25)], 0.008)
-    for numeral, x, y in (("I", -0.28, 0.26), ("II", 0, 0.45), ("III", 0.26, 0.38)):
-        canvas.text(numeral, (x, y), 0.13, RED_INK)
-        canvas.circle(0.11, 0.01, centre=(x, -0.44))
-        canvas.text("?", (x, -0.44), 0.15, RED_INK)
-        canvas.line([(x, y - 0.08), (x, -0.32)], 0.004, RED_INK)
-    return canvas
-
-
-def diary_door():
-    """The rings of the star door, set."""
-    canvas = _diary_page((0.85, 0.75, -0.72, -0.82))
-    for radius in (0.56, 0.39, 0.22, 0.05):
-        canvas.circle(radius, 0.01, centre=(0, -0.04))
-    for name, y in zip(DOOR_CODE, (0.435, 0.265, 0.095)):
-        canvas.sign(name, (0, y), 0.068, RED_INK)
-    canvas.fill([(0, 0.53), (0.05, 0.64), (-0.05, 0.64)])
-    return canvas
-
-
-def _ink(canvas):
-    """The upright middle of a drawing on white, with the white made clear."""
-    drawing = canvas.array()[:, 112:-112]
-    opacity = np.clip((1 - drawing.min(axis=2, keepdims=True)) / 0.88, 0, 1)
-    return np.concatenate([(drawing - 1 + opacity) / np.maximum(opacity, 1e-3), opacity], axis=2)
-
-
 PICTURES = [sea_chart, star_chart, globe, round_rug, rug, spines, clock_face, handwriting, letter, seascape]
 WRITING = [handwriting, letter]  # read close by
 
@@ -290,5 +237,3 @@ def make():
             write_picture(f"Textures/{name}.jpg", paint())
         else:
             write_blocks(f"Textures/{name}.dds", paint())
-    for name, draw in (("Key", diary_key), ("Chest", diary_chest), ("Door", diary_door)):
-        write_picture(f"LocalisedTextures/Diary{name}/XX.png", _ink(draw()))

@@ -35,10 +35,12 @@ void PopupText::showText(Ref<LocalisationKey> item) {
 
 void PopupText::hideText() {
     if (!controlAnimator->panelIsActive()) return;
+    // A text that waits for the last one to close would otherwise come after all.
+    StopAllRoutines();
     // A panel that was told to open in this very frame still reads as closed.
     const bool opening = controlAnimator->PanelAnimator()->GetBool(UI::PanelAnimation::OpenParamName);
-    if (controlAnimator->panelInClosedState() && !opening) return;
-    StopAllRoutines();
+    // Closed already, perhaps only to change its text: it goes to its parking place.
+    if (controlAnimator->panelInClosedState() && !opening) return controlAnimator->CloseAnimationPanel(true);
     controlAnimator->DelayedClosePanel(false, true);
 }
 

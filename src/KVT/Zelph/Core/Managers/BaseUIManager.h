@@ -14,7 +14,7 @@ public:
 
     /// A panel that is open closes first, and changes its text unseen.
     void showText(Engine::Ref<General::Language::LocalisationKey> item);
-    /// Closes the panel, then parks it.
+    /// Closes the panel, then parks it. A text that waits for the panel to close is dropped.
     void hideText();
 
     Engine::Ref<UI::ControlAnimator> ControlAnimator() const { return controlAnimator; }

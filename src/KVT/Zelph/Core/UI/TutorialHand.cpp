@@ -115,9 +115,13 @@ private:
         }
     }
 
+    /// Over the middle of a part of the interface, or over a thing in the world as the game's camera sees it.
     void Follow(RectTransform& mark, int index) const {
-        const Vec3 place = GameobjectList.at(index)->Position();
-        const Vec2 pixel = CameraManager::Instance()->GameCamera()->WorldToScreenPoint(place).XY();
+        const Transform& target = *GameobjectList.at(index);
+        const RectTransform* control = RectTransform::On(target);
+        const Vec2 pixel = control
+                               ? control->ScreenPointAt({0.5f, 0.5f})
+                               : CameraManager::Instance()->GameCamera()->WorldToScreenPoint(target.Position()).XY();
         mark.SetAnchoredPosition(pixel / OurCanvas->ScaleFactor());
     }
 

@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <tuple>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Text.h"
+#include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
@@ -25,6 +31,17 @@ struct Hud : StudyTest {
     Rect OnScreen(const char* name) const {
         const auto rect = Find<RectTransform>(name);
         return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
+    }
+
+    /// The middling brightness along a row of the screen, between two columns.
+    static float MedianLight(const Picture& picture, float left, float right, float y) {
+        std::vector<float> light;
+        for (int x = RoundToInt(left); x < RoundToInt(right); ++x) {
+            const Color pixel = picture.At(x, RoundToInt(y));
+            light.push_back(pixel.r + pixel.g + pixel.b);
+        }
+        std::ranges::nth_element(light, light.begin() + light.size() / 2);
+        return light[light.size() / 2] / 3;
     }
 
     /// With all that stands at the edges of the screen.
@@ -65,6 +82,66 @@ TEST_F(Hud, NothingOverlapsInAnyLanguageAtTheLargestSize) {
             ExpectApart({"TutorialText/Text", "Remark/Text"});
         }
     }
+}
+
+constexpr Color BrightStone{0.85f, 0.78f, 0.66f, 1};
+
+TEST_F(Hud, EveryPopupTextStandsOnItsDarkBandFromItsFirstFrame) {
+    for (auto [width, height] : {std::pair{800, 600}, {2560, 1080}}) {
+        Screen::Resize(width, height);
+        Enter();
+        Camera::Main()->background = BrightStone;
+        const Picture behind = Screen::Capture();
+        for (const char* mark : {"EN", "RU", "JA"}) {
+            LocalisationManager::Instance()->LanguagePackLoad(mark);
+            const auto pack = *LocalisationManager::ReadPack(mark);
+            for (const auto& [popup, text, kind] : {std::tuple{"TutorialText", "TutorialText/Text", "TUTORIAL_"},
+                                                    {"Remark", "Remark/Text", "_KEEPER_"},
+                                                    {"Subtitles", "Subtitles/Text", "_KEEPER_"},
+                                                    {"SkipPanel", "SkipPanel/Caption", nullptr}}) {
+                SCOPED_TRACE(fmt::format("{} in {} at {} by {}", popup, mark, width, height));
+                if (kind) {
+                    ShowLongest(popup, pack, kind);
+                } else {
+                    Find<ControlAnimator>(popup)->OpenAnimationPanel(true);
+                }
+                RunFrames(1);
+                const Rect band = OnScreen(popup), area = OnScreen(text);
+                EXPECT_TRUE(band.Contains(area.Min()) && band.Contains(area.Max()))
+                    << "the band is laid out with the text";
+                RunSeconds(0.5f);
+                // The lines stand in the middle of their rectangle; glyphs are few along their top and foot, so the
+                // middle of such a row is the band.
+                const auto words = Find<Text>(text);
+                const float half = words->PreferredHeight() / words->GetRect().Size().y * area.height / 2;
+                const Picture shown = Screen::Capture();
+                for (const float y : {area.Center().y - half + 1, area.Center().y + half - 1}) {
+                    const float before = MedianLight(behind, area.x, area.x + area.width, y);
+                    EXPECT_LE(MedianLight(shown, area.x, area.x + area.width, y), 0.3f * before + 0.02f) << y;
+                }
+                Find<ControlAnimator>(popup)->CloseAnimationPanel(false);
+                RunSeconds(0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(Hud, ATextHiddenWhileItWaitsForTheLastToCloseNeverComes) {
+    KVT::General::Language::LocalisationKey first, second;
+    first.SetLocalKey("D_TUTORIAL_COMBINE");
+    second.SetLocalKey("D_TUTORIAL_EXAMINE");
+    const auto tutorial = TutorialManager::Instance();
+    const auto panel = tutorial->ControlAnimator();
+    tutorial->showText(first);
+    RunSeconds(0.5f);
+    tutorial->showText(second);
+    RunFrames(1);
+    // The action that ends the hint lands in the very frame in which the first text has faded out.
+    panel->PanelAnimator()->Play("Closed");
+    tutorial->hideText();
+    RunSeconds(1);
+    EXPECT_FALSE(panel->panelInOpenedState());
+    EXPECT_TRUE(Find("HudParking/TutorialText")->IsActive()) << "parked";
 }
 
 }  // namespace
