@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <numeric>
 
 #include "Engine/Content/AssetStore.h"
@@ -98,7 +99,12 @@ void ContentReader::ReadValue(const Json& json, int& value) {
 }
 
 void ContentReader::ReadValue(const Json& json, unsigned& value) {
-    value = static_cast<unsigned>(Read<int64_t>(json));
+    const auto number = Read<int64_t>(json);
+    if (number < 0 || number > std::numeric_limits<unsigned>::max()) {
+        json.Fail(
+            fmt::format("expected a whole number from 0 to {}, not {}", std::numeric_limits<unsigned>::max(), number));
+    }
+    value = static_cast<unsigned>(number);
 }
 
 void ContentReader::ReadValue(const Json& json, int64_t& value) {

@@ -90,7 +90,7 @@ public:
 private:
     friend class AssetStore;
     template <class T>
-    friend bool FromJson(const Json&, T&);
+    friend void ReadRecord(const Json&, T&);
 
     using Caster = void* (*)(Object&);
 

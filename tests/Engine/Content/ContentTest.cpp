@@ -31,7 +31,9 @@ public:
     enum class Trait { Old = 1, Dented = 2, Loud = 1024 };
 
     struct Spout {
-        static void Describe(Type<Spout>& type) { type.Field("width", &Spout::width).Field("tip", &Spout::tip); }
+        static void Describe(Type<Spout>& type) {
+            type.Field("width", &Spout::width).AtLeast(0).Field("tip", &Spout::tip);
+        }
 
         float width = 1;
         Ref<Transform> tip;
@@ -45,6 +47,7 @@ public:
             .Field("spouts", &Kettle::spouts)
             .Field("twin", &Kettle::twin)
             .Field("recipe", &Kettle::recipe)
+            .Field("cups", &Kettle::cups)
             .Method("Fill", &Kettle::Fill, "amount", "with");
     }
 
@@ -60,6 +63,7 @@ public:
     SharedList<Spout> spouts;
     Ref<Kettle> twin;
     Ref<Recipe> recipe;
+    unsigned cups = 1;
     bool foundTwinOnWake = false;
 
 private:
@@ -131,6 +135,11 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
         {kettle(R"("liters": 1)"), "Test.json:2: Kettle has no field \"liters\". Did you mean \"litres\"?"},
         {kettle(R"("litres": "two")"), "Test.json:2: expected a number for \"litres\", not a text"},
         {kettle(R"("litres": 1e99)"), "too large"},
+        {kettle(R"("litres": 1e999)"), "Test.json:2: number overflow parsing '1e999'"},
+        {kettle(R"("litres": 1e-999)"), "Test.json:2: the number is too small to be told from 0"},
+        {kettle(R"("litres": 1e-50)"), "Test.json:2: the number is too small to be told from 0"},
+        {kettle(R"("spouts": [{}, {"width": -1}])"), "Test.json:2: \"width\" is at least 0, not -1"},
+        {kettle(R"("cups": -2)"), "Test.json:2: expected a whole number from 0 to 4294967295, not -2"},
         {kettle(R"("traits": "Olde")"), "Did you mean \"Old\"?"},
         {kettle(R"("twin": "Z")"), "there is no object \"Z\". Did you mean \"A\"?"},
         {kettle(R"("recipe": "boil")"), "there is no Recipe \"boil\""},

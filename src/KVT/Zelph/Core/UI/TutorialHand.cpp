@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -98,10 +99,10 @@ public:
     void StartRing2Anim() { RingAnim2->StartAnimation(); }
 
     /// From now on the mark stays over that object of the list.
-    void MoveRingsOnGameObject(int index) { moveRingsOnGO = index; }
-    void MoveRingsOnSecondGameObject(int index) { moveRingsOnGOSecond = index; }
-    void MoveFingerPrintOnGameObject(int index) { movePrintOnGO = index; }
-    void MoveFingerSecondPrintOnGameObject(int index) { movePrintOnGOSecond = index; }
+    void MoveRingsOnGameObject(unsigned index) { moveRingsOnGO = Listed(index); }
+    void MoveRingsOnSecondGameObject(unsigned index) { moveRingsOnGOSecond = Listed(index); }
+    void MoveFingerPrintOnGameObject(unsigned index) { movePrintOnGO = Listed(index); }
+    void MoveFingerSecondPrintOnGameObject(unsigned index) { movePrintOnGOSecond = Listed(index); }
 
 private:
     void FrameStep() override {
@@ -115,7 +116,14 @@ private:
         }
     }
 
-    void Follow(RectTransform& mark, int index) const {
+    /// Nothing, with an error, for an index past the end of the list: the mark then stays where it is.
+    std::optional<unsigned> Listed(unsigned index) const {
+        if (index < GameobjectList.size()) return index;
+        Log::Error("{}: the GameobjectList has no object {}, only {}", Whereabouts(), index, GameobjectList.size());
+        return std::nullopt;
+    }
+
+    void Follow(RectTransform& mark, unsigned index) const {
         const Vec3 place = GameobjectList.at(index)->Position();
         const Vec2 pixel = CameraManager::Instance()->GameCamera()->WorldToScreenPoint(place).XY();
         mark.SetAnchoredPosition(pixel / OurCanvas->ScaleFactor());
@@ -125,7 +133,7 @@ private:
     Ref<TutorialRingAnimation> RingAnim1, RingAnim2;
     Ref<RectTransform> FingerPrint, FingerPrint2;
     std::vector<Ref<Transform>> GameobjectList;
-    std::optional<int> moveRingsOnGO, moveRingsOnGOSecond, movePrintOnGO, movePrintOnGOSecond;
+    std::optional<unsigned> moveRingsOnGO, moveRingsOnGOSecond, movePrintOnGO, movePrintOnGOSecond;
 };
 
 /// The layer of the hands. It lies over the rest of the interface, but under the pause menu.
