@@ -151,6 +151,30 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
     }
 }
 
+TEST(Suggestion, IsTheNearestNameAndCostsNoMoreForALongerWrongOne) {
+    const std::vector<std::string_view> names = {"Pendulum", "Pedal", "Bell", "BoxCollider", "Hinge"};
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pendlum", " Did you mean \"Pendulum\"?"},
+        {"Peddal", " Did you mean \"Pedal\"?"},
+        {"bel", " Did you mean \"Bell\"?"},
+        {"BoxColider#2", " Did you mean \"BoxCollider\"?"},
+        {"Pendulums and bells", ""},
+        {std::string(1 << 21, 'e'), ""},
+    };
+    for (const auto& [wrong, suggested] : cases) EXPECT_EQ(Suggestion(wrong, names), suggested) << wrong.size();
+
+    const auto work = [&](const std::string& wrong) {
+        size_t cells = 0;
+        NearestName(wrong, names, cells);
+        return cells;
+    };
+    const size_t shortWork = work("Pendulumxx");
+    for (const size_t length : {1 << 10, 1 << 21}) {
+        EXPECT_LE(work(std::string(length, 'e')), shortWork) << length;
+        EXPECT_LE(work("Pendulum" + std::string(length, 'x')), shortWork) << length;
+    }
+}
+
 TEST_F(Content, AssetsFormCyclesAndACopySharesListsButNotRunState) {
     const auto tea = LoadAsset<Recipe>(ActiveScene(), "Tea");
     EXPECT_EQ(tea->next, tea);
