@@ -257,7 +257,7 @@ TEST_F(Content, AHeldBackSceneActivatesInALaterFrameThanItIsAllowed) {
 TEST_F(Content, TheCheckAsksEachObjectWithoutWakingIt) {
     AddFile("Scenes/Shed.json", R"({"objects": [{"template": "Pot", "with": {"size": -1}, "active": false}]})");
     CheckScene("Shed");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Shed: Pot (Kettle): leaks"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Pot.json:2: Shed: Pot (Kettle): leaks"));
 }
 
 }  // namespace
