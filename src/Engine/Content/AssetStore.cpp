@@ -227,10 +227,13 @@ SceneObject& AssetStore::BuildTemplate(const Json& placing) {
 
 SceneObject& AssetStore::TemplateNamed(const Json& where, std::string_view path) {
     if (const auto found = templates.find(path); found != templates.end()) return *found->second;
-    if (!Document(path)) where.Fail(fmt::format("there is no template \"{}\"", path));
+    const Json* document = Document(path);
+    if (!document) where.Fail(fmt::format("there is no template \"{}\"", path));
     Json& placing = bench->expansions.emplace_back(Json::Kind::Object);
     placing.Set("template", Json(std::string(path)));
-    return *templates.emplace(path, &BuildTemplate(placing)).first->second;
+    SceneObject* root = BuildObject(placing, shelf, nullptr, bench->trees.emplace_back());
+    if (!root) document->Fail("the template could not be loaded");
+    return *templates.emplace(path, root).first->second;
 }
 
 void AssetStore::ReadDeclarations(const Json& member) {

@@ -176,6 +176,13 @@ TEST(Suggestion, IsTheNearestNameAndCostsNoMoreForALongerWrongOne) {
     }
 }
 
+TEST_F(Content, ATemplateThatCannotBeBuiltIsNamedByItsFile) {
+    AddFile("Torn.json", R"({"template": "Nowhere"})");
+    Load(R"([{"name": "A", "components": {"Kettle": {"twin": "@Torn"}}}])");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Torn.json:1: there is no template \"Nowhere\"",
+                                          "Torn.json:1: the template could not be loaded"));
+}
+
 TEST_F(Content, AssetsFormCyclesAndACopySharesListsButNotRunState) {
     const auto tea = LoadAsset<Recipe>(ActiveScene(), "Tea");
     EXPECT_EQ(tea->next, tea);
