@@ -86,7 +86,8 @@ public:
     }
 
     bool parse_error(size_t, const std::string&, const std::exception& error) {
-        // After the parser's own marks: "[json.exception.parse_error.101] parse error at line 1: - " and the like.
+        // Without the parser's own marks before the problem: "[json.exception.out_of_range.406] number overflow...",
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ... - unexpected end".
         const std::string_view text = error.what();
         const size_t dash = text.find(" - "), bracket = text.find("] ");
         Fail(dash != text.npos ? text.substr(dash + 3) : bracket != text.npos ? text.substr(bracket + 2) : text);

@@ -163,7 +163,7 @@ void FieldInfo::Access(void* self, bool write, Use use) const {
 void FieldInfo::Read(ContentReader& reader, const Json& json, void* self) const {
     if (keyReader) return json.IsNull() ? void() : keyReader(*this, self, json, reader);
     if (!IsWritable()) json.Fail(fmt::format("\"{}\" can only be read", name));
-    ExpectAtLeast(json);
+    if (least > -std::numeric_limits<double>::infinity()) ExpectAtLeast(json);
     Access(self, true, [&](void* value) { codec->read(reader, json, value); });
 }
 
