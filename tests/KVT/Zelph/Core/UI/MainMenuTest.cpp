@@ -230,6 +230,7 @@ TEST_F(MainMenu, SlowHammeringNeverLeavesADeadMenu) {
 
 TEST_F(MainMenu, EveryTextFitsInEveryLanguageOnTheNarrowestScreen) {
     Screen::Resize(1024, 768);
+    saveFolder.Put("Profiles/ProfileLists/torn/Profile", "torn");
     StartWithProfile(AllFinished);
     GlobalSettingsManager::Instance()->scaleValue(1);
     for (const auto& panel : Find("Panels")->FindAllInChildren<Animator>(Inactive::Include))
