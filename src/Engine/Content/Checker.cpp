@@ -78,6 +78,8 @@ private:
                 object->Check(checker);
             } catch (const std::exception& error) {
                 checker.Report(*object, error.what());
+            } catch (...) {
+                checker.Report(*object, "unknown exception");
             }
         }
         const auto& sources = AssetStore::Of(scene).Sources();
