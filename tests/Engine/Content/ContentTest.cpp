@@ -70,6 +70,7 @@ private:
     void Wake() override { foundTwinOnWake = twin && twin->litres > 0; }
     void Check(Checker& checker) const override {
         if (litres < 0) checker.Report(*this, "leaks");
+        if (litres > 100) throw std::out_of_range("overflows");
     }
 };
 
@@ -263,9 +264,11 @@ TEST_F(Content, AHeldBackSceneActivatesInALaterFrameThanItIsAllowed) {
 }
 
 TEST_F(Content, TheCheckAsksEachObjectWithoutWakingIt) {
-    AddFile("Scenes/Shed.json", R"({"objects": [{"template": "Pot", "with": {"size": -1}, "active": false}]})");
+    AddFile("Scenes/Shed.json", R"({"objects": [{"template": "Pot", "with": {"size": -1}, "active": false},
+                                                 {"template": "Pot", "name": "Vat", "with": {"size": 101}}]})");
     CheckScene("Shed");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Pot.json:2: Shed: Pot (Kettle): leaks"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Pot.json:2: Shed: Pot (Kettle): leaks", "Pot.json:2: Shed: Vat (Kettle): overflows"));
 }
 
 }  // namespace
