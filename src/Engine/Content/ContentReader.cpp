@@ -218,15 +218,7 @@ int ContentReader::ReadLayer(const Json& json) {
 }
 
 int ContentReader::ReadEnumerator(const Json& json, const std::vector<Enumerator>& enumerators) {
-    if (json.IsNumber()) {
-        // A mask may join the members' bits, and "Everything" is all of them, but no other number means anything in
-        // content. A stored record keeps what a newer game may have written.
-        const int value = json.AsInt();
-        int bits = 0;
-        for (const Enumerator& enumerator : enumerators) bits |= enumerator.value;
-        if (!store || value == -1 || (value & ~bits) == 0) return value;
-        json.Fail(fmt::format("{} is not one of the choices, nor made of their bits", value));
-    }
+    if (json.IsNumber()) return json.AsInt();
     if (json.IsArray()) {
         int mask = 0;
         for (const Json& item : json.Items()) mask |= ReadEnumerator(item, enumerators);

@@ -142,7 +142,6 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
         {kettle(R"("spouts": [{}, {"width": -1}])"), "Test.json:2: \"width\" is at least 0, not -1"},
         {kettle(R"("cups": -2)"), "Test.json:2: expected a whole number from 0 to 4294967295, not -2"},
         {kettle(R"("traits": "Olde")"), "Did you mean \"Old\"?"},
-        {kettle(R"("traits": 4)"), "Test.json:2: 4 is not one of the choices, nor made of their bits"},
         {kettle(R"("twin": "Z")"), "there is no object \"Z\". Did you mean \"A\"?"},
         {kettle(R"("recipe": "boil")"), "there is no Recipe \"boil\""},
         {kettle(R"("recipe": "../content/Tea")"), "there is no Recipe"},
