@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLine, SlowSaysWhatIsWrongAndExitsWithItsCode) {
     TempFolder folder;
     folder.Put("good/Project.json", R"({"startScene": "Hall"})");
-    folder.Put("bad/Project.json", "{}");
+    folder.Put("bad/Project.json", R"({"physics": {"noContact": {"layers": "Zonee", "with": "Everything"}}})");
     folder.Put("bad/Scenes/Hall.json", R"({"objects": [{"name": "A", "tga": "x"}]})");
     folder.Put("bad/Unused.json", R"({"components": {"Nothing": {}}})");
 
@@ -30,6 +30,8 @@ TEST(CommandLine, SlowSaysWhatIsWrongAndExitsWithItsCode) {
         {"--headless --content played --script missing.txt", "missing.txt", 1},
         {"--check-content --content bad", "Scenes/Hall.json:1: unknown key \"tga\"", 1},
         {"--check-content --content bad", "Unused.json:1: there is no Component class \"Nothing\"", 1},
+        {"--check-content --content bad", "Project.json:1: there is no layer \"Zonee\"", 1},
+        {"--check-content --content bad", "Languages/EN.xml: the language pack EN is missing", 1},
     };
     for (const auto& [arguments, message, code] : cases) {
         const std::string command = fmt::format("cd {} && {} --save-dir saves {} 2>&1; echo exit $?", folder.Path(),

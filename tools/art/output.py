@@ -42,6 +42,30 @@ def write_blocks(path, picture):
     place(path).write_bytes(header + b"".join(_dxt1(np.round(level)) for level in levels))
 
 
+_ENDS = np.array([31, 63, 31])
+
+
+def _palettes(first, second):
+    """The four colours of blocks with these ends, as 5, 6 and 5 bits, in [0, 255]."""
+    first, second = first * 255 / _ENDS, second * 255 / _ENDS
+    return np.stack([first, second, (2 * first + second) / 3, (first + 2 * second) / 3], axis=-2)
+
+
+def _fitted_ends(blocks, ends):
+    """Picks, for each block, the ends that draw it best of those a rounding either way from `ends` gives: on a
+    smooth surface the nearest ends alone put whole blocks a step off, which shows as patches of flat colour."""
+    low = np.floor(ends * _ENDS / 255)
+    tries = np.array(np.meshgrid(*[[0, 1]] * 6, indexing="ij")).reshape(6, -1).T.reshape(-1, 2, 3)
+    chosen = np.empty((len(blocks), 2, 3))
+    for start in range(0, len(blocks), 1024):
+        part = slice(start, start + 1024)
+        candidates = np.clip(low[part, None] + tries[None], 0, _ENDS)
+        palette = _palettes(candidates[:, :, 0], candidates[:, :, 1])
+        error = ((blocks[part, None, :, None] - palette[:, :, None]) ** 2).sum(axis=-1).min(axis=-1).sum(axis=-1)
+        chosen[part] = candidates[np.arange(len(candidates)), error.argmin(axis=1)]
+    return chosen
+
+
 def _dxt1(pixels):
     """Each block's colours lie along their main axis, between two ends of 5, 6 and 5 bits."""
     height, width = pixels.shape[:2]
@@ -55,12 +79,13 @@ def _dxt1(pixels):
         axis = np.einsum("nki,nkj,nj->ni", spread, spread, axis)
         axis /= np.linalg.norm(axis, axis=1, keepdims=True) + 1e-9
     along = np.einsum("nki,ni->nk", spread, axis)
-    ends = [middle[:, 0] + along.max(axis=1, keepdims=True) * axis, middle[:, 0] + along.min(axis=1, keepdims=True) * axis]
-    scale = np.array([31, 63, 31]) / 255
-    quantised = [np.clip(np.round(end * scale), 0, [31, 63, 31]).astype(np.uint32) for end in ends]
-    packed = [q[:, 0] << 11 | q[:, 1] << 5 | q[:, 2] for q in quantised]
-    first, second = [q / scale for q in quantised]
-    palette = np.stack([first, second, (2 * first + second) / 3, (first + 2 * second) / 3], axis=1)
+    # The palette's outer colours lie a sixth inside the extremes of a block whose colours spread evenly.
+    reach = along.max(axis=1, keepdims=True) - along.min(axis=1, keepdims=True)
+    ends = np.stack([middle[:, 0] + (along.max(axis=1, keepdims=True) - reach / 8) * axis,
+                     middle[:, 0] + (along.min(axis=1, keepdims=True) + reach / 8) * axis], axis=1)
+    quantised = _fitted_ends(blocks, np.clip(ends, 0, 255)).astype(np.uint32)
+    packed = [quantised[:, end, 0] << 11 | quantised[:, end, 1] << 5 | quantised[:, end, 2] for end in (0, 1)]
+    palette = _palettes(quantised[:, 0], quantised[:, 1])
     nearest = np.argmin(((blocks[:, :, None] - palette[:, None]) ** 2).sum(axis=-1), axis=-1)
     # Four colours need the first end to be the greater; with equal ends every pixel takes the first.
     swapped = packed[0] < packed[1]
@@ -73,9 +98,12 @@ def _dxt1(pixels):
 
 
 def texture_file(name):
-    """A texture by its name: in blocks, or a JPEG where blocks would smudge writing."""
-    blocks = f"Textures/{name}.dds"
-    return blocks if (CONTENT / blocks).exists() else f"Textures/{name}.jpg"
+    """A texture by its name: in blocks, as pixels where blocks would lose a fine relief, or a JPEG where they would
+    smudge writing."""
+    for kind in ("dds", "png"):
+        if (CONTENT / f"Textures/{name}.{kind}").exists():
+            return f"Textures/{name}.{kind}"
+    return f"Textures/{name}.jpg"
 
 
 def read_picture(path):

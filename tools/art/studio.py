@@ -150,7 +150,7 @@ def pixels(image):
 def photograph(eye, target, size, fov=55, samples=16, cut_out=False):
     """Linear, premultiplied RGBA, with rows running down. `fov` is vertical; 360 gives a panorama."""
     scene, camera = bpy.context.scene, bpy.data.cameras.new("Camera")
-    camera.sensor_fit, camera.clip_start, camera.clip_end = "VERTICAL", 0.02, 5000
+    camera.sensor_fit, camera.clip_start, camera.clip_end = "VERTICAL", 0.02, 40000
     if fov == 360:
         camera.type, camera.cycles.panorama_type = "PANO", "EQUIRECTANGULAR"
     else:

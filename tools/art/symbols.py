@@ -85,13 +85,30 @@ def sign(material, name, size, relief=0.0):
     return join(plate(material, outline, holes).at(z=-0.0005 - 0.00002 * i) for i, (outline, *holes) in enumerate(shapes))
 
 
-def text(material, words, size, font=FONT):
-    """Flat letters about their middle, just before z = 0."""
+def _letters(words, font):
+    """The flat triangles of a line of letters, a unit high about their middle."""
     letters = bpy.data.curves.new(words, "FONT")
     letters.body, letters.resolution_u = words, 2
     letters.font = bpy.data.fonts.load(font, check_existing=True)
     flat = bpy.data.objects.new(words, letters).to_mesh()
     flat.calc_loop_triangles()
     points = np.array([vertex.co[:2] for vertex in flat.vertices])
-    points = (points - (points.min(axis=0) + points.max(axis=0)) / 2) * size * 0.7 / np.ptp(points[:, 1])
-    return flat_triangles(material, points, [tuple(t.vertices) for t in flat.loop_triangles]).at(z=-0.0005)
+    points = (points - (points.min(axis=0) + points.max(axis=0)) / 2) / np.ptp(points[:, 1])
+    return points, [tuple(t.vertices) for t in flat.loop_triangles]
+
+
+def text(material, words, size, font=FONT):
+    """Flat letters about their middle, just before z = 0."""
+    points, triangles = _letters(words, font)
+    return flat_triangles(material, points * size * 0.7, triangles).at(z=-0.0005)
+
+
+def legends(material, names, height, width):
+    """Signs for a part that turns, the same height and none wider than `width`. Words stand on a bar, so that a
+    turned one, a 6 for a 9 or a VI for a IV, shows that it is upside down."""
+    words = [name for name in names if name not in SIGNS]
+    widest = max((np.ptp(_letters(name, BOLD_FONT)[0][:, 0]) for name in words), default=0)
+    letters = min(height * 0.78, width / widest) if words else height
+    bar = plate(material, rectangle(letters * max(widest, 1) * 0.9, letters * 0.13)).at(y=-letters * 0.62, z=-0.0005)
+    return [text(material, name, letters / 0.7, BOLD_FONT).at(y=letters * 0.18) + bar if name in words else sign(material, name, height)
+            for name in names]

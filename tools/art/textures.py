@@ -3,7 +3,7 @@
 import numpy as np
 
 from noise import cells, grid, mix, noise, ramp, rgb, sample, step
-from output import write_blocks
+from output import place, write_blocks, write_picture
 
 
 def _grain(size, seed):
@@ -149,6 +149,11 @@ SURFACES = [wood, planks, ashlar, flagstones, stone, rock, plaster, tiles, metal
             cloth, water]
 
 
+# Surfaces whose relief tilts their normals by less than the blocks' steps (a 32nd of the way across), and which shine
+# enough for a step to show: their normal maps keep their pixels.
+FINE_RELIEF = {"Metal"}
+
+
 def write_surface(name, colour, height):
     """Writes a colour map and a normal map. Some relief is painted in, since baked light has no direction."""
     rightward = (np.roll(height, -1, 1) - np.roll(height, 1, 1)) / 2
@@ -156,7 +161,11 @@ def write_surface(name, colour, height):
     normal = np.stack([-rightward, -upward, np.ones_like(height)], axis=-1)
     normal /= np.linalg.norm(normal, axis=-1, keepdims=True)
     write_blocks(f"Textures/{name}.dds", colour * (1 + 0.25 * normal[..., 1:2]))
-    write_blocks(f"Textures/{name}Normal.dds", normal * 0.5 + 0.5)
+    if name in FINE_RELIEF:
+        place(f"Textures/{name}Normal.dds").unlink(missing_ok=True)
+        write_picture(f"Textures/{name}Normal.png", normal * 0.5 + 0.5)
+    else:
+        write_blocks(f"Textures/{name}Normal.dds", normal * 0.5 + 0.5)
 
 
 def make():

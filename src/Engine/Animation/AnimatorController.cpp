@@ -36,6 +36,7 @@ void AnimatorController::Transition::Describe(Type<Transition>& type) {
     type.Field("to", &Transition::to)
         .Field("when", &Transition::when)
         .Field("duration", &Transition::duration)
+        .AtLeast(0)
         .Field("exitTime", &Transition::exitTime);
 }
 

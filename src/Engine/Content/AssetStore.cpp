@@ -167,6 +167,7 @@ SceneObject* AssetStore::BuildObject(const Json& written, Scene& scene, Transfor
     if (!described) return nullptr;
 
     SceneObject& object = scene.NewObject(json->At("name").AsString(), parent);
+    places.emplace(object.GetIdentity(), json->Place());
     tree.Add(object);
     for (const Json& member : json->Members()) {
         if (!member.IsNull()) Attempt(member, [&] { ReadObjectKey(member, object, tree); });
@@ -210,6 +211,7 @@ void AssetStore::AddComponent(const Json& json, SceneObject& object, const Objec
     if (&type == &TypeOf<Transform>()) json.Fail("an object has its transform already");
     const bool hasFields = !json.Members().empty();
     Component& component = object.Add(Owned<Component>(static_cast<Component*>(type.Create().release())));
+    places.emplace(component.GetIdentity(), json.Place());
 
     ContentReader reader = Reader();
     reader.tree = &tree;
@@ -225,10 +227,13 @@ SceneObject& AssetStore::BuildTemplate(const Json& placing) {
 
 SceneObject& AssetStore::TemplateNamed(const Json& where, std::string_view path) {
     if (const auto found = templates.find(path); found != templates.end()) return *found->second;
-    if (!Document(path)) where.Fail(fmt::format("there is no template \"{}\"", path));
+    const Json* document = Document(path);
+    if (!document) where.Fail(fmt::format("there is no template \"{}\"", path));
     Json& placing = bench->expansions.emplace_back(Json::Kind::Object);
     placing.Set("template", Json(std::string(path)));
-    return *templates.emplace(path, &BuildTemplate(placing)).first->second;
+    SceneObject* root = BuildObject(placing, shelf, nullptr, bench->trees.emplace_back());
+    if (!root) document->Fail("the template could not be loaded");
+    return *templates.emplace(path, root).first->second;
 }
 
 void AssetStore::ReadDeclarations(const Json& member) {
@@ -282,6 +287,7 @@ Asset& AssetStore::MakeAsset(const Json& json, std::string name, const TypeInfo&
         json.Fail(fmt::format("which \"type\" of {} is this?", type.Name()));
 
     Asset& asset = Adopt(Owned<Asset>(static_cast<Asset*>(type.Create().release())), std::move(name));
+    places.emplace(asset.GetIdentity(), json.Place());
     for (const Json& member : members) {
         const FieldInfo* field = type.FindField(member.Key());
         if (field && field->memberType) Attempt(member, [&] { DeclareMembers(asset, *field, member, context); });
@@ -329,6 +335,7 @@ Asset& AssetStore::Resolve(const Json& json, const TypeInfo& expected, const Con
         Asset& asset = Adopt(Owned<Asset>(static_cast<Asset*>(expected.Create().release())), name);
         expected.makeFromName(asset, name);
         named.emplace(name, Named{&asset, json.Place()});
+        places.emplace(asset.GetIdentity(), json.Place());
         return asset;
     }
 
@@ -356,6 +363,11 @@ void AssetStore::FailUnknownAsset(const Json& json, const TypeInfo& expected, co
         if (path.ends_with(".json") && wrong.find('/') != wrong.npos) names.push_back(path.substr(0, path.size() - 5));
     }
     json.Fail(fmt::format("there is no {} \"{}\".{}", expected.Name(), wrong, Suggestion(wrong, names)));
+}
+
+std::string AssetStore::PlaceOf(const Object& object) const {
+    const auto found = places.find(object.GetIdentity());
+    return found == places.end() ? "" : found->second;
 }
 
 Asset& AssetStore::Adopt(Owned<Asset> asset, std::string name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Content/ContentReader.h"
@@ -42,6 +43,8 @@ public:
     const Scene& Templates() const { return shelf; }
     /// The names of the documents that have been read.
     const std::set<std::string, std::less<>>& Sources() const { return sources; }
+    /// Where an object, a component or an asset of this store was written, as "Scenes/Hall.json:12"; else empty.
+    std::string PlaceOf(const Object& object) const;
 
     explicit AssetStore(const std::string& sceneName);
 
@@ -103,6 +106,7 @@ private:
     Scene shelf;
     std::map<std::string, SceneObject*, std::less<>> templates;
     std::set<std::string, std::less<>> sources;
+    std::unordered_map<Identity, std::string> places;
     std::unique_ptr<Workbench> bench;
 };
 

@@ -73,7 +73,15 @@ private:
 
     void Check(Scene& scene, bool wholeScene) {
         Checker checker(scene, wholeScene);
-        for (const Object* object : checker.All<Object>()) Guard(*object, [&] { object->Check(checker); });
+        for (const Object* object : checker.All<Object>()) {
+            try {
+                object->Check(checker);
+            } catch (const std::exception& error) {
+                checker.Report(*object, error.what());
+            } catch (...) {
+                checker.Report(*object, "unknown exception");
+            }
+        }
         const auto& sources = AssetStore::Of(scene).Sources();
         reached.insert(sources.begin(), sources.end());
     }
@@ -93,8 +101,10 @@ Checker::Checker(Scene& scene, bool wholeScene) : scene(scene), wholeScene(whole
 }
 
 void Checker::Report(const Object& culprit, std::string_view problem) {
+    const std::string place = AssetStore::Of(scene).PlaceOf(culprit);
     const bool namesItsScene = !dynamic_cast<const Asset*>(&culprit);
-    Log::Error("{}{}: {}", namesItsScene ? "" : scene.Name() + ": ", culprit.Whereabouts(), problem);
+    Log::Error("{}{}{}: {}", place.empty() ? "" : place + ": ", namesItsScene ? "" : scene.Name() + ": ",
+               culprit.Whereabouts(), problem);
 }
 
 void CheckScene(std::string_view name) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
+#include <limits>
 
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Resources.h"
@@ -12,17 +12,28 @@
 namespace Engine {
 namespace {
 
-size_t EditDistance(std::string_view from, std::string_view to) {
-    std::vector<size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const char letter : from) {
-        size_t diagonal = row[0]++;
-        for (size_t i = 1; i < row.size(); ++i) {
-            const size_t best = std::min({row[i] + 1, row[i - 1] + 1, diagonal + (letter != to[i - 1])});
-            diagonal = std::exchange(row[i], best);
+/// The fewest one-letter changes that make one text of the other, when that is at most `most`; otherwise `most + 1`.
+/// Only the cells within `most` of the table's diagonal can hold less, so only they are filled, and counted in `work`.
+size_t EditDistance(std::string_view from, std::string_view to, size_t most, size_t& work) {
+    if (from.size() > to.size()) std::swap(from, to);
+    const size_t beyond = most + 1;
+    if (to.size() - from.size() > most) return beyond;
+    std::vector<size_t> above(to.size() + 1, beyond), row(to.size() + 1, beyond);
+    for (size_t j = 0; j <= std::min(most, to.size()); ++j) above[j] = j;
+    for (size_t i = 1; i <= from.size(); ++i) {
+        const size_t first = i > most ? i - most : 0, last = std::min(to.size(), i + most);
+        if (first > 0) row[first - 1] = beyond;
+        size_t least = beyond;
+        for (size_t j = first; j <= last; ++j) {
+            const size_t changed = j == 0 ? i : above[j - 1] + (from[i - 1] != to[j - 1]);
+            row[j] = std::min({changed, above[j] + 1, j > first ? row[j - 1] + 1 : beyond, beyond});
+            least = std::min(least, row[j]);
         }
+        work += last - first + 1;
+        if (least == beyond) return beyond;
+        std::swap(above, row);
     }
-    return row.back();
+    return above[to.size()];
 }
 
 Color ParseHexColor(const Json& json) {
@@ -83,10 +94,25 @@ Component& PickComponent(const Json& where, const SceneObject& object, std::stri
 
 }  // namespace
 
+std::optional<std::string_view> NearestName(std::string_view wrong, const std::vector<std::string_view>& names,
+                                            size_t& work) {
+    std::optional<std::string_view> nearest;
+    size_t nearestDistance = std::numeric_limits<size_t>::max();
+    for (const std::string_view name : names) {
+        if (nearestDistance == 0) break;
+        const size_t most = std::min(name.size(), nearestDistance - 1);
+        const size_t distance = EditDistance(wrong, name, most, work);
+        if (distance > most) continue;
+        nearest = name;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
 std::string Suggestion(std::string_view wrong, const std::vector<std::string_view>& names) {
-    if (names.empty()) return {};
-    const auto distance = [&](std::string_view name) { return EditDistance(wrong, name); };
-    return fmt::format(" Did you mean \"{}\"?", std::ranges::min(names, {}, distance));
+    size_t work = 0;
+    const auto nearest = NearestName(wrong, names, work);
+    return nearest ? fmt::format(" Did you mean \"{}\"?", *nearest) : "";
 }
 
 void ContentReader::ReadValue(const Json& json, bool& value) {
@@ -98,7 +124,12 @@ void ContentReader::ReadValue(const Json& json, int& value) {
 }
 
 void ContentReader::ReadValue(const Json& json, unsigned& value) {
-    value = static_cast<unsigned>(Read<int64_t>(json));
+    const auto number = Read<int64_t>(json);
+    if (number < 0 || number > std::numeric_limits<unsigned>::max()) {
+        json.Fail(
+            fmt::format("expected a whole number from 0 to {}, not {}", std::numeric_limits<unsigned>::max(), number));
+    }
+    value = static_cast<unsigned>(number);
 }
 
 void ContentReader::ReadValue(const Json& json, int64_t& value) {

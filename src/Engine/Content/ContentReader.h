@@ -90,7 +90,7 @@ public:
 private:
     friend class AssetStore;
     template <class T>
-    friend bool FromJson(const Json&, T&);
+    friend void ReadRecord(const Json&, T&);
 
     using Caster = void* (*)(Object&);
 
@@ -174,7 +174,13 @@ private:
     const MemberScope* scope = nullptr;
 };
 
-/// ` Did you mean "name"?` for the nearest of the names, or nothing when there are none.
+/// The first of the names that the fewest one-letter changes make of the wrong one, of those that need no more changes
+/// than they have letters. Its work, added to `work` in cells of a table, grows with the lengths of the names and never
+/// with that of the wrong one, which content may make as long as it likes.
+std::optional<std::string_view> NearestName(std::string_view wrong, const std::vector<std::string_view>& names,
+                                            size_t& work);
+
+/// ` Did you mean "name"?` for the nearest of the names, or nothing when there is none.
 std::string Suggestion(std::string_view wrong, const std::vector<std::string_view>& names);
 
 }  // namespace Engine

@@ -69,7 +69,10 @@ public:
     bool boolean(bool value) { return Add(Json(value)); }
     bool number_integer(int64_t value) { return Add(Json(static_cast<double>(value))); }
     bool number_unsigned(uint64_t value) { return Add(Json(static_cast<double>(value))); }
-    bool number_float(double value, const std::string&) { return Add(Json(value)); }
+    bool number_float(double value, const std::string& written) {
+        if (value == 0 && HasDigitBesidesZero(written)) Fail("the number is too small to be told from 0");
+        return Add(Json(value));
+    }
     bool string(std::string& value) { return Add(Json(value)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
     bool start_object(size_t) { return Open(Json::Kind::Object); }
@@ -83,12 +86,20 @@ public:
     }
 
     bool parse_error(size_t, const std::string&, const std::exception& error) {
+        // Without the parser's own marks before the problem: "[json.exception.out_of_range.406] number overflow...",
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ... - unexpected end".
         const std::string_view text = error.what();
-        const size_t dash = text.find(" - ");
-        Fail(dash == text.npos ? text : text.substr(dash + 3));
+        const size_t dash = text.find(" - "), bracket = text.find("] ");
+        Fail(dash != text.npos ? text.substr(dash + 3) : bracket != text.npos ? text.substr(bracket + 2) : text);
     }
 
 private:
+    /// In the digits before the exponent, which a number that rounds to 0 does not have.
+    static bool HasDigitBesidesZero(std::string_view written) {
+        const std::string_view digits = written.substr(0, written.find_first_of("eE"));
+        return digits.find_first_of("123456789") != digits.npos;
+    }
+
     [[noreturn]] void Fail(std::string_view problem) const {
         throw ContentError(fmt::format("{}:{}: {}", file, line, problem));
     }
@@ -182,7 +193,9 @@ double Json::AsNumber() const {
 
 float Json::AsFloat() const {
     if (std::abs(AsNumber()) > std::numeric_limits<float>::max()) Fail("the number is too large");
-    return static_cast<float>(number);
+    const auto single = static_cast<float>(number);
+    if (single == 0 && number != 0) Fail("the number is too small to be told from 0");
+    return single;
 }
 
 int Json::AsInt() const {

@@ -53,6 +53,12 @@ public:
         return *this;
     }
 
+    /// Content may write no number below this into the field just added, nor into a list there.
+    Type& AtLeast(double least) {
+        info.fields.back().least = least;
+        return *this;
+    }
+
     /// A shorthand that only content knows. The method stores what it reads in ordinary fields.
     template <class C>
     Type& Key(std::string_view name, void (C::*read)(const Json&, ContentReader&)) {
@@ -194,11 +200,18 @@ Json ToJson(const T& record) {
     return RecordType<T>().WriteFields(&record);
 }
 
-/// Overlays a record with what a file held, passing over members that it does not have. False when one does not fit.
+/// Overlays a record with what a file held, passing over members that it does not have. Throws a ContentError, which
+/// says where, when one does not fit.
+template <class T>
+void ReadRecord(const Json& json, T& record) {
+    ContentReader().ReadFields(json, record);
+}
+
+/// The same, but false when a member does not fit.
 template <class T>
 bool FromJson(const Json& json, T& record) {
     try {
-        ContentReader().ReadFields(json, record);
+        ReadRecord(json, record);
         return true;
     } catch (const ContentError&) {
         return false;

@@ -163,7 +163,16 @@ void FieldInfo::Access(void* self, bool write, Use use) const {
 void FieldInfo::Read(ContentReader& reader, const Json& json, void* self) const {
     if (keyReader) return json.IsNull() ? void() : keyReader(*this, self, json, reader);
     if (!IsWritable()) json.Fail(fmt::format("\"{}\" can only be read", name));
+    if (least > -std::numeric_limits<double>::infinity()) ExpectAtLeast(json);
     Access(self, true, [&](void* value) { codec->read(reader, json, value); });
+}
+
+void FieldInfo::ExpectAtLeast(const Json& json) const {
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) ExpectAtLeast(item);
+    } else if (json.IsNumber() && json.AsNumber() < least) {
+        json.Fail(fmt::format("\"{}\" is at least {}, not {}", name, least, json.AsNumber()));
+    }
 }
 
 Value FieldInfo::Get(const Object& object) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -65,10 +66,12 @@ private:
     template <class Use>
     void Access(void* self, bool write, Use use) const;
     void Read(ContentReader& reader, const Json& json, void* self) const;
+    void ExpectAtLeast(const Json& json) const;
 
     std::string_view name;
     const Codec* codec = nullptr;
     bool stored = false;
+    double least = -std::numeric_limits<double>::infinity();  ///< Of what content may write.
     Pointer first{}, second{};
     void* (*address)(const FieldInfo&, void* self) = nullptr;
     void (*getter)(const FieldInfo&, void* self, void* value) = nullptr;

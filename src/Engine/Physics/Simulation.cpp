@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <list>
 
+#include "Engine/Content/AssetStore.h"
+#include "Engine/Content/Checker.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/HingeJoint.h"
@@ -39,7 +40,22 @@ struct PhysicsSettings {
     std::vector<Exemption> noContact;
 };
 
+/// What cannot be read is logged with its place, and the rest is used.
+PhysicsSettings ReadPhysicsSettings() {
+    PhysicsSettings read;
+    if (const Json* section = ProjectSettings().Find("physics")) {
+        Attempt(*section, [&] { ReadRecord(*section, read); });
+    }
+    return read;
+}
+
+void CheckPhysicsSettings() {
+    ReadPhysicsSettings();
+}
+
 }  // namespace
+
+ENGINE_CONTENT_CHECK(CheckPhysicsSettings);
 
 Simulation::Simulation() : colliders([this](const Rigidbody& a, const Rigidbody& b) { return AreJoined(a, b); }) {
     settings.m_numIterations = 20;
@@ -60,10 +76,7 @@ Simulation::Simulation() : colliders([this](const Rigidbody& a, const Rigidbody&
 }
 
 void Simulation::ReadSettings() {
-    PhysicsSettings read;
-    if (const Json* section = ProjectSettings().Find("physics"); section && !FromJson(*section, read)) {
-        Log::Error("{}: the physics settings cannot be read", section->Place());
-    }
+    const PhysicsSettings read = ReadPhysicsSettings();
     gravity = read.gravity;
     for (const auto& [layers, with] : read.noContact) colliders.Ignore(layers, with);
 }

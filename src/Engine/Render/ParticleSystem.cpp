@@ -42,16 +42,19 @@ void WindZone::OnDisable() {
 }
 
 void ParticleSystem::Burst::Describe(Type<Burst>& type) {
-    type.Field("time", &Burst::time).Field("count", &Burst::count);
+    type.Field("time", &Burst::time).AtLeast(0).Field("count", &Burst::count).AtLeast(0);
 }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("duration", &ParticleSystem::duration)
+        .AtLeast(0)
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnEnable", &ParticleSystem::playOnEnable)
         .Field("rate", &ParticleSystem::rate)
+        .AtLeast(0)
         .Field("bursts", &ParticleSystem::bursts)
         .Field("maxParticles", &ParticleSystem::maxParticles)
+        .AtLeast(0)
         .Field("shape", &ParticleSystem::shape)
         .Field("radius", &ParticleSystem::radius)
         .Field("angle", &ParticleSystem::angle)
@@ -59,6 +62,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("surface", &ParticleSystem::surface)
         .Field("simulation", &ParticleSystem::simulation)
         .Field("lifetime", &ParticleSystem::lifetime)
+        .AtLeast(0)
         .Field("speed", &ParticleSystem::speed)
         .Field("size", &ParticleSystem::size)
         .Field("variation", &ParticleSystem::variation)

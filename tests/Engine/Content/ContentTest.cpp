@@ -31,7 +31,9 @@ public:
     enum class Trait { Old = 1, Dented = 2, Loud = 1024 };
 
     struct Spout {
-        static void Describe(Type<Spout>& type) { type.Field("width", &Spout::width).Field("tip", &Spout::tip); }
+        static void Describe(Type<Spout>& type) {
+            type.Field("width", &Spout::width).AtLeast(0).Field("tip", &Spout::tip);
+        }
 
         float width = 1;
         Ref<Transform> tip;
@@ -45,6 +47,7 @@ public:
             .Field("spouts", &Kettle::spouts)
             .Field("twin", &Kettle::twin)
             .Field("recipe", &Kettle::recipe)
+            .Field("cups", &Kettle::cups)
             .Method("Fill", &Kettle::Fill, "amount", "with");
     }
 
@@ -60,12 +63,14 @@ public:
     SharedList<Spout> spouts;
     Ref<Kettle> twin;
     Ref<Recipe> recipe;
+    unsigned cups = 1;
     bool foundTwinOnWake = false;
 
 private:
     void Wake() override { foundTwinOnWake = twin && twin->litres > 0; }
     void Check(Checker& checker) const override {
         if (litres < 0) checker.Report(*this, "leaks");
+        if (litres > 100) throw std::out_of_range("overflows");
     }
 };
 
@@ -131,6 +136,11 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
         {kettle(R"("liters": 1)"), "Test.json:2: Kettle has no field \"liters\". Did you mean \"litres\"?"},
         {kettle(R"("litres": "two")"), "Test.json:2: expected a number for \"litres\", not a text"},
         {kettle(R"("litres": 1e99)"), "too large"},
+        {kettle(R"("litres": 1e999)"), "Test.json:2: number overflow parsing '1e999'"},
+        {kettle(R"("litres": 1e-999)"), "Test.json:2: the number is too small to be told from 0"},
+        {kettle(R"("litres": 1e-50)"), "Test.json:2: the number is too small to be told from 0"},
+        {kettle(R"("spouts": [{}, {"width": -1}])"), "Test.json:2: \"width\" is at least 0, not -1"},
+        {kettle(R"("cups": -2)"), "Test.json:2: expected a whole number from 0 to 4294967295, not -2"},
         {kettle(R"("traits": "Olde")"), "Did you mean \"Old\"?"},
         {kettle(R"("twin": "Z")"), "there is no object \"Z\". Did you mean \"A\"?"},
         {kettle(R"("recipe": "boil")"), "there is no Recipe \"boil\""},
@@ -140,6 +150,37 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
         Load(scene);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
     }
+}
+
+TEST(Suggestion, IsTheNearestNameAndCostsNoMoreForALongerWrongOne) {
+    const std::vector<std::string_view> names = {"Pendulum", "Pedal", "Bell", "BoxCollider", "Hinge"};
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pendlum", " Did you mean \"Pendulum\"?"},
+        {"Peddal", " Did you mean \"Pedal\"?"},
+        {"bel", " Did you mean \"Bell\"?"},
+        {"BoxColider#2", " Did you mean \"BoxCollider\"?"},
+        {"Pendulums and bells", ""},
+        {std::string(1 << 21, 'e'), ""},
+    };
+    for (const auto& [wrong, suggested] : cases) EXPECT_EQ(Suggestion(wrong, names), suggested) << wrong.size();
+
+    const auto work = [&](const std::string& wrong) {
+        size_t cells = 0;
+        NearestName(wrong, names, cells);
+        return cells;
+    };
+    const size_t shortWork = work("Pendulumxx");
+    for (const size_t length : {1 << 10, 1 << 21}) {
+        EXPECT_LE(work(std::string(length, 'e')), shortWork) << length;
+        EXPECT_LE(work("Pendulum" + std::string(length, 'x')), shortWork) << length;
+    }
+}
+
+TEST_F(Content, ATemplateThatCannotBeBuiltIsNamedByItsFile) {
+    AddFile("Torn.json", R"({"template": "Nowhere"})");
+    Load(R"([{"name": "A", "components": {"Kettle": {"twin": "@Torn"}}}])");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Torn.json:1: there is no template \"Nowhere\"",
+                                          "Torn.json:1: the template could not be loaded"));
 }
 
 TEST_F(Content, AssetsFormCyclesAndACopySharesListsButNotRunState) {
@@ -222,9 +263,11 @@ TEST_F(Content, AHeldBackSceneActivatesInALaterFrameThanItIsAllowed) {
 }
 
 TEST_F(Content, TheCheckAsksEachObjectWithoutWakingIt) {
-    AddFile("Scenes/Shed.json", R"({"objects": [{"template": "Pot", "with": {"size": -1}, "active": false}]})");
+    AddFile("Scenes/Shed.json", R"({"objects": [{"template": "Pot", "with": {"size": -1}, "active": false},
+                                                 {"template": "Pot", "name": "Vat", "with": {"size": 101}}]})");
     CheckScene("Shed");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Shed: Pot (Kettle): leaks"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Pot.json:2: Shed: Pot (Kettle): leaks", "Pot.json:2: Shed: Vat (Kettle): overflows"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ import numpy as np
 
 from kit.architecture import stud
 from mesh import Mesh, arc, board, box, curve, cylinder, hoop, join, lathe, plate, prism, rectangle, sphere, tube
-from symbols import sign, star_outline
+from symbols import legends, sign, star_outline
 
 
 def disc(material, radius, depth, sides=24):
@@ -13,8 +13,9 @@ def disc(material, radius, depth, sides=24):
 
 def _sign_circle(names, radius, size, material):
     """The first sign is at the top and the rest follow clockwise, so that a positive turn about z of 360 / count
-    brings up the next."""
-    return join(sign(material, name, size).at(y=radius).turn(z=-360 * i / len(names)) for i, name in enumerate(names))
+    brings up the next. Words keep clear of their neighbours where the band is narrowest."""
+    room = 2 * np.pi * (radius - size * 0.4) / len(names) * 0.8
+    return join(legend.at(y=radius).turn(z=-360 * i / len(names)) for i, legend in enumerate(legends(material, names, size, room)))
 
 
 def ring(names, inner, outer, metal="Brass", face="BlueEnamel", marks="Gilt", depth=0.02, sides=32):

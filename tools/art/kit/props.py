@@ -68,14 +68,25 @@ def chandelier(drop=0.9, watts=70):
     return (stem + arm.around(6)).at(y=-drop)
 
 
+def tongue(height, lean, material="Fire"):
+    """A lick of flame, round and rising to a curled tip."""
+    profile = np.array([(0, 0), (0.15, 0.05), (0.19, 0.18), (0.16, 0.38), (0.1, 0.6), (0.045, 0.82), (0, 1)]) * height
+    return lathe(material, profile[:4], 8) + lathe(material, profile[3:] - (0, profile[3][1]), 8).turn(z=lean).at(y=profile[3][1])
+
+
 def fire(watts=30):
     logs = join(cylinder("Soot", 0.05, 0.5, 6).at(y=-0.25).turn(0, y, 90 + z).at(0, height, depth)
                 for y, z, height, depth in ((8, 0, 0.1, -0.07), (-10, 0, 0.1, 0.06), (20, 12, 0.19, 0)))
-    flames = join(flame(random.uniform(0.3, 0.42) - abs(x)).scale(0.8, 1, 0.5).turn(z=random.uniform(-12, 12))
-                  .at(x, 0.15, random.uniform(-0.04, 0.06)) for x in np.linspace(-0.17, 0.17, 6))
+    # Tall tongues behind, shorter ones before them, and a yellow heart low down among the logs.
+    rows = ((np.linspace(-0.2, 0.2, 6), 0.05, 0.42, "Fire"), (np.linspace(-0.15, 0.15, 4), -0.04, 0.28, "Fire"),
+            (np.linspace(-0.1, 0.1, 3), -0.01, 0.18, "Flame"))
+    flames = join(tongue(height * random.uniform(0.75, 1) * (1 - abs(x)), random.uniform(-25, 25), material)
+                  .scale(random.uniform(0.8, 1.1), 1, 0.75).turn(z=random.uniform(-8, 8)).at(x, 0.14, depth + random.uniform(-0.02, 0.02))
+                  for xs, depth, height, material in rows for x in xs)
     grate = join(block("Iron", 0.016, 0.2, 0.016).at(x, 0, -0.16) for x in np.linspace(-0.3, 0.3, 7))
     grate += box("Iron", 0.66, 0.02, 0.02).at(0, 0.15, -0.16)
-    return logs + flames.made_of(Flame="Fire") + grate + sphere("Embers", 0.3, 8).scale(1, 0.25, 0.5) + lamp(watts, "ff8a3c", 0.1, 1.2).at(0, 0.33, -0.12)
+    # The haze comes a fifth of its width toward the eye: it stays behind the grate.
+    return logs + flames + grate + sphere("Embers", 0.3, 8).scale(1, 0.25, 0.5) + lamp(watts, "ff8a3c", 0.1, 0.6).at(0, 0.3, 0.06)
 
 
 def _shelved_book(thickness, height):

@@ -9,7 +9,7 @@ from kit import architecture as build
 from kit import furniture, mechanisms, props
 from mesh import arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
 from room import Room
-from symbols import sign, text
+from symbols import BOLD_FONT, sign, text
 
 SEA_LEVEL = -1.0
 GATE = -8.0
@@ -39,7 +39,7 @@ def gateway():
     overthrow += join(hoop("Iron", 0.1, 0.009, 8, 3).at(y=1.21).turn(z=a) for a in range(-80, 81, 16))
     crest = (sign("Gilt", "star", 0.4, 0.03) + hoop("Brass", 0.24, 0.014, 16, 4)).at(0, 3.98, -0.02)
     footing = block("Ashlar", 10.9, 1.6, 0.9).at(y=-1.61).light_detail(0.6)
-    name = props.plaque(text("Ink", "ZELPH", 0.15), 0.66, 0.24).at(-1.6, 1.6, -0.45) + props.ships_bell().at(-1.6, 2.3, -0.45)
+    name = props.plaque(text("Ink", "ZELPH", 0.15, BOLD_FONT), 0.66, 0.24).at(-1.6, 1.6, -0.45) + props.ships_bell().at(-1.6, 2.3, -0.45)
     return ((pier.at(x=1.6) + wing).mirrored() + overthrow.scale(1, 0.85, 1).at(y=2.62) + crest + footing + name).at(z=GATE)
 
 
@@ -138,7 +138,7 @@ def landing():
     room.part("RightGate", build.gate_leaf(1.13, 2).scale(-1, 1, 1), (1.14, 0, GATE))
     winch(room)
     front_door(room)
-    room.backdrop = plate("Water", arc(900, steps=12)).lying().at(y=SEA_LEVEL) + join(causeway().at(z=-14 * i) for i in (1, 2, 3))
+    room.backdrop = plate("Water", arc(20000, steps=24)).lying().at(y=SEA_LEVEL) + join(causeway().at(z=-14 * i) for i in (1, 2, 3))
     room.light("SUN", (0, 0, 0), "ff9a5c", 1.6, 20, -(skies.SUNSET + (-0.4, 0.22, -0.5)))
     room.light("SUN", (0, 0, 0), "9db4ff", 0.55, 25, (-0.4, -0.7, 0.6))
     room.views["causeway"] = (-0.3, 1.6, -16), (0, 3.7, 0)

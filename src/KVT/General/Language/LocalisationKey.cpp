@@ -8,6 +8,7 @@
 #include "Engine/Text/Unicode.h"
 #include "Engine/UI/Font.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "KVT/Zelph/Helpers/GeneralPaths.h"
 
 using namespace Engine;
 
@@ -16,14 +17,22 @@ namespace {
 
 using Zelph::Core::Managers::LocalisationManager;
 
+std::string FileOf(const std::string& mark) {
+    return Zelph::Helpers::GeneralPaths::resourcesLanguagesPath + mark + ".xml";
+}
+
 /// Every pack that can be read, for the content check.
 struct AllPacks {
     AllPacks() {
         for (const char* mark : LocalisationManager::Marks) {
             try {
-                byMark.emplace(mark, LocalisationManager::ReadPack(mark).value());
+                if (auto pack = LocalisationManager::ReadPack(mark)) {
+                    byMark.emplace(mark, std::move(*pack));
+                } else {
+                    Log::Error("{}: the language pack {} is missing", FileOf(mark), mark);
+                }
             } catch (const std::exception& failure) {
-                Log::Error("The language pack {} cannot be read: {}", mark, failure.what());
+                Log::Error("{}: the language pack {} cannot be read: {}", FileOf(mark), mark, failure.what());
             }
         }
     }
@@ -34,7 +43,8 @@ struct AllPacks {
 void CheckGlyphs(const std::string& mark, const std::string& key, const std::string& text) {
     for (const char32_t character : ToUtf32(text)) {
         if (Font::Default().Has(character)) continue;
-        Log::Error("The fonts have no glyph for U+{:04X} in {} of the language pack {}", +character, key, mark);
+        Log::Error("{}: the fonts have no glyph for U+{:04X} in {} of the language pack {}", FileOf(mark), +character,
+                   key, mark);
     }
 }
 
@@ -49,7 +59,7 @@ void CheckLanguagePacks() {
     }
     for (const auto& [mark, pack] : packs) {
         for (const std::string& key : keys) {
-            if (!pack.Items().contains(key)) Log::Error("The language pack {} lacks {}", mark, key);
+            if (!pack.Items().contains(key)) Log::Error("{}: the language pack {} lacks {}", FileOf(mark), mark, key);
         }
     }
 }

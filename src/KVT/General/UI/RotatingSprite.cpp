@@ -14,6 +14,7 @@ ENGINE_TYPE(RotatingSpriteMainMenu, RotatingSprite);
 void RotatingSprite::Describe(Type<RotatingSprite>& type) {
     type.Field("speed", &RotatingSprite::speed)
         .Field("index", &RotatingSprite::index)
+        .AtLeast(0)
         .Field("UseUnscaledDeltaTime", &RotatingSprite::UseUnscaledDeltaTime);
 }
 

@@ -50,6 +50,7 @@ public:
             .Field("useSharedMaterial", &Self::useSharedMaterial)
             .Field("unloadOldTexture", &Self::unloadOldTexture)
             .Field("materialSlotIndex", &Self::materialSlotIndex)
+            .AtLeast(0)
             .Method("UpdateLocalisedTexture", &Self::UpdateLocalisedTexture);
     }
 

@@ -215,9 +215,14 @@ TEST_F(Graph, TheContentCheckFindsFaultsOfGraphs) {
         {R"("nowhere")", "there is no BaseLogicNode \"nowhere\""},
         {R"({"type": "Reroute", "then": [null]})", "transition without a target"},
         {R"({"type": "Reroute", "else": {"type": "Reroute"}})", "has no output 2"},
-        {R"({"type": "CustomSignalEventSender", "listOfRecievers": "Logik"})", "no object carries the id \"Logik\""},
+        {R"({"type": "CustomSignalEventSender", "listOfRecievers": "Logik"})",
+         "Faulty.json:2: Faulty: \"Logik\" (ObjectID): no object carries the id \"Logik\""},
         {R"({"type": "Reflection", "objectID": "Logic", "call": "StageControl.jump"})", "has no method \"jump\""},
         {R"json({"type": "Reflection", "objectID": "Logic", "methodsList": "jump()"})json", "no method \"jump()\""},
+        {R"({"type": "Delay", "nodeDuration": -0.5})", "Faulty.json:2: \"nodeDuration\" is at least 0, not -0.5"},
+        {R"({"type": "Reflection", "objectID": "Logic", "call": "TutorialHandControll.MoveRingsOnGameObject",
+             "with": {"index": -1}})",
+         "Faulty.json:3: expected a whole number from 0"},
     };
     for (const auto& [step, error] : faults) {
         AddFile("Scenes/Faulty.json", fmt::format(R"({{"objects": [{{"name": "Logic", "components":

@@ -26,6 +26,7 @@ public:
             .Field("angleToTriggerKnocker", &DoorKnocker::angleToTriggerKnocker)
             .Field("minSpeedToTriggerKnocker", &DoorKnocker::minSpeedToTriggerKnocker)
             .Field("knockerCount", &DoorKnocker::knockerCount)
+            .AtLeast(0)
             .ExecutionOrder(-10);  // An action object reads its list of receivers when it wakes.
     }
 

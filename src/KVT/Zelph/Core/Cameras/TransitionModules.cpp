@@ -79,6 +79,7 @@ float AdvancedPhase(float phase, float deltaTime, float duration) {
 
 void BaseTransitionModule::Describe(Type<BaseTransitionModule>& type) {
     type.Field("TransitionDuration", &BaseTransitionModule::TransitionDuration)
+        .AtLeast(0)
         .Field("UseDefaultVectorUp", &BaseTransitionModule::UseDefaultVectorUp)
         .Field("traversingSound", &BaseTransitionModule::traversingSound)
         .Field("TransitionSoundCurve", &BaseTransitionModule::TransitionSoundCurve)

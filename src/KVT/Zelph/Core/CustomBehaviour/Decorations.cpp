@@ -52,7 +52,8 @@ class RandomState : public StateBehaviour {
 public:
     static void Describe(Type<RandomState>& type) {
         type.Field("nameCondition", &RandomState::nameCondition)
-            .Field("countRandomStates", &RandomState::countRandomStates);
+            .Field("countRandomStates", &RandomState::countRandomStates)
+            .AtLeast(0);
     }
 
 private:

@@ -22,6 +22,7 @@ ENGINE_TYPE(LightZLR, Behaviour);
 void LightZLR::MaterialOnMesh::Describe(Type<MaterialOnMesh>& type) {
     type.Field("rend", &MaterialOnMesh::rend)
         .Field("slotIndex", &MaterialOnMesh::slotIndex)
+        .AtLeast(0)
         .Field("updateSpecular", &MaterialOnMesh::updateSpecular);
 }
 

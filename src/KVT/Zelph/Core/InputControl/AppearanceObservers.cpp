@@ -118,6 +118,7 @@ public:
     static void Describe(Type<ChangeOffsetTextureObserver>& type) {
         type.Field("rend", &ChangeOffsetTextureObserver::rend)
             .Field("index", &ChangeOffsetTextureObserver::index)
+            .AtLeast(0)
             .Field("invertSourcePhase", &ChangeOffsetTextureObserver::invertSourcePhase)
             .Field("propertyName", &ChangeOffsetTextureObserver::propertyName)
             .Field("shiftingType", &ChangeOffsetTextureObserver::shiftingType);

@@ -62,6 +62,7 @@ void SnapNormalRotationActionObject::Describe(Type<SnapNormalRotationActionObjec
         .Field("endFakeAngle", &Self::endFakeAngle)
         .Field("snapsInfo", &Self::snapsInfo)
         .Field("countPerFrameBeforeEndSnap", &Self::countPerFrameBeforeEndSnap)
+        .AtLeast(0)
         .Field("triggerInfo", &Self::triggerInfo)
         .Field("everyAngleSendTriggerEvent", &Self::everyAngleSendTriggerEvent)
         .Field("useEveryAngleSendTriggerEvent", &Self::useEveryAngleSendTriggerEvent)

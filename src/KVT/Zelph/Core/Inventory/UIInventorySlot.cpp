@@ -27,6 +27,7 @@ ENGINE_TYPE(UIInventorySlot, Behaviour);
 void UIInventorySlot::Describe(Type<UIInventorySlot>& type) {
     type.Field("controlAnimator", &UIInventorySlot::controlAnimator)
         .Field("inventorySlotIndex", &UIInventorySlot::inventorySlotIndex)
+        .AtLeast(0)
         .Field("slotImage", &UIInventorySlot::slotImage)
         .Field("plusSignRoot", &UIInventorySlot::plusSignRoot)
         .Field("slotOffsetRoot", &UIInventorySlot::slotOffsetRoot)

@@ -83,6 +83,7 @@ public:
             .Field("mainSource", &Self::mainSource)
             .Field("mainTarget", &Self::mainTarget)
             .Field("durationMoving", &Self::durationMoving)
+            .AtLeast(0)
             .Field("curveCameraMoving", &Self::curveCameraMoving)
             .Field("mainCameraAnim", &Self::mainCameraAnim)
             .Field("mainCanvasAnim", &Self::mainCanvasAnim)

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -98,10 +99,10 @@ public:
     void StartRing2Anim() { RingAnim2->StartAnimation(); }
 
     /// From now on the mark stays over that object of the list.
-    void MoveRingsOnGameObject(int index) { moveRingsOnGO = index; }
-    void MoveRingsOnSecondGameObject(int index) { moveRingsOnGOSecond = index; }
-    void MoveFingerPrintOnGameObject(int index) { movePrintOnGO = index; }
-    void MoveFingerSecondPrintOnGameObject(int index) { movePrintOnGOSecond = index; }
+    void MoveRingsOnGameObject(unsigned index) { moveRingsOnGO = Listed(index); }
+    void MoveRingsOnSecondGameObject(unsigned index) { moveRingsOnGOSecond = Listed(index); }
+    void MoveFingerPrintOnGameObject(unsigned index) { movePrintOnGO = Listed(index); }
+    void MoveFingerSecondPrintOnGameObject(unsigned index) { movePrintOnGOSecond = Listed(index); }
 
 private:
     void FrameStep() override {
@@ -115,8 +116,15 @@ private:
         }
     }
 
+    /// Nothing, with an error, for an index past the end of the list: the mark then stays where it is.
+    std::optional<unsigned> Listed(unsigned index) const {
+        if (index < GameobjectList.size()) return index;
+        Log::Error("{}: the GameobjectList has no object {}, only {}", Whereabouts(), index, GameobjectList.size());
+        return std::nullopt;
+    }
+
     /// Over the middle of a part of the interface, or over a thing in the world as the game's camera sees it.
-    void Follow(RectTransform& mark, int index) const {
+    void Follow(RectTransform& mark, unsigned index) const {
         const Transform& target = *GameobjectList.at(index);
         const RectTransform* control = RectTransform::On(target);
         const Vec2 pixel = control
@@ -129,7 +137,7 @@ private:
     Ref<TutorialRingAnimation> RingAnim1, RingAnim2;
     Ref<RectTransform> FingerPrint, FingerPrint2;
     std::vector<Ref<Transform>> GameobjectList;
-    std::optional<int> moveRingsOnGO, moveRingsOnGOSecond, movePrintOnGO, movePrintOnGOSecond;
+    std::optional<unsigned> moveRingsOnGO, moveRingsOnGOSecond, movePrintOnGO, movePrintOnGOSecond;
 };
 
 /// The layer of the hands. It lies over the rest of the interface, but under the pause menu.

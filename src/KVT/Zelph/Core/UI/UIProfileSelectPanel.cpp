@@ -67,6 +67,7 @@ void UIProfileSelectPanel::Describe(Type<UIProfileSelectPanel>& type) {
     using Self = UIProfileSelectPanel;
     type.Field("mainMenuProfButtonNewProfile", &Self::mainMenuProfButtonNewProfile)
         .Field("mainMenuProfButtonSynchronising", &Self::mainMenuProfButtonSynchronising)
+        .Field("mainMenuProfButtonDamaged", &Self::mainMenuProfButtonDamaged)
         .Field("buttonEnableCloud", &Self::buttonEnableCloud)
         .Field("enableCloudAndEnabSprite", &Self::enableCloudAndEnabSprite)
         .Field("enableCloudAndDisabSprite", &Self::enableCloudAndDisabSprite)
@@ -172,7 +173,10 @@ void UIProfileSelectPanel::DrawPage() {
         slot->ProfileName = taken ? profileNames[next++] : "";
         slot->SetShownText(slot->ProfileName);
         slot->SetOnClickEmpty();
-        if (taken) {
+        if (taken && slot->ProfileName.empty()) {
+            // Its file stays as it is, and keeps its place, for a backup or the player to mend.
+            slot->SetShownText(mainMenuProfButtonDamaged);
+        } else if (taken) {
             slot->SetOnClickSelectProfile();
         } else if (currentPage == 0) {
             slot->SetShownText(mainMenuProfButtonNewProfile);

@@ -72,6 +72,8 @@ private:
     void DrawPage();
 
     Engine::Ref<General::Language::LocalisationKey> mainMenuProfButtonNewProfile, mainMenuProfButtonSynchronising;
+    Engine::Ref<General::Language::LocalisationKey>
+        mainMenuProfButtonDamaged;  ///< For a profile whose file is damaged.
     Engine::Ref<Engine::Button> buttonEnableCloud;
     std::shared_ptr<Engine::Sprite> enableCloudAndEnabSprite, enableCloudAndDisabSprite;
     std::shared_ptr<Engine::Sprite> enableCloudIosEnabSprite, enableCloudIosDisabSprite;  ///< For another platform.

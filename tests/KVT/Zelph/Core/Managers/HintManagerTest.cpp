@@ -71,6 +71,9 @@ TEST_F(HintTimers, TheTutorialsHandTapsOverItsTarget) {
     ASSERT_TRUE(RunUntil([&] { return ring->Enabled(); }, 1));
     const Vec3 door = Camera::Main()->WorldToScreenPoint(Find<Transform>("Door")->Position());
     EXPECT_LT(Distance(ring->GetTransform().Position().XY(), door.XY()), 1);
+    call("MoveFingerPrintOnGameObject", {99});
+    RunFrames();
+    ExpectError("the GameobjectList has no object 99");
     call("StopAnimation", {});
     EXPECT_FALSE(ring->Enabled() || hand->Owner().IsActive());
 }

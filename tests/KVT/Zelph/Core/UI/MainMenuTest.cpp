@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Deployment.h"
@@ -122,6 +123,23 @@ TEST_F(MainMenu, ABackupThatCannotBeRestoredLeadsStraightBackToTheList) {
     EXPECT_EQ(TextOf("Slot1/Caption"), "New profile");
 }
 
+TEST_F(MainMenu, ADamagedProfileSaysSoAndKeepsItsFile) {
+    StartWithProfile();
+    const std::string damaged = "Profiles/ProfileLists/torn/Profile";
+    saveFolder.Put(damaged, "0000\n{\"profileName\":");
+    EXPECT_EQ(Choose({"Profiles"}), "ProfilesPanel");
+    const std::set<std::string> captions = {TextOf("Slot1/Caption"), TextOf("Slot2/Caption")};
+    EXPECT_THAT(captions, testing::ElementsAre("Ada", "Damaged profile"));
+    EXPECT_EQ(TextOf("Slot3/Caption"), "New profile");
+
+    const char* slot = TextOf("Slot1/Caption") == "Ada" ? "Slot2" : "Slot1";
+    EXPECT_EQ(Choose({slot}), "ProfilesPanel");
+    LocalisationManager::Instance()->LanguagePackLoad("CZ");
+    RunFrames();
+    EXPECT_EQ(TextOf(std::string(slot) + "/Caption"), "Poškozený profil");
+    EXPECT_EQ(Files().Read(saveFolder / damaged), "0000\n{\"profileName\":");
+}
+
 TEST_F(MainMenu, TheListWaitsForTheCloudWhateverThatIsBusyWith) {
     const TempFolder cloud;
     Deployment::Current().savedGamesFolder = cloud.Path();
@@ -229,6 +247,7 @@ TEST_F(MainMenu, SlowHammeringNeverLeavesADeadMenu) {
 
 TEST_F(MainMenu, EveryTextFitsInEveryLanguageOnTheNarrowestScreen) {
     Screen::Resize(1024, 768);
+    saveFolder.Put("Profiles/ProfileLists/torn/Profile", "torn");
     StartWithProfile(AllFinished);
     GlobalSettingsManager::Instance()->scaleValue(1);
     for (const auto& panel : Find("Panels")->FindAllInChildren<Animator>(Inactive::Include))

@@ -39,6 +39,7 @@ void BaseLogicNode::Describe(Type<BaseLogicNode>& type) {
     type.Field("controlFlags", &BaseLogicNode::controlFlags)
         .Property("logicNodeID", &BaseLogicNode::LogicNodeID, &BaseLogicNode::SetLogicNodeID)
         .Property("nodeDuration", &BaseLogicNode::NodeDuration, &BaseLogicNode::SetNodeDuration)
+        .AtLeast(0)
         .Key("then", &BaseLogicNode::ReadSlot<S1>)
         .Key("else", &BaseLogicNode::ReadSlot<S2>)
         .Key("slotOut1", &BaseLogicNode::ReadSlot<S1>)

@@ -139,6 +139,12 @@ protected:
             return *this;
         }
 
+        /// Content may write no number below this into the field just added.
+        Kind& AtLeast(double least) {
+            type.AtLeast(least);
+            return *this;
+        }
+
     private:
         Engine::Type<T>& type;
         NodeKindInfo& info = NodeKindInfo::Of(typeid(T));

@@ -109,6 +109,7 @@ public:
             .About("Makes the weight of an animator's layer follow a curve over the node's duration.")
             .Field("objectToChange", &Self::objectToChange)
             .Field("layerIndex", &Self::layerIndex)
+            .AtLeast(0)
             .Field("modCurve", &Self::modCurve);
     }
 

@@ -90,6 +90,7 @@ public:
         Kind(type, {"Music Player Album Change", Categories::Audio})
             .About("Selects an album. It can also play a random or named track at once, or begin a new pause.")
             .Field("albumIndex", &Self::albumIndex)
+            .AtLeast(0)
             .Field("playMusicImmediately", &Self::playMusicImmediately)
             .Field("scheduleMusicRandom", &Self::scheduleMusicRandom)
             .Field("randomMusic", &Self::randomMusic)

@@ -38,6 +38,7 @@ public:
         Kind(type, {"CameraBLOOM", Categories::Camera})
             .About("Changes the bloom over `duration`, without waiting.")
             .Field("duration", &Self::duration)
+            .AtLeast(0)
             .Field("bloomStrength", &Self::bloomStrength)
             .Field("phaseCurve", &Self::phaseCurve);
     }
@@ -59,6 +60,7 @@ public:
         Kind(type, {"CameraDOF", Categories::Camera})
             .About("Changes the depth of field over `duration`, without waiting.")
             .Field("duration", &Self::duration)
+            .AtLeast(0)
             .Field("dofSpread", &Self::dofSpread)
             .Field("dofStrength", &Self::dofStrength)
             .Field("dofType", &Self::dofType)
@@ -86,6 +88,7 @@ public:
         Kind(type, {"CameraFading", Categories::Camera})
             .About("Fades the screen to a colour over `duration`, without waiting.")
             .Field("duration", &Self::duration)
+            .AtLeast(0)
             .Field("sort", &Self::sort)
             .Field("fadeEndColor", &Self::fadeEndColor)
             .Field("phaseCurve", &Self::phaseCurve)
@@ -113,6 +116,7 @@ public:
             .Field("fieldOfView", &Self::fieldOfView)
             .Field("phaseCurve", &Self::phaseCurve)
             .Field("duration", &Self::duration)
+            .AtLeast(0)
             .Field("AtEndSetFinalVal", &Self::AtEndSetFinalVal);
     }
 
@@ -134,6 +138,7 @@ public:
         Kind(type, {"CameraFOG", Categories::Camera})
             .About("Changes the fog over `duration`, without waiting.")
             .Field("duration", &Self::duration)
+            .AtLeast(0)
             .Field("fogStrength", &Self::fogStrength)
             .Field("fogStrengthCurve", &Self::fogStrengthCurve)
             .Field("fogMinDist", &Self::fogMinDist)
@@ -168,6 +173,7 @@ public:
         Kind(type, {"CameraTimeJumpEffect", Categories::Camera})
             .About("Dissolves the picture into the other time's over `duration`, without waiting.")
             .Field("duration", &Self::duration)
+            .AtLeast(0)
             .Field("edgeGrad", &Self::edgeGrad)
             .Field("edgeSize", &Self::edgeSize)
             .Field("dissolveProgress", &Self::dissolveProgress);

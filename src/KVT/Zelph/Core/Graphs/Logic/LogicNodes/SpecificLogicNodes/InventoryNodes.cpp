@@ -141,7 +141,8 @@ public:
             .Outputs(2)
             .About("Fires 1 when the slot, counted from 0, holds the item, else 2.")
             .Field("inventoryObject", &Self::inventoryObject)
-            .Field("inventoryIndex", &Self::inventoryIndex);
+            .Field("inventoryIndex", &Self::inventoryIndex)
+            .AtLeast(0);
     }
 
 private:

@@ -133,6 +133,7 @@ public:
     static void SharedFields(Kind& kind) {
         kind.Field("objectIDWithRenderer", &OnRenderer::objectIDWithRenderer)
             .Field("materialIndex", &OnRenderer::materialIndex)
+            .AtLeast(0)
             .Field("useSharedMaterial", &OnRenderer::useSharedMaterial);
         if constexpr (requires { Base::SharedFields(kind); }) Base::SharedFields(kind);
     }
@@ -318,6 +319,7 @@ public:
             .Field("timeEffectNoise", &Self::timeEffectNoise)
             .Field("sourceRendererID", &Self::sourceRendererID)
             .Field("sourceMaterialIndex", &Self::sourceMaterialIndex)
+            .AtLeast(0)
             .Field("targetIDs", &Self::targetIDs)
             .Field("targetMatSlots", &Self::targetMatSlots);
     }

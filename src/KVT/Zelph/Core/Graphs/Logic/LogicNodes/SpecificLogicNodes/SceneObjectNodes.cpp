@@ -363,7 +363,8 @@ public:
             .Field("objectToMove", &Self::objectToMove)
             .Field("curve", &Self::curve)
             .Field("phaseCurve", &Self::phaseCurve)
-            .Field("durationPerCycle", &Self::durationPerCycle);
+            .Field("durationPerCycle", &Self::durationPerCycle)
+            .AtLeast(0);
     }
 
 private:
