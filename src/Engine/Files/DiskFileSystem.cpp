@@ -127,7 +127,7 @@ void DiskFileSystem::Exchange(const std::string& first, const std::string& secon
     if (errno != EINVAL && errno != ENOSYS) Fail("replace", second);
 
     // Network volumes cannot exchange. There a crash between the renames leaves the old content parked.
-    const auto parked = first + ".old";
+    const auto parked = first + std::string(ParkedSuffix);
     RemoveTree(parked);
     Rename(second, parked);
     try {

@@ -116,6 +116,16 @@ void FileSystem::DiscardFolder(const std::string& path, const std::string& scrat
     TidyAway(aside);
 }
 
+void FileSystem::ClearScratch(const std::string& scratch) {
+    if (Status(scratch, Links::Keep).kind != Kind::Folder) return RemoveTree(scratch);
+    const auto names = List(scratch);
+    for (const auto& name : names) {
+        const bool parked =
+            name.ends_with(ParkedSuffix) || std::ranges::binary_search(names, name + std::string(ParkedSuffix));
+        if (!parked) RemoveTree(Path::Join(scratch, name));
+    }
+}
+
 std::string FileSystem::ClearPlaceAside(const std::string& path, const std::string& scratch) {
     MakeFolders(Path::Parent(path));
     if (!scratch.empty()) MakeFolders(scratch);

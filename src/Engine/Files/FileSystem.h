@@ -36,6 +36,8 @@ struct FileStatus {
 class FileSystem {
 public:
     enum class Links { Follow, Keep };
+    /// Ends the name of what an exchange made in two steps parks beside the first path until it is put back.
+    static constexpr std::string_view ParkedSuffix = ".old";
 
     virtual ~FileSystem() = default;
 
@@ -83,6 +85,9 @@ public:
                        const std::string& scratch = {});
     /// Removes a folder so that it is either whole or gone, by first moving it into `scratch`.
     void DiscardFolder(const std::string& path, const std::string& scratch = {});
+    /// Empties a scratch folder of what replacements cut short, but leaves an exchange that was cut short between its
+    /// two steps: its old and new folders are then both there, and may be the only copies.
+    void ClearScratch(const std::string& scratch);
 
 private:
     std::vector<std::string> ListOfKind(const std::string& folder, FileStatus::Kind kind);

@@ -30,6 +30,7 @@ private:
 XmlNode::Kind KindOf(const pugi::xml_node& source) {
     switch (source.type()) {
     case pugi::node_comment: return XmlNode::Kind::Comment;
+    case pugi::node_pi: return XmlNode::Kind::Instruction;
     case pugi::node_pcdata:
     case pugi::node_cdata: return XmlNode::Kind::Text;
     default: return XmlNode::Kind::Element;
@@ -48,7 +49,8 @@ XmlNode Convert(const pugi::xml_node& source, const Lines& lines, int depth) {
 
 XmlNode XmlNode::Parse(std::string_view xml) {
     pugi::xml_document document;
-    const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_comments);
+    const auto result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
     const Lines lines(xml);
     if (result) return Convert(document.document_element(), lines, 0);
     throw XmlError(fmt::format("XML line {}: {}", lines.At(result.offset), result.description()));
@@ -62,7 +64,7 @@ const std::string* XmlNode::Attribute(std::string_view attribute) const {
 }
 
 std::string XmlNode::InnerText() const {
-    if (kind == Kind::Comment) return {};
+    if (kind == Kind::Comment || kind == Kind::Instruction) return {};
     std::string inner = text;
     for (const auto& child : children) inner += child.InnerText();
     return inner;

@@ -71,6 +71,25 @@ TEST(FileSystem, CopiesAndRemovesWithoutFollowingLinks) {
     EXPECT_EQ(disk.Read(root / "deep/copy/in/b"), "2");
 }
 
+TEST(FileSystem, ClearsScratchButKeepsAnExchangeCutShortBetweenItsSteps) {
+    const TempFolder root;
+    root.Put("scratch/.save.new", "half");
+    root.Put("scratch/.gone.new/a", "half removed");
+    root.Put("scratch/.profile.new/a", "new");
+    root.Put("scratch/.profile.new.old/a", "old");
+    DiskFileSystem disk;
+
+    disk.ClearScratch(root / "scratch");
+
+    EXPECT_THAT(disk.ListTree(root / "scratch"), ElementsAre(".profile.new.old/a", ".profile.new/a"));
+
+    root.Put("outside/precious", "kept");
+    ASSERT_EQ(symlink((root / "outside").c_str(), (root / "linked").c_str()), 0);
+    disk.ClearScratch(root / "linked");
+    EXPECT_THAT(disk.ListTree(root.Path()), testing::Contains("outside/precious"));
+    EXPECT_FALSE(disk.Status(root / "linked", FileSystem::Links::Keep).kind == FileStatus::Kind::Link);
+}
+
 TEST(FileSystem, NamesThePathThatFailed) {
     EXPECT_THAT([] { DiskFileSystem().Read("/no/such/file"); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("/no/such/file")));

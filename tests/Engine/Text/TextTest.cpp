@@ -65,7 +65,7 @@ TEST(Xml, GivesElementsAttributesAndInnerText) {
     EXPECT_FALSE(root.children[1].IsElement());
     EXPECT_EQ(root.children[1].text, "loose");
 
-    const auto remarked = XmlNode::Parse("<a>\n  <!-- note -->\n<t>x<!-- aside -->y</t></a>");
+    const auto remarked = XmlNode::Parse("<a>\n  <!-- note -->\n<t>x<!-- aside --><?hint?>y</t></a>");
     ASSERT_EQ(remarked.children.size(), 2);
     EXPECT_EQ(remarked.children[0].kind, XmlNode::Kind::Comment);
     EXPECT_EQ(remarked.children[0].line, 2);

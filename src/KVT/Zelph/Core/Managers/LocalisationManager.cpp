@@ -28,10 +28,12 @@ const std::string& RequiredAttribute(const XmlNode& node, const char* name) {
     return *value;
 }
 
-/// Every child of a pack is an item: a comment or loose text in its place spoils the whole pack.
+/// Every child of a pack is an item: a comment, an instruction or loose text in its place spoils the whole pack.
 const XmlNode& AsItem(const XmlNode& child) {
     if (child.IsElement()) return child;
-    const char* what = child.kind == XmlNode::Kind::Comment ? "a comment" : "text";
+    const char* what = child.kind == XmlNode::Kind::Comment       ? "a comment"
+                       : child.kind == XmlNode::Kind::Instruction ? "an instruction"
+                                                                  : "text";
     throw XmlError(fmt::format("XML line {}: {} stands where only items belong", child.line, what));
 }
 

@@ -205,7 +205,8 @@ bool ProfileManager::DeletePlayerProfileFolderIfExist(const std::string& playerP
     const auto path = getProfilesPath(playerProfileFolder);
     bool existed = false;
     return StorageManager::Attempt([&] {
-               existed = StorageManager::DirectoryExist(path);
+               // Progress that could not be saved goes too, or the next save would bring the profile back.
+               existed = StorageManager::DirectoryExist(path) || PersistenceHelper::HasKept(path);
                if (existed) StorageManager::DeleteDirectory(path, true);
            }) &&
            existed;

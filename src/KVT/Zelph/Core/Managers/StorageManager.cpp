@@ -30,7 +30,8 @@ ENGINE_TYPE(StorageManager, Behaviour);
 void StorageManager::Init() {
     persistentDataPath = DataFolder();
     // Whatever a replacement left there was cut short when the game last stopped. Nothing is being put together yet.
-    if (!std::exchange(WorldLocal<ScratchState>().cleared, true)) Attempt([] { Files().RemoveTree(ScratchFolder()); });
+    if (!std::exchange(WorldLocal<ScratchState>().cleared, true))
+        Attempt([] { Files().ClearScratch(ScratchFolder()); });
 }
 
 std::string StorageManager::Locate(std::string_view inside) {

@@ -213,6 +213,25 @@ TEST_F(Grabbing, ASnapReceiverThatLetsGoHearsTheReleaseReplayedBeforeTheOuterOne
     EXPECT_FALSE(IsAnyLocked());
 }
 
+TEST_F(Grabbing, ASnapReceiverThatEndsEverySnapAndLetsGoIsAskedOnceMoreByTheReplayOnly) {
+    // The replayed release lies in the snap range too and starts a second snap, whose receiver lets go again.
+    const auto wheel = OpenWheel();
+    HoldWheelAt(30);
+    TakeReports();
+    int asked = 0;
+    std::function<void()> endAndLetGo = [&] {
+        if (++asked > 3) return;
+        On("snap", endAndLetGo);
+        wheel->HandleFinishAO();
+        wheel->releaseObject(false);
+    };
+    On("snap", endAndLetGo);
+    finger.Release();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(TakeReports(), "snap stop snapped snap stop snapped drop up up");
+    EXPECT_FALSE(IsAnyHeld() || IsAnyLocked());
+}
+
 TEST_F(Grabbing, TheLockIsReleasedWhateverEndsASnap) {
     const std::function<void(Wheel&)> interruptions[] = {
         [](Wheel& wheel) { wheel.blockControl = false; },

@@ -41,9 +41,10 @@ TEST_F(Localisation, AFailedLoadKeepsWhatIsShownAndAnswersWithAnError) {
     AddFile("Languages/Keyless.xml", R"(<language name="X" title="X"><t>text</t></language>)");
     AddFile("Languages/Remarked.xml", R"(<language name="X" title="X"><!-- menu --><t key="D_A">a</t></language>)");
     AddFile("Languages/Loose.xml", R"(<language name="X" title="X"><t key="D_A">a</t>stray</language>)");
+    AddFile("Languages/Instructed.xml", R"(<language name="X" title="X"><?sort keys?><t key="D_A">a</t></language>)");
     int changes = 0;
     Languages().languagePackChanged.Join(&Languages(), [&] { ++changes; });
-    for (const char* mark : {"Absent", "Torn", "Keyless", "Remarked", "Loose", "../Project"}) {
+    for (const char* mark : {"Absent", "Torn", "Keyless", "Remarked", "Loose", "Instructed", "../Project"}) {
         Languages().LanguagePackLoad("DE");
         changes = 0;
         EXPECT_FALSE(Languages().LanguagePackLoad(mark)) << mark;

@@ -162,6 +162,22 @@ TEST_F(PlayerProfiles, AreJudgedByTheFirstRuleThatApplies) {
     EXPECT_EQ(Profile::ProfileContainer::GetFinishFlagByChapter(Persistence::ChapterPrefix::CH5), Flags::CH5_FINISHED);
 }
 
+TEST_F(PlayerProfiles, OneDeletedWhileItsFolderIsGoneStaysDeleted) {
+    Play();
+    ReachCheckPoint();
+    disk.RemoveTree(saveFolder / "Profiles");
+    saveFolder.Put("Profiles", "not a folder");
+    ReachCheckPoint();
+    EXPECT_EQ(Profiles().RemovePlayerProfile("Anna"), ProfileManager::RemoveProfileResultEnum::Succefull);
+
+    disk.Remove(saveFolder / "Profiles");
+    OpenChapter();
+    EXPECT_THAT(Profiles().ProfileNames(), IsEmpty());
+    EXPECT_EQ(Profiles().AddNewPlayerProfile("Bert", true), Added::Succefull);
+    EXPECT_THAT(FilesUnder(saveFolder / "Profiles"), SizeIs(1)) << "the deleted profile was written again";
+    TakeErrors();
+}
+
 TEST_F(PlayerProfiles, DamagedOnesTakeAPlaceAndReachNothingOutside) {
     saveData(R"({"profileName":"Evil","folderName":".."})", saveFolder / "Profiles/ProfileLists/a/Profile");
     saveData(R"({"profileName":)", saveFolder / "Profiles/ProfileLists/b/Profile");
