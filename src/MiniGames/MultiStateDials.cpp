@@ -48,7 +48,7 @@ public:
         TopLeft_2 = 11,
     };
     enum class TurnType { ClockWise = 0, CounterClockWise = 1 };
-    /// The value is the angle in degrees, which is also how scenes give it: most are too large for its name to be read.
+    /// The value is the angle in degrees; scenes may give either.
     enum class TurnAngleType {
         Ang_0 = 0,
         Ang_45 = 45,
@@ -59,6 +59,7 @@ public:
         Ang_270 = 270,
         Ang_315 = 315,
     };
+    friend constexpr int HighestEnumerator(TurnAngleType) { return 315; }
 
     /// Both ends belong to it.
     struct Rozsah {

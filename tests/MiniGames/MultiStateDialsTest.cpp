@@ -21,7 +21,7 @@ protected:
         std::string pieces = RingAt("Zodiac", {0, 0.15f, 0}, 30);
         for (int i = 0; i < 4; ++i) {
             const std::string corner = Corners[i];
-            puzzle += fmt::format(R"(, "{}": {{"CoverTransform": "Cover{}", "CoverFinalAngle": {},
+            puzzle += fmt::format(R"(, "{}": {{"CoverTransform": "Cover{}", "CoverFinalAngle": "Ang_{}",
                                      "LockAO": "Lock{}", "UnlockedPosition": "Free{}"}})",
                                   fields[i], corner, finals[i], corner, corner);
             const Vec3 at{-0.35f + 0.2f * static_cast<float>(i), -0.2f, 0};

@@ -88,13 +88,13 @@ Json WriteFloat(float value) {
     return Json(widened);
 }
 
-std::vector<Enumerator> ParseEnumerators(std::string_view spelling) {
+std::vector<Enumerator> ParseEnumerators(std::string_view spelling, int highest) {
     std::vector<Enumerator> enumerators;
     spelling.remove_prefix(spelling.find("= {") + 3);
-    for (int index = 0; index < ProbeCount; ++index) {
+    for (int index = 0; index < ProbeCount(highest); ++index) {
         const std::string_view value = spelling.substr(0, std::min(spelling.find(", "), spelling.rfind("}]")));
         const std::string_view name = value.substr(value.find_last_of(":)") + 1);
-        if (name[0] != '-' && !std::isdigit(name[0])) enumerators.push_back({std::string(name), Probe(index)});
+        if (name[0] != '-' && !std::isdigit(name[0])) enumerators.push_back({std::string(name), Probe(index, highest)});
         spelling.remove_prefix(value.size() + 2);
     }
     return enumerators;
