@@ -26,10 +26,6 @@ constexpr int IgnoreRaycastLayer = 2;
 /// How long after the first jug of a pair the second one breaks.
 constexpr float SecondJugDelay = 0.3f;
 
-bool Lists(const std::vector<Ref<Collider>>& colliders, const Collider& collider) {
-    return std::ranges::any_of(colliders, [&](const Ref<Collider>& each) { return each.Get() == &collider; });
-}
-
 }  // namespace
 
 void CrossBowMiniGame::WineJug::Describe(Type<WineJug>& type) {
@@ -207,13 +203,13 @@ void CrossBowMiniGame::createArrow() {
                 destroyWineJug(arrival + SecondJugDelay, next, arrow);
         }
     }
-    if (Lists(canalNodeGrides, target)) {
+    if (PuzzleKit::Lists(canalNodeGrides, target)) {
         Later(arrival, [this, arrow] {
             Hide(arrow);
             sendCustomSignal("CANAL_GRILE_NODE");
         });
     }
-    if (Lists(bellDrop, target)) {
+    if (PuzzleKit::Lists(bellDrop, target)) {
         if (bellRb) {
             bellRb->SetVelocity(Vec3::Zero);
             bellRb->SetAngularVelocity(Vec3::Zero);

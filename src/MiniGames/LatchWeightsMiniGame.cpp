@@ -29,10 +29,6 @@ void Adopt(Transform& parent, Transform& child) {
     if (!parent.IsWithin(child)) child.SetParent(parent);
 }
 
-bool Holds(const std::vector<Ref<Transform>>& list, const Transform& item) {
-    return std::ranges::any_of(list, [&](const Ref<Transform>& each) { return each.Get() == &item; });
-}
-
 /// Whole centimetres and cells round half to even.
 float RoundHalfToEven(float value) {
     return std::nearbyint(value);
@@ -174,7 +170,8 @@ void LatchWeightsMiniGame::handleLatchPoints() {
 std::vector<LatchWeightsMiniGame::Group> LatchWeightsMiniGame::BuildGroups() const {
     std::vector<Group> groups;
     for (auto link = betweenPoints.rbegin(); link != betweenPoints.rend(); ++link) {
-        if (std::ranges::any_of(groups, [&](const Group& group) { return Holds(group, *link->child); })) continue;
+        if (std::ranges::any_of(groups, [&](const Group& group) { return PuzzleKit::Lists(group, *link->child); }))
+            continue;
         Group group;
         returnGroupByCorrectParent(link->child, group);
         if (group.empty()) group.push_back(link->child);
@@ -186,8 +183,8 @@ std::vector<LatchWeightsMiniGame::Group> LatchWeightsMiniGame::BuildGroups() con
 void LatchWeightsMiniGame::returnGroupByCorrectParent(const Ref<Transform>& latch, Group& group) const {
     for (const BetweenPoints& link : betweenPoints) {
         if (link.child != latch || link.child->Parent() != link.parent) continue;
-        if (!Holds(group, *link.child)) group.push_back(link.child);
-        if (!Holds(group, *link.parent)) group.push_back(link.parent);
+        if (!PuzzleKit::Lists(group, *link.child)) group.push_back(link.child);
+        if (!PuzzleKit::Lists(group, *link.parent)) group.push_back(link.parent);
         returnGroupByCorrectParent(link.parent, group);
     }
 }
@@ -204,7 +201,7 @@ float LatchWeightsMiniGame::findNearestDistanceLatch(const Group& group) const {
 }
 
 bool LatchWeightsMiniGame::Falls(const Group& group) const {
-    const bool anchored = !betweenPoints.empty() && Holds(group, *betweenPoints.front().parent);
+    const bool anchored = !betweenPoints.empty() && PuzzleKit::Lists(group, *betweenPoints.front().parent);
     const float distance = findNearestDistanceLatch(group);
     return !anchored && std::isfinite(distance) && distance > minimumDistanceToMoveLatchDown;
 }
@@ -247,7 +244,7 @@ Vec3 LatchWeightsMiniGame::LineEnd(const Slider& slider, Vec3 direction) const {
         if (!hit || hit->distance >= distanceForNextPath) break;
         const Ref<Transform> piece = hit->collider->GetTransform();
         // A piece whose origin lies before its own collider would be met again and again.
-        if (Holds(reached, *piece)) break;
+        if (PuzzleKit::Lists(reached, *piece)) break;
         reached.push_back(piece);
         last = piece;
     }

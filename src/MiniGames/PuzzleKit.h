@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -52,6 +53,12 @@ bool IsStrictlyInside(const Engine::BoxCollider& box, Engine::Vec3 point);
 /// Whether two points are at most `distance` apart, in metres.
 inline bool Near(Engine::Vec3 a, Engine::Vec3 b, float distance) {
     return Engine::Distance(a, b) <= distance;
+}
+
+/// Whether the list holds that very object.
+template <class T>
+bool Lists(const std::vector<Engine::Ref<T>>& list, const T& item) {
+    return std::ranges::any_of(list, [&](const Engine::Ref<T>& each) { return each.Get() == &item; });
 }
 
 /// Plays an audio item of the scene, if there is a sound manager. An empty name plays nothing.

@@ -27,10 +27,6 @@ namespace {
 /// Every flag but Input.
 constexpr GameControlingFlagsEnum AllButInput{-33};
 
-bool Contains(const std::vector<Ref<Collider>>& colliders, const Collider& collider) {
-    return std::ranges::any_of(colliders, [&](const Ref<Collider>& each) { return each.Get() == &collider; });
-}
-
 bool Is(const Ref<ShiftingMirrorMiniGame::Dial>& dial, const BaseActionObject& ao) {
     return dial.Get() == &ao;
 }
@@ -164,7 +160,7 @@ void ShiftingMirrorMiniGame::startRayFrom(Ref<Transform> beam, Vec3 direction, V
     beam->SetLocalScale({hit->distance + offsetScaleToHitLamp, 1, 1});
     const auto next = BeamOf(*hit->collider);
     // Each mirror is lit once a walk, which also ends a ring of mirrors that face one another.
-    if (!next || Contains(hitColliders, *hit->collider)) return;
+    if (!next || PuzzleKit::Lists(hitColliders, *hit->collider)) return;
     hitColliders.push_back(hit->collider);
     startRayFrom(next, Reflect(direction, hit->normal), hit->point, hitColliders);
 }
@@ -176,7 +172,7 @@ void ShiftingMirrorMiniGame::updateRays() {
         if (source) startRayFrom(source, -source->Right(), source->Position(), tmpHitColliders);
     }
     for (const auto& [collider, beam] : reflectionBeams) {
-        if (!Contains(tmpHitColliders, *collider)) beam->SetLocalScale({0, 1, 1});
+        if (!PuzzleKit::Lists(tmpHitColliders, *collider)) beam->SetLocalScale({0, 1, 1});
     }
 }
 
@@ -294,7 +290,7 @@ Routine ShiftingMirrorMiniGame::startRayFromCor(Ref<Transform> beam, Vec3 direct
     }
     const auto next = hit->collider ? BeamOf(*hit->collider) : nullptr;
     // Mirrors that face one another would pass the light between them for ever.
-    if (!next || Contains(*reached, *hit->collider)) co_return;
+    if (!next || PuzzleKit::Lists(*reached, *hit->collider)) co_return;
     reached->push_back(hit->collider);
     const RoutineHandle segment =
         StartRoutine(startRayFromCor(next, Reflect(direction, hit->normal), hit->point, cameraTarget, reached));
