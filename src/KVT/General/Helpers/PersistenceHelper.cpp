@@ -49,21 +49,21 @@ std::string_view TakeUnits(std::string_view& text, size_t units) {
 /// Payloads that could not be written, by the paths of their files.
 struct Unsaved {
     std::map<std::string, std::string> payloads;
-    std::string reason;  ///< Why the first of them could not.
+    UnsavedReason reason = UnsavedReason::Failed;  ///< Why the first of them could not.
     bool told = false;
 };
 
-std::string ReasonOf(const FileError& error) {
+UnsavedReason ReasonOf(const FileError& error) {
     switch (static_cast<std::errc>(error.Reason().value())) {
     case std::errc::no_space_on_device:
-    case std::errc::file_too_large: return "full";
+    case std::errc::file_too_large: return UnsavedReason::Full;
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:
-    case std::errc::read_only_file_system: return "locked";
+    case std::errc::read_only_file_system: return UnsavedReason::Locked;
     case std::errc::no_such_file_or_directory:
     case std::errc::not_a_directory:
-    case std::errc::is_a_directory: return "missing";
-    default: return "failed";
+    case std::errc::is_a_directory: return UnsavedReason::Missing;
+    default: return UnsavedReason::Failed;
     }
 }
 
@@ -120,7 +120,7 @@ void ForgetKept(const std::string& path) {
     std::erase_if(WorldLocal<Unsaved>().payloads, [&](const auto& kept) { return IsAtOrUnder(kept.first, path); });
 }
 
-std::optional<std::string> TakeUnsavedNotice() {
+std::optional<UnsavedReason> TakeUnsavedNotice() {
     auto& unsaved = WorldLocal<Unsaved>();
     if (unsaved.payloads.empty() || std::exchange(unsaved.told, true)) return std::nullopt;
     return unsaved.reason;

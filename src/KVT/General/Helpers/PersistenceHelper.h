@@ -23,8 +23,10 @@ std::vector<std::string> FoldersKeptInside(const std::string& folder);
 bool HasKept(const std::string& path);
 /// Drops the payloads kept for files at or under the path, which has been deleted or replaced whole.
 void ForgetKept(const std::string& path);
-/// Why progress cannot be saved, given once each time it begins to fail: "full", "locked", "missing" or "failed".
-std::optional<std::string> TakeUnsavedNotice();
+/// Why progress cannot be saved: the disk is full, the folder may not be written, it has gone or is a file, or else.
+enum class UnsavedReason { Full, Locked, Missing, Failed };
+/// Why progress cannot be saved, given once each time it begins to fail.
+std::optional<UnsavedReason> TakeUnsavedNotice();
 
 /// The payload. It is empty for a missing file and, after a report, for one that is unreadable or fails its check.
 std::string loadData(const std::string& pathForLoad, bool& fileExists);

@@ -67,10 +67,15 @@ void UnsavedProgressNotice::Describe(Type<UnsavedProgressNotice>& type) {
 }
 
 void UnsavedProgressNotice::FrameStep() {
+    using Reason = General::Helpers::PersistenceHelper::UnsavedReason;
     const auto reason = General::Helpers::PersistenceHelper::TakeUnsavedNotice();
     if (!reason) return;
-    const auto key = *reason == "full" ? full : *reason == "locked" ? locked : *reason == "missing" ? missing : failed;
-    showText(key);
+    switch (*reason) {
+    case Reason::Full: showText(full); break;
+    case Reason::Locked: showText(locked); break;
+    case Reason::Missing: showText(missing); break;
+    case Reason::Failed: showText(failed); break;
+    }
     StartRoutine(HideLater());
 }
 

@@ -103,6 +103,7 @@ TEST_F(CheckPoints, AFileThatCannotBeReachedIsNeitherMissingNorSavedOver) {
 /// The ways in which a disk stops taking saves: full, or its folders replaced by files.
 TEST_F(CheckPoints, KeepWhatCannotBeSavedAndTellWhyOnce) {
     using General::Helpers::PersistenceHelper::TakeUnsavedNotice;
+    using General::Helpers::PersistenceHelper::UnsavedReason;
     for (const bool full : {true, false}) {
         Play("Anna" + std::to_string(full));
         ReachCheckPoint();
@@ -116,7 +117,7 @@ TEST_F(CheckPoints, KeepWhatCannotBeSavedAndTellWhyOnce) {
         auto flagged = Profiles().CurrentProfile();
         flagged->SetBitOnProfileDataFlag(Flags::CH1_FINISHED, true);
         Profiles().saveProfile();
-        EXPECT_EQ(TakeUnsavedNotice(), full ? "full" : "missing");
+        EXPECT_EQ(TakeUnsavedNotice(), full ? UnsavedReason::Full : UnsavedReason::Missing);
         EXPECT_EQ(TakeUnsavedNotice(), std::nullopt) << "told once";
 
         OpenChapter();
