@@ -110,7 +110,7 @@ protected:
     }
 
     void Zone(ZoneOperation operation, const std::string& signal) {
-        Hears<IReceiveSignalHandlerOnZone>().OnReceiveSignalZone(Puzzle(), operation, signal, false);
+        PuzzleAs<IReceiveSignalHandlerOnZone>().OnReceiveSignalZone(Puzzle(), operation, signal, false);
     }
 };
 

@@ -117,7 +117,7 @@ TEST_F(LampHandles, AHandleThatComesToRestWhileATubeExtendsIsJudgedOnceItIsOut) 
     auto& second = *Find<Ring>("H2");
     second.SetSignedTotalDeltaAngle(-45);
     second.setObjectPositionByCurrentDelta();
-    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, second);
+    PuzzleAs<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, second);
     EXPECT_TRUE(RunUntil([] { return IsFree(); }));
     EXPECT_NEAR(Out(1), 0.38f, 1e-6) << "extended once";
     EXPECT_NEAR(Out(2), 0.38f, 1e-6);
@@ -126,7 +126,7 @@ TEST_F(LampHandles, AHandleThatComesToRestWhileATubeExtendsIsJudgedOnceItIsOut) 
     auto& fourth = *Find<Ring>("H4");
     fourth.SetSignedTotalDeltaAngle(45);
     fourth.setObjectPositionByCurrentDelta();
-    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, fourth);
+    PuzzleAs<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, fourth);
     EXPECT_TRUE(RunUntil([] { return IsFree(); }, 5));
     for (int tube = 1; tube <= 5; ++tube) EXPECT_EQ(Out(tube), 0) << "tube " << tube;
     Turn(1, 45);
@@ -138,14 +138,14 @@ TEST_F(LampHandles, AWheelThatIsNoHandleIsNotHeard) {
     auto& stray = *Find<Ring>("Stray");
     stray.SetSignedTotalDeltaAngle(45);
     stray.setObjectPositionByCurrentDelta();
-    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, stray);
+    PuzzleAs<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, stray);
     RunSeconds(1);
     EXPECT_TRUE(IsFree());
     for (int tube = 1; tube <= 5; ++tube) EXPECT_EQ(Out(tube), 0) << "tube " << tube;
 }
 
 TEST_F(LampHandles, AfterALoadEveryTubeStandsOutAndTheHandlesStayAsTheyWere) {
-    Call("loadMiniGameDone");
+    Invoke("loadMiniGameDone");
     RunFrames();
     EXPECT_NEAR(Out(1), 0.38f, 1e-6);
     EXPECT_NEAR(Out(5), 0.5f, 1e-6);
