@@ -128,9 +128,7 @@ private:
     }
 
     static bool IsRight(const std::vector<SwitchInformation>& bank) {
-        return std::ranges::all_of(bank, [](const SwitchInformation& entry) {
-            return PuzzleKit::InNotchOfAny(*entry.switchItem, entry.finishSnapVal);
-        });
+        return PuzzleKit::EveryRingAt(bank, &SwitchInformation::switchItem, &SwitchInformation::finishSnapVal);
     }
 
     bool checkCorrectLeftSide() const { return IsRight(switchesLeft); }

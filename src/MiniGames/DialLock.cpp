@@ -1,7 +1,5 @@
 #include "MiniGames/DialLock.h"
 
-#include <algorithm>
-
 #include "Engine/Content/Type.h"
 #include "MiniGames/PuzzleKit.h"
 
@@ -44,7 +42,6 @@ void DialLock::Release(Ring& ring) {
 }
 
 bool DialLock::checkEndSnapCircles() const {
-    return std::ranges::all_of(circles, [this](const CircleInformation& entry) {
-        return std::ranges::any_of(entry.finishSnapS, [&](float angle) { return IsAt(*entry.circle, angle); });
-    });
+    return PuzzleKit::EveryRingAt(circles, &CircleInformation::circle, &CircleInformation::finishSnapS,
+                                  [this](const Ring& ring, float angle) { return IsAt(ring, angle); });
 }

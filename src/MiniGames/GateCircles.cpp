@@ -90,9 +90,8 @@ private:
     }
 
     bool IsMiniGameFinished() override {
-        return correctStageUsage() && std::ranges::all_of(circles, [](const CircleInformation& entry) {
-                   return PuzzleKit::InNotchOfAny(*entry.circle, entry.finishSnaps);
-               });
+        return correctStageUsage() &&
+               PuzzleKit::EveryRingAt(circles, &CircleInformation::circle, &CircleInformation::finishSnaps);
     }
 
     void holdUpright() const {

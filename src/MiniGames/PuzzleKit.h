@@ -38,6 +38,14 @@ inline void Release(Piece& piece) {
     piece.deactivateAO(true, true, true, false);
 }
 
+/// Activates or releases the piece.
+inline void Enable(Piece& piece, bool enabled) {
+    if (enabled)
+        Activate(piece);
+    else
+        Release(piece);
+}
+
 /// Switches every collider of the list on or off; an empty reference is passed over.
 void Switch(const std::vector<Engine::Ref<Engine::Collider>>& colliders, bool enabled);
 
@@ -47,6 +55,15 @@ std::optional<float> NotchAngle(const Ring& ring);
 bool InNotch(const Ring& ring, float angle);
 /// Whether the ring rests in the notch of exactly one of these angles.
 bool InNotchOfAny(const Ring& ring, const std::vector<float>& angles);
+/// Whether the ring of every entry stands at one of the entry's angles, as `isAt` judges: by default, whether it rests
+/// in the notch of exactly one of them. `ring` and `angles` name the entry's fields.
+template <class Entry, class IsAt = bool (*)(const Ring&, float)>
+bool EveryRingAt(const std::vector<Entry>& entries, Engine::Ref<Ring> Entry::*ring, std::vector<float> Entry::*angles,
+                 IsAt isAt = &InNotch) {
+    return std::ranges::all_of(entries, [&](const Entry& entry) {
+        return std::ranges::any_of(entry.*angles, [&](float angle) { return isAt(*(entry.*ring), angle); });
+    });
+}
 
 /// Whether the point, in world space, lies inside the box, and not on its faces.
 bool IsStrictlyInside(const Engine::BoxCollider& box, Engine::Vec3 point);
