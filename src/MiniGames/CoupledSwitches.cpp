@@ -7,6 +7,7 @@
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -21,7 +22,7 @@ namespace {
 
 /// Two banks of rotary switches in a small chest. Turning a switch from one end to the other flips its neighbours
 /// too; a bank is done when every switch rests at one of its angles. Solved when both are.
-class MinichestInsideMiniGame : public BaseMiniGame,
+class MinichestInsideMiniGame : public PuzzleWithPieces,
                                 public IStartSnappingHandlerActionObject,
                                 public IEndSnappingHandlerActionObject,
                                 public IInitializePotentialDragHandlerActionObject,
@@ -65,18 +66,6 @@ public:
             .Property("RightSideDone", &Self::IsRightSideDone);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        ForOpenBanks([](const SwitchInformation& entry) { Activate(*entry.switchItem); });
-        switchBlockCollider->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        ForOpenBanks([](const SwitchInformation& entry) { Release(*entry.switchItem); });
-        switchBlockCollider->SetEnabled(false);
-    }
-
     /// Couples the neighbours of a switch touched at one of its ends, so that a full turn flips them.
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
         const SwitchInformation* touched = Find(switchesLeft, current);
@@ -118,6 +107,11 @@ public:
     bool IsRightSideDone() const { return RightSideDone; }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        ForOpenBanks([enabled](const SwitchInformation& entry) { PuzzleKit::Enable(*entry.switchItem, enabled); });
+        switchBlockCollider->SetEnabled(enabled);
+    }
+
     bool IsMiniGameFinished() override { return correctStageUsage() && LeftSideDone && RightSideDone; }
 
 private:

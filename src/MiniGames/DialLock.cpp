@@ -15,18 +15,17 @@ void DialLock::Describe(Type<DialLock>& type) {
     type.Field("circles", &DialLock::circles);
 }
 
-void DialLock::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    for (const CircleInformation& entry : circles) Activate(*entry.circle);
-}
-
-void DialLock::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    for (const CircleInformation& entry : circles) Release(*entry.circle);
-}
-
 bool DialLock::IsMiniGameFinished() {
     return correctStageUsage() && checkEndSnapCircles();
+}
+
+void DialLock::EnablePieces(bool enabled) {
+    for (const CircleInformation& entry : circles) {
+        if (enabled)
+            Activate(*entry.circle);
+        else
+            Release(*entry.circle);
+    }
 }
 
 bool DialLock::IsAt(const Ring& ring, float angle) const {
