@@ -27,7 +27,8 @@ constexpr int Chapter0Finished = 1, Chapter0Begun = 64, Chapter1Begun = 128, All
 struct MainMenu : MenuTest {
     /// With empty chapters, since only the way there matters.
     MainMenu() {
-        for (const std::string chapter : {"0", "1"}) AddFile("Scenes/" + chapter + ".json", R"({"objects": []})");
+        for (const std::string chapter : {"0", "1", "2", "3", "5", "6"})
+            AddFile("Scenes/" + chapter + ".json", R"({"objects": []})");
     }
 
     void Create(const char* slot, const std::string& name) {
@@ -177,6 +178,22 @@ TEST_F(MainMenu, SlowPlayLeadsByTheMapIntoTheNextChapterAndLaterStraightThere) {
         Start();
         mouse.Tap("Play");
         EXPECT_TRUE(Reaches(chapter));
+    }
+}
+
+TEST_F(MainMenu, PlayGoesOnWithTheFirstChapterBegunAndNotYetFinished) {
+    constexpr int UpToThree = 15 | 15 << 6, UpToFive = UpToThree | 16 | 16 << 6;
+    const std::pair<int, const char*> cases[] = {
+        {UpToThree | 1024, "5"},                                    // there is no chapter 4
+        {UpToThree, "LoadingToGame"},                               // chapter 5 is not begun yet
+        {UpToFive | 2048, "6"},                                     // the last chapter, whose end is the game's
+        {Chapter0Begun | Chapter0Finished | 256, "LoadingToGame"},  // chapter 2 begun, chapter 1 never
+        {62 | 63 << 6, "0"},                                        // all but one finished is not the whole game
+    };
+    for (const auto& [flags, scene] : cases) {
+        StartWithProfile(flags);
+        mouse.Tap("Play");
+        EXPECT_TRUE(Reaches(scene)) << flags;
     }
 }
 
