@@ -14,11 +14,12 @@ import numpy as np
 import skies
 from kit import architecture as build
 from kit import furniture, locks, mechanisms, props
-from mesh import block, board, box, join, lathe, plate, prism, rectangle, sphere
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, sphere
 from room import Room
 from symbols import sign
 
 SOUTH, NORTH, HALF_WIDTH, WALL_HEIGHT = -5.0, 9.0, 7.0, 3.2
+GALLERY, GALLERY_RADIUS = 6.2, 2.1  # The folly's gallery: its floor and its edge.
 GATE_WIDTH, GATE_HEIGHT = 2.4, 2.5
 FOUNTAIN = (0, 0, 2.6)
 GLASSHOUSE = (5.0, 0, 5.0)  # The middle of its floor; it is 4 m wide and 6 m deep.
@@ -76,6 +77,55 @@ def gate_plate(signs, radius):
     for ring, signs_of_ring in zip(rings, hanging):
         ring.hanging = signs_of_ring
     return housing + locks.backplate(radius * 2.3, radius * 2.3), rings
+
+
+SHAPES = ("sun", "moon", "bell", "star", "eye")  # Shape01 to Shape05, left to right.
+SHAPES_ORDER = ("sun", "star", "eye", "moon")
+TOWER_TABLE = (TOWER[0], GALLERY, TOWER[2] - 1.65)  # On the gallery, on the side toward the garden.
+TABLE_SIGNS = ("drop", "pine", "bell", "sun", "moon")  # Round the glasshouse table, clockwise from the back.
+TABLE_ORDER = ("pine", "moon", "drop", "sun", "bell")
+ROUND_TABLE = (GLASSHOUSE[0], 0, GLASSHOUSE[2])
+VALVES = (GLASSHOUSE[0] - 2.1, 1.05, GLASSHOUSE[2] - 1.5)  # On the glasshouse's west side, toward the garden.
+
+
+def shape_table(room):
+    """A stone table on the gallery with five shapes that press in, and the order to press them written on its edge."""
+    top = room.part("ShapeTable", (block("Stone", 0.9, 0.9, 0.45, 0.02) + box("Stone", 1.0, 0.06, 0.55, 0.015).at(y=0.9)).light_detail(1.5),
+                    TOWER_TABLE, casts_shadow=True)
+    for i, name in enumerate(SHAPES, 1):
+        knob = cylinder("Bronze", 0.07, 0.05, 16, 0.01) + sign("Gilt", name, 0.09).lying().at(y=0.051)
+        room.part(f"Shape0{i}", knob.light_detail(3), (0.17 * (i - 3), 0.93, 0.02), parent=top)
+    order = locks.clue(SHAPES_ORDER, "Ink", 0.07)
+    room.part("ShapeClue", props.plaque(order, 0.45, 0.16, "Ivory").light_detail(3), (0, 0.7, -0.236), parent=top, casts_shadow=True)
+
+
+def symbol_table(room):
+    """The glasshouse's round table: five stone signs that press down, each between two brass latches that close on it."""
+    table = room.part("SymbolTable", (furniture.round_table(0.45, 0.78).made_of(Walnut="Stone")).light_detail(1.5), ROUND_TABLE, casts_shadow=True)
+    for i, name in enumerate(TABLE_SIGNS, 1):
+        angle = np.radians(72 * (i - 1))
+        x, z = 0.3 * np.sin(angle), 0.3 * np.cos(angle)
+        room.part(f"TableSign{i}", (cylinder("Stone", 0.06, 0.04, 12, 0.008) + sign("Gilt", name, 0.075).lying().at(y=0.041)).light_detail(3),
+                  (x, 0.79, z), (0, 72 * (i - 1), 0), table)
+        for side, offset in (("L", -1), ("R", 1)):
+            room.part(f"TableSign{i}{side}", box("Brass", 0.03, 0.012, 0.05, 0.003).light_detail(3),
+                      (x + offset * 0.09 * np.cos(angle), 0.785, z - offset * 0.09 * np.sin(angle)), (0, 72 * (i - 1), 0), table)
+
+
+def table_clue():
+    """Painted on the table of the past: the order of the signs."""
+    return plate("Ivory", arc(0.2, steps=20)).lying().at(y=0.781) + locks.clue(TABLE_ORDER, "Ink", 0.055).lying().at(0, 0.783, 0)
+
+
+def valve_panel(room):
+    """Three valves on a copper pipe: the middle one turns its channel to feed the sun's valve or the moon's."""
+    pipe = (box("Copper", 0.9, 0.05, 0.05, 0.01).at(z=0.04) + locks.backplate(1.0, 0.4, "Verdigris")
+            + sign("Gilt", "sun", 0.07).at(-0.3, 0.16, -0.005) + sign("Gilt", "moon", 0.07).at(0.3, 0.16, -0.005))
+    panel = room.part("ValvePanel", pipe.light_detail(2), VALVES, (0, 90, 0), casts_shadow=True)
+    for i, x in enumerate((-0.3, 0, 0.3), 1):
+        wheel = mechanisms.hand_wheel(0.11, "Bronze") if i != 2 else (mechanisms.disc("Bronze", 0.12, 0.03) + box("Ink", 0.2, 0.03, 0.01).at(z=-0.031)
+                                                                    + sign("Gilt", "sun", 0.04).at(0, 0.075, -0.032) + sign("Silver", "moon", 0.04).at(0, -0.075, -0.032))
+        room.part(f"Valve{i}", wheel.light_detail(3), (x, 0, -0.03), parent=panel, handled=True)
 
 
 LOCKS = {
@@ -144,10 +194,15 @@ def glasshouse(past):
 
 
 def folly(past):
-    radius, height = 1.25, 6.5
-    shaft = lathe("Ashlar", [(radius + 0.15, 0), (radius, 0.5), (radius, height)], 18)
-    cap = lathe("Stone", [(radius, height), (radius + 0.25, height + 0.15), (radius + 0.25, height + 0.4), (radius - 0.05, height + 0.4)], 18)
-    roof = lathe("Slate", [(radius + 0.05, height + 0.4), (0.05, height + 2.3), (0, height + 2.4)], 18)
+    radius, height = 1.25, GALLERY
+    shaft = lathe("Ashlar", [(radius + 0.15, 0), (radius, 0.5), (radius, height - 0.3)], 18)
+    gallery = lathe("Stone", [(radius, height - 0.3), (GALLERY_RADIUS, height - 0.05), (GALLERY_RADIUS, height), (radius - 0.3, height)], 24)
+    rail = (hoop("Iron", GALLERY_RADIUS - 0.05, 0.025, 32, 4).lying().at(y=height + 0.95) + hoop("Iron", GALLERY_RADIUS - 0.05, 0.018, 32, 4).lying().at(y=height + 0.5)
+            + lathe("Iron", [(0.015, 0), (0.015, 0.95)], 3).at(GALLERY_RADIUS - 0.05, height).around(36))
+    lantern = lathe("Ashlar", [(0.85, height), (0.85, height + 1.6)], 16) + lathe("Stone", [(0.85, height + 1.6), (1.05, height + 1.7), (0.8, height + 1.75)], 16)
+    cap = Mesh()
+    roof = lathe("Slate", [(1.1, height + 1.7), (0.05, height + 3.1), (0, height + 3.2)], 16)
+    shaft += gallery + rail + lantern
     door = plate("Ink", build.arch(0.9, 2)).at(z=-radius - 0.01).turn(y=-40)
     slits = join(plate("WindowGlow" if not past else "Ink", build.arch(0.25, 0.8)).at(0, y, -radius - 0.01).turn(y=a) for y, a in ((3.2, -10), (4.8, 30)))
     mesh = shaft + cap + roof + door + slits + props.wall_lantern(0 if past else 25).at(0, 2.5, -radius).turn(y=-12)
@@ -210,6 +265,12 @@ def garden(past):
     room.scenery("Glasshouse", glasshouse(past))
     room.scenery("Folly", folly(past))
     if not past:
+        shape_table(room)
+        symbol_table(room)
+        valve_panel(room)
+    else:
+        room.scenery("SymbolTable", furniture.round_table(0.45, 0.78).made_of(Walnut="Stone").at(*ROUND_TABLE) + table_clue().at(*ROUND_TABLE))
+    if not past:
         room.scenery("Ivy", build.ivy(2.6, 0.8).turn(y=90).at(-HALF_WIDTH + 0.02, 0, -2).light_detail(0.3)
                      + build.ivy(2.2, 0.6, 90).turn(y=180).at(-3, 0, NORTH - 0.02).light_detail(0.3))
         room.scenery("Pines", build.pine(5).at(-6, 0, -4) + build.pine(4.2).at(6.1, 0, -4.1))
@@ -228,4 +289,7 @@ def garden(past):
     room.views["south"] = (0, 1.6, -4), (0, 1.4, 4)
     room.views["gate"] = (0, 1.6, 7.2), (0, 1.4, 9)
     room.views["west"] = (-4.8, 1.6, 1.4), (-7, 1.5, 1.6)
+    room.views["tower"] = (TOWER[0], GALLERY + 1.6, TOWER[2] - 2.6), TOWER_TABLE
+    room.views["table"] = (ROUND_TABLE[0], 1.6, ROUND_TABLE[2] - 1.0), (ROUND_TABLE[0], 0.78, ROUND_TABLE[2])
+    room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
     return room
