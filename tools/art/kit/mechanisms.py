@@ -143,3 +143,13 @@ def vault_door(radius):
     studs = stud("Brass", radius * 0.022).at(0, radius * 0.935, -radius * 0.04).around(20, "z")
     collar = lathe("Bronze", np.array([(0.53, 0), (0.52, 0.03), (0.48, 0.03), (0.47, 0.005), (0, 0.005)]) * radius, 40).facing()
     return rim + plate("BlueEnamel", arc(radius * 0.89, steps=40)) + rays + stars + studs + collar
+
+
+def plain_ring(inner, outer, count, metal="Brass", face="BlueEnamel", depth=0.02, sides=32):
+    """A ring between two rims with a pin for each of `count` signs that hang from it, as `ring` has a pip."""
+    rim, middle = (outer - inner) * 0.11, (inner + outer) / 2
+    rims = (lathe(metal, [(outer, 0), (outer, depth), (outer - rim / 2, depth + rim / 2), (outer - rim, depth)], sides)
+            + lathe(metal, [(inner + rim * 0.7, depth), (inner + rim * 0.3, depth + rim / 3), (inner, depth)], sides))
+    field = plate(face, arc(outer - rim / 2, steps=sides), [arc(inner, steps=sides)]).at(z=-depth)
+    pins = cylinder(metal, rim * 0.5, depth * 1.5, 6).facing().at(0, middle, -depth).around(count, "z")
+    return rims.facing() + field + pins
