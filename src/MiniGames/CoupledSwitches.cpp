@@ -13,7 +13,6 @@ using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using MiniGames::BaseMiniGame;
-using PuzzleKit::Activate;
 using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;

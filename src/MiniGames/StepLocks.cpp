@@ -13,7 +13,6 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using Managers::CustomCoroutinesManager;
 using MiniGames::BaseMiniGame;
-using PuzzleKit::Activate;
 using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 
