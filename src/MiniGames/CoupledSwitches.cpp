@@ -115,8 +115,7 @@ protected:
 
 private:
     static const SwitchInformation* Find(const std::vector<SwitchInformation>& bank, const BaseActionObject& part) {
-        const auto found =
-            std::ranges::find_if(bank, [&](const SwitchInformation& entry) { return entry.switchItem.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(bank, &SwitchInformation::switchItem, part);
         return found != bank.end() ? &*found : nullptr;
     }
 

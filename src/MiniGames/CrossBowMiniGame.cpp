@@ -237,8 +237,7 @@ void CrossBowMiniGame::createArrow() {
 }
 
 size_t CrossBowMiniGame::JugOf(const Collider& collider) const {
-    const auto jug =
-        std::ranges::find_if(wineJugs, [&](const WineJug& each) { return each.hitCollider.Get() == &collider; });
+    const auto jug = PuzzleKit::FindEntry(wineJugs, &WineJug::hitCollider, collider);
     return static_cast<size_t>(jug - wineJugs.begin());
 }
 
