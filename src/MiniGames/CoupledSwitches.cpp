@@ -13,7 +13,6 @@ using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using MiniGames::BaseMiniGame;
-using PuzzleKit::Activate;
 using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
@@ -116,8 +115,7 @@ protected:
 
 private:
     static const SwitchInformation* Find(const std::vector<SwitchInformation>& bank, const BaseActionObject& part) {
-        const auto found =
-            std::ranges::find_if(bank, [&](const SwitchInformation& entry) { return entry.switchItem.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(bank, &SwitchInformation::switchItem, part);
         return found != bank.end() ? &*found : nullptr;
     }
 

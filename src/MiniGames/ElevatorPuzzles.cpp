@@ -144,8 +144,7 @@ private:
     }
 
     void Follow(const BaseActionObject& part) {
-        const auto weight = std::ranges::find_if(
-            DummySelectors, [&](const DummySelector& entry) { return entry.dummyAO.Get() == &part; });
+        const auto weight = PuzzleKit::FindEntry(DummySelectors, &DummySelector::dummyAO, part);
         if (weight == DummySelectors.end()) return;
         const Vec3 at = weight->dummyAO->GetTransform().Position();
         const float lowest = selectorDummyPosRefDownPos->Position().y;
@@ -318,8 +317,7 @@ protected:
 
 private:
     std::optional<size_t> IndexOf(const BaseActionObject& part) const {
-        const auto found = std::ranges::find_if(
-            weightLocks, [&](const WeightLockInfo& info) { return info.weightLock.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(weightLocks, &WeightLockInfo::weightLock, part);
         return found == weightLocks.end() ? std::nullopt : std::optional(found - weightLocks.begin());
     }
 

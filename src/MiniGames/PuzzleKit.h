@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,12 @@ inline bool Near(Engine::Vec3 a, Engine::Vec3 b, float distance) {
 template <class T>
 bool Lists(const std::vector<Engine::Ref<T>>& list, const T& item) {
     return std::ranges::any_of(list, [&](const Engine::Ref<T>& each) { return each.Get() == &item; });
+}
+
+/// The first entry of the list whose `part` is that very object, or the list's end.
+template <std::ranges::forward_range List, class Entry, class T, class U>
+auto FindEntry(List&& list, Engine::Ref<T> Entry::*part, const U& object) {
+    return std::ranges::find_if(list, [&](const Entry& entry) { return (entry.*part).Get() == &object; });
 }
 
 /// Plays an audio item of the scene, if there is a sound manager. An empty name plays nothing.

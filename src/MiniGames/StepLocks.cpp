@@ -13,7 +13,6 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using Managers::CustomCoroutinesManager;
 using MiniGames::BaseMiniGame;
-using PuzzleKit::Activate;
 using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 
@@ -180,8 +179,7 @@ public:
 
     /// A handle that comes to rest while a tube extends is judged once the tube is out.
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
-        const auto handle = std::ranges::find_if(
-            lampHandles, [&](const LampHandle& entry) { return entry.circle.Get() == &currentAO; });
+        const auto handle = PuzzleKit::FindEntry(lampHandles, &LampHandle::circle, currentAO);
         if (handle == lampHandles.end()) return;
         const auto angle = PuzzleKit::NotchAngle(*handle->circle);
         if (!angle || (*angle != -45 && *angle != 45)) return;

@@ -101,8 +101,7 @@ protected:
 
 private:
     const SelectorInformation* Find(const BaseActionObject& part) const {
-        const auto found = std::ranges::find_if(
-            selectors, [&](const SelectorInformation& entry) { return entry.selector.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(selectors, &SelectorInformation::selector, part);
         return found == selectors.end() ? nullptr : &*found;
     }
 

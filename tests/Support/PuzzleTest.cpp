@@ -22,6 +22,11 @@ constexpr const char* PuzzleSounds[] = {
     "symbol_wrong_S",        "zodiac_press_S",      "zodiac_wrong_S",    "platform_turn1_S",
     "platform_turn2_S",      "herb_path_switch_S",  "ball_return_S",     "spring_release_S"};
 
+/// The JSON of a vector.
+std::string JsonOf(Vec3 v) {
+    return fmt::format("[{}, {}, {}]", v.x, v.y, v.z);
+}
+
 /// The graph node that calls "Class.method" on the puzzle.
 std::string Calling(const std::string& call) {
     return fmt::format(R"({{"type": "Reflection", "objectID": "Puzzle", "call": "{}"}})", call);
@@ -97,7 +102,7 @@ ValueNode& PuzzleTest::Value(const std::string& name) const {
 std::string PuzzleTest::RingAt(const std::string& id, Vec3 at, float every, const std::string& more) {
     return fmt::format(
         R"({{"template": "Puzzles/Ring", "position": {}, "with": {{"id": "{}", "lock": "Puzzle", "every": {}}}{}}})",
-        Json(at), id, every, more.empty() ? "" : ", " + more);
+        JsonOf(at), id, every, more.empty() ? "" : ", " + more);
 }
 
 std::string PuzzleTest::SliderAt(const std::string& id, Vec3 at, float every, const std::string& triggers,
@@ -106,14 +111,14 @@ std::string PuzzleTest::SliderAt(const std::string& id, Vec3 at, float every, co
         "with": {{"id": "{}", "receiver": "Puzzle", "notches": {{"from": 0, "to": 1, "every": {}}}, "at": [{}, 0, 0]}},
         "overrides": {{"{}": {{"components": {{"SnapLinearBasicMovementCustomDefinedActionObject": {{
             "triggerInfo": {}}}}}}}}}}})",
-                       Json(at), id, every, 0.2f * phase, id, triggers);
+                       JsonOf(at), id, every, 0.2f * phase, id, triggers);
 }
 
 std::string PuzzleTest::Box(const std::string& name, Vec3 position, const std::string& components, float side,
                             bool enabled) {
     return fmt::format(
         R"({{"name": "{}", "position": {}, "layer": "CustomMiniGameCollider", "components": {{"BoxCollider": {{"size": {}, "enabled": {}}}{}}}}})",
-        name, Json(position), Json(Vec3::One * side), enabled, components.empty() ? "" : ", " + components);
+        name, JsonOf(position), JsonOf(Vec3::One * side), enabled, components.empty() ? "" : ", " + components);
 }
 
 std::string PuzzleTest::Range(const std::string& name, float from, float to) {
@@ -124,10 +129,6 @@ std::string PuzzleTest::Range(const std::string& name, float from, float to) {
 std::string PuzzleTest::Angles(const std::string& name, float from, float to) {
     return fmt::format(R"({{"RangeDown": 0, "triggerAngle": {}, "RangeUp": {}, "triggerZone": "{}"}})", from, to - from,
                        name);
-}
-
-std::string PuzzleTest::Json(Vec3 v) {
-    return fmt::format("[{}, {}, {}]", v.x, v.y, v.z);
 }
 
 void PuzzleTest::SlideTo(const std::string& slider, float phase) {

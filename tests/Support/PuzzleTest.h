@@ -63,8 +63,6 @@ public:
     /// A range of phase, or of angle, for those.
     static std::string Range(const std::string& name, float from, float to);
     static std::string Angles(const std::string& name, float from, float to);
-    /// The JSON of a vector.
-    static std::string Json(Engine::Vec3 v);
 
     /// Slides the slider to that phase by finger, and lets it snap.
     void SlideTo(const std::string& slider, float phase);

@@ -82,6 +82,7 @@ void Lifecycle::EndScenes(std::vector<std::unique_ptr<Scene>> ending) {
         AppendRoots(*scene, roots);
     }
     DestroyTrees(roots);
+    ending.clear();  // The scenes go only once their trees have.
 }
 
 Scene& Lifecycle::Active() {
