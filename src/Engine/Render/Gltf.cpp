@@ -184,6 +184,7 @@ private:
             AddTriangles(primitive, mesh, firstVertex);
         }
         mesh.ComputeTangents();
+        if (!mesh.skin) mesh.GatherPieces();
         mesh.Changed();
     }
 
