@@ -128,6 +128,67 @@ def valve_panel(room):
         room.part(f"Valve{i}", wheel.light_detail(3), (x, 0, -0.03), parent=panel, handled=True)
 
 
+FOLLY_DOOR_YAW = -40
+FOLLY_SHAPES = (("circle", "square", "circle", "triangle"), ("circle", "triangle", "circle", "square"))  # Clockwise from the top.
+WELL = (-2.0, 0, 0.8)
+WELL_SIGNS = ("sun", "moon", "star", "drop", "bell", "pine", "eye")  # Left to right.
+WELL_ORDER = ("moon", "drop", "sun", "eye", "star", "pine", "bell")
+
+
+def shape(material, kind, size):
+    """A flat shape about its middle: a circle, a square, a triangle or a cross."""
+    outline = {"circle": arc(size / 2, steps=16), "square": rectangle(size * 0.85, size * 0.85),
+               "triangle": [(0, size / 2), (size * 0.5, -size * 0.4), (-size * 0.5, -size * 0.4)]}
+    if kind == "cross":
+        return plate(material, rectangle(size, size * 0.3)) + plate(material, rectangle(size * 0.3, size)).at(z=-0.0005)
+    return plate(material, outline[kind])
+
+
+def at_folly(x, y, z):
+    """A point in front of the folly's door, in its own space: x along the door, z out of it."""
+    turn = np.radians(FOLLY_DOOR_YAW)
+    out = 1.26 + z
+    return (TOWER[0] - out * np.sin(turn) + x * np.cos(turn), y, TOWER[2] - out * np.cos(turn) - x * np.sin(turn))
+
+
+def folly_door(room):
+    """The folly's door, and on it twin rings whose shapes look straight across: each must meet one of its own kind."""
+    width, height = 0.9, 2.0
+    hinge = at_folly(-width / 2, 0, 0.03)
+    door = room.part("FollyDoor", build.plank_door(width - 0.01, height - 0.01).at(x=width / 2), hinge, (0, FOLLY_DOOR_YAW, 0), casts_shadow=True)
+    frame = room.part("FollyLock", (locks.backplate(0.62, 0.34, "Bronze") + sphere("Brass", 0.025, 8).at(-0.17, 0, -0.03)
+                                    + sphere("Brass", 0.025, 8).at(0.17, 0, -0.03)).light_detail(3), (width / 2, 1.3, -0.03), parent=door, casts_shadow=True)
+    for number, (x, shapes) in enumerate(zip((-0.17, 0.17), FOLLY_SHAPES), 1):
+        ring = room.part(f"FollyRing{number}", mechanisms.plain_ring(0.05, 0.145, 4, "Brass", "GreenEnamel", 0.012, 24).light_detail(3), (x, 0, -0.02),
+                         parent=frame, handled=True)
+        for k, kind in enumerate(shapes, 1):
+            spot = (0.1 * np.sin(np.radians(90 * (k - 1))), 0.1 * np.cos(np.radians(90 * (k - 1))), -0.022)
+            medallion = mechanisms.disc("Ivory", 0.028, 0.006, 12) + shape("Ink", kind, 0.032).at(z=-0.0065)
+            room.part(f"FollyRing{number}Sign{k}", medallion.light_detail(3), spot, parent=ring)
+
+
+def well(room, past):
+    """A well head; in the past its house bears seven tokens that slide up their grooves into latched sockets, and
+    today a plate on the ruined head gives the order in which they went."""
+    head = lathe("Stone", [(0.55, 0), (0.55, 0.75), (0.42, 0.78), (0.4, 0.3)], 20) + plate("Ink", arc(0.41, steps=20)).lying().at(y=0.3)
+    if not past:
+        order = props.plaque(locks.clue(WELL_ORDER, "Ink", 0.055), 0.66, 0.14, "Paper").turn(x=80)
+        room.scenery("Well", (head + order.at(0, 0.79, -0.47) + build.ivy(0.8, 0.4, 30).at(0.3, 0, -0.56)).light_detail(1).at(*WELL))
+        return
+    slab = block("Stone", 1.3, 1.7, 0.2, 0.02).at(0, 0, 0.7) + box("Oak", 0.08, 0.6, 0.08).at(0.5, 1.95, 0.7).mirrored()
+    roof = build.gable_roof(1.5, 1.0, 0.45, "Slate").at(0, 2.25, 0.5) + cylinder("Oak", 0.04, 1.1, 8).turn(z=90).at(0.55, 1.9, 0.5)
+    room.scenery("Well", (head + slab + roof).light_detail(1).at(*WELL))
+    grooves = join(box("Ink", 0.03, 0.3, 0.004).at(0.12 * (i - 3), 0, 0) for i in range(7))
+    sockets = join(cylinder("Bronze", 0.032, 0.006, 12).facing().at(0.12 * (i - 3), 0.1, -0.002) for i in range(7))
+    panel = room.part("WellPanel", (locks.backplate(0.98, 0.46, "Verdigris") + grooves + sockets).light_detail(3),
+                      (WELL[0], 1.25, WELL[2] + 0.58), casts_shadow=True)
+    for i, name in enumerate(WELL_SIGNS, 1):
+        token = mechanisms.disc("Bronze", 0.03, 0.016, 12) + sign("Gilt", name, 0.036).at(z=-0.017)
+        room.part(f"WellPiece{i}", token.light_detail(3), (0.12 * (i - 4), -0.13, -0.01), parent=panel, handled=True)
+        room.part(f"WellLatch{i}", box("Brass", 0.012, 0.008, 0.06, 0.002).at(z=0.03).light_detail(3), (0.12 * (i - 4) + 0.045, 0.1, -0.012),
+                  (-90, 0, 0), panel)
+
+
 LOCKS = {
     "Sphere": Lock(False, (-3.2, 0.98, -0.6), 0, 45, lambda s: stacked_dials(s, 0.085), HEAVENS, ("drop", "star"), (-2.3, 0.75, -0.9)),
     "Flower": Lock(True, (-6.93, 1.45, 1.6), -90, 0, lambda s: flower_plate(s, 0.09), BLOOMS, ("moon", "star"), (-6.99, 2.35, 1.6)),
@@ -203,7 +264,7 @@ def folly(past):
     cap = Mesh()
     roof = lathe("Slate", [(1.1, height + 1.7), (0.05, height + 3.1), (0, height + 3.2)], 16)
     shaft += gallery + rail + lantern
-    door = plate("Ink", build.arch(0.9, 2)).at(z=-radius - 0.01).turn(y=-40)
+    door = plate("Ink", build.arch(0.9, 2)).at(z=-radius - 0.01).turn(y=FOLLY_DOOR_YAW)
     slits = join(plate("WindowGlow" if not past else "Ink", build.arch(0.25, 0.8)).at(0, y, -radius - 0.01).turn(y=a) for y, a in ((3.2, -10), (4.8, 30)))
     mesh = shaft + cap + roof + door + slits + props.wall_lantern(0 if past else 25).at(0, 2.5, -radius).turn(y=-12)
     return mesh.light_detail(0.5).at(*TOWER)
@@ -264,7 +325,9 @@ def garden(past):
     room.scenery("Fountain", fountain(past))
     room.scenery("Glasshouse", glasshouse(past))
     room.scenery("Folly", folly(past))
+    well(room, past)
     if not past:
+        folly_door(room)
         shape_table(room)
         symbol_table(room)
         valve_panel(room)
@@ -292,4 +355,6 @@ def garden(past):
     room.views["tower"] = (TOWER[0], GALLERY + 1.6, TOWER[2] - 2.6), TOWER_TABLE
     room.views["table"] = (ROUND_TABLE[0], 1.6, ROUND_TABLE[2] - 1.0), (ROUND_TABLE[0], 0.78, ROUND_TABLE[2])
     room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
+    room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
+    room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room
