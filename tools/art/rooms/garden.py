@@ -123,8 +123,8 @@ def valve_panel(room):
             + sign("Gilt", "sun", 0.07).at(-0.3, 0.16, -0.005) + sign("Gilt", "moon", 0.07).at(0.3, 0.16, -0.005))
     panel = room.part("ValvePanel", pipe.light_detail(2), VALVES, (0, 90, 0), casts_shadow=True)
     for i, x in enumerate((-0.3, 0, 0.3), 1):
-        wheel = mechanisms.hand_wheel(0.11, "Bronze") if i != 2 else (mechanisms.disc("Bronze", 0.12, 0.03) + box("Ink", 0.2, 0.03, 0.01).at(z=-0.031)
-                                                                    + sign("Gilt", "sun", 0.04).at(0, 0.075, -0.032) + sign("Silver", "moon", 0.04).at(0, -0.075, -0.032))
+        wheel = mechanisms.hand_wheel(0.11, "Bronze") if i != 2 else (mechanisms.disc("Bronze", 0.12, 0.03) + box("Ink", 0.03, 0.11, 0.01).at(z=-0.031)
+                                                                    + sign("Gilt", "sun", 0.04).at(0, 0.085, -0.032) + sign("Silver", "moon", 0.04).at(0, -0.085, -0.032))
         room.part(f"Valve{i}", wheel.light_detail(3), (x, 0, -0.03), parent=panel, handled=True)
 
 
@@ -187,6 +187,29 @@ def well(room, past):
         room.part(f"WellPiece{i}", token.light_detail(3), (0.12 * (i - 4), -0.13, -0.01), parent=panel, handled=True)
         room.part(f"WellLatch{i}", box("Brass", 0.012, 0.008, 0.06, 0.002).at(z=0.03).light_detail(3), (0.12 * (i - 4) + 0.045, 0.1, -0.012),
                   (-90, 0, 0), panel)
+
+
+PERGOLA = (0, 0, 7.0)
+PERGOLA_CRANK = (1.7, 1.0, 5.6)
+
+
+def pergola(room, past):
+    """A round arbour across the path to the garden gate, with two screens of trellis that bar the way until a crank
+    turns it. It turns about its own z, so its look lies on its back and the part stands it up."""
+    radius, height = 1.2, 2.3
+    posts = join(box("Oak", 0.09, height, 0.09, 0.01).at(0, height / 2, radius).turn(y=a) for a in range(0, 360, 45))
+    top = hoop("Oak", radius, 0.05, 32, 4).lying().at(y=height) + join(box("Oak", 2 * radius + 0.2, 0.06, 0.06).at(y=height + 0.06).turn(y=a) for a in (0, 45, 90, 135))
+    slats = join(box("Oak", 0.035, height - 0.2, 0.02).at(0, (height - 0.2) / 2 + 0.1, radius).turn(y=a) for side in (0, 180) for a in range(side - 35, side + 36, 10))
+    rails = join(box("Oak", 1.55, 0.03, 0.025).at(0, y, radius - 0.02).turn(y=side) for side in (0, 180) for y in (0.6, 1.3, 2.0))
+    leaves = (build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
+    room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), PERGOLA, (-90, 0, 0), casts_shadow=True)
+    hedges = join(block("Leaves", length, 1.25, 0.6, 0.1).at(x, 0, PERGOLA[2]) for x, length in ((-2.7, 2.7), (2.2, 1.7)))
+    room.scenery("Hedges", hedges.light_detail(0.5))
+    if not past:
+        stand = room.part("PergolaStand", (box("Iron", 0.1, 1.0, 0.1, 0.01).at(0, -0.5, 0.08) + mechanisms.disc("Iron", 0.05, 0.05).at(z=0.03)).light_detail(2),
+                          PERGOLA_CRANK, casts_shadow=True)
+        room.part("PergolaCrank", (mechanisms.hand_wheel(0.15, "Bronze") + sign("Gilt", "arrow", 0.05).turn(z=-90).at(0, 0.19, -0.01)).light_detail(3),
+                  (0, 0, -0.02), parent=stand, handled=True)
 
 
 LOCKS = {
@@ -326,6 +349,7 @@ def garden(past):
     room.scenery("Glasshouse", glasshouse(past))
     room.scenery("Folly", folly(past))
     well(room, past)
+    pergola(room, past)
     if not past:
         folly_door(room)
         shape_table(room)
@@ -356,5 +380,6 @@ def garden(past):
     room.views["table"] = (ROUND_TABLE[0], 1.6, ROUND_TABLE[2] - 1.0), (ROUND_TABLE[0], 0.78, ROUND_TABLE[2])
     room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
     room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
+    room.views["pergola"] = (PERGOLA_CRANK[0], 1.45, PERGOLA_CRANK[2] - 0.9), PERGOLA_CRANK
     room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room
