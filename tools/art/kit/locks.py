@@ -92,6 +92,6 @@ def hanging_rings(signs, count, radius, faces, metal="Brass"):
         middle = (inner + outer) / 2
         medallion = mechanisms.disc("Gilt", width * 0.38, 0.006, 12)
         hanging.append([((middle * np.sin(np.radians(360 * k / len(signs))), middle * np.cos(np.radians(360 * k / len(signs))), -depth * 1.5 - 0.004),
-                         medallion + sign("Ink", name, width * 0.5).at(z=-0.004)) for k, name in enumerate(_shuffled(signs, i))])
+                         medallion + sign("Ink", name, width * 0.5).at(z=-0.0065)) for k, name in enumerate(_shuffled(signs, i))])
     hub = sphere(metal, radius * 0.26, 12).scale(1, 1, 0.7)
     return hub + mechanisms.pointer(radius * 0.3, metal).at(0, radius * 0.97, -radius * 0.1), rings, hanging

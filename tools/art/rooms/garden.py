@@ -123,9 +123,93 @@ def valve_panel(room):
             + sign("Gilt", "sun", 0.07).at(-0.3, 0.16, -0.005) + sign("Gilt", "moon", 0.07).at(0.3, 0.16, -0.005))
     panel = room.part("ValvePanel", pipe.light_detail(2), VALVES, (0, 90, 0), casts_shadow=True)
     for i, x in enumerate((-0.3, 0, 0.3), 1):
-        wheel = mechanisms.hand_wheel(0.11, "Bronze") if i != 2 else (mechanisms.disc("Bronze", 0.12, 0.03) + box("Ink", 0.2, 0.03, 0.01).at(z=-0.031)
-                                                                    + sign("Gilt", "sun", 0.04).at(0, 0.075, -0.032) + sign("Silver", "moon", 0.04).at(0, -0.075, -0.032))
+        wheel = mechanisms.hand_wheel(0.11, "Bronze") if i != 2 else (mechanisms.disc("Bronze", 0.12, 0.03) + box("Ink", 0.03, 0.11, 0.01).at(z=-0.031)
+                                                                    + sign("Gilt", "sun", 0.04).at(0, 0.085, -0.032) + sign("Silver", "moon", 0.04).at(0, -0.085, -0.032))
         room.part(f"Valve{i}", wheel.light_detail(3), (x, 0, -0.03), parent=panel, handled=True)
+
+
+FOLLY_DOOR_YAW = -40
+FOLLY_SHAPES = (("circle", "square", "circle", "triangle"), ("circle", "triangle", "circle", "square"))  # Clockwise from the top.
+WELL = (-2.0, 0, 0.8)
+WELL_SIGNS = ("sun", "moon", "star", "drop", "bell", "pine", "eye")  # Left to right.
+WELL_ORDER = ("moon", "drop", "sun", "eye", "star", "pine", "bell")
+
+
+def shape(material, kind, size):
+    """A flat shape about its middle: a circle, a square, a triangle or a cross."""
+    outline = {"circle": arc(size / 2, steps=16), "square": rectangle(size * 0.85, size * 0.85),
+               "triangle": [(0, size / 2), (size * 0.5, -size * 0.4), (-size * 0.5, -size * 0.4)]}
+    if kind == "cross":
+        return plate(material, rectangle(size, size * 0.3)) + plate(material, rectangle(size * 0.3, size)).at(z=-0.0005)
+    return plate(material, outline[kind])
+
+
+def at_folly(x, y, z):
+    """A point in front of the folly's door, in its own space: x along the door, z out of it."""
+    turn = np.radians(FOLLY_DOOR_YAW)
+    out = 1.26 + z
+    return (TOWER[0] - out * np.sin(turn) + x * np.cos(turn), y, TOWER[2] - out * np.cos(turn) - x * np.sin(turn))
+
+
+def folly_door(room):
+    """The folly's door, and on it twin rings whose shapes look straight across: each must meet one of its own kind."""
+    width, height = 0.9, 2.0
+    hinge = at_folly(-width / 2, 0, 0.03)
+    door = room.part("FollyDoor", build.plank_door(width - 0.01, height - 0.01).at(x=width / 2), hinge, (0, FOLLY_DOOR_YAW, 0), casts_shadow=True)
+    frame = room.part("FollyLock", (locks.backplate(0.62, 0.34, "Bronze") + sphere("Brass", 0.025, 8).at(-0.17, 0, -0.03)
+                                    + sphere("Brass", 0.025, 8).at(0.17, 0, -0.03)).light_detail(3), (width / 2, 1.3, -0.03), parent=door, casts_shadow=True)
+    for number, (x, shapes) in enumerate(zip((-0.17, 0.17), FOLLY_SHAPES), 1):
+        ring = room.part(f"FollyRing{number}", mechanisms.plain_ring(0.05, 0.145, 4, "Brass", "GreenEnamel", 0.012, 24).light_detail(3), (x, 0, -0.02),
+                         parent=frame, handled=True)
+        for k, kind in enumerate(shapes, 1):
+            spot = (0.1 * np.sin(np.radians(90 * (k - 1))), 0.1 * np.cos(np.radians(90 * (k - 1))), -0.022)
+            medallion = mechanisms.disc("Ivory", 0.028, 0.006, 12) + shape("Ink", kind, 0.032).at(z=-0.0065)
+            room.part(f"FollyRing{number}Sign{k}", medallion.light_detail(3), spot, parent=ring)
+
+
+def well(room, past):
+    """A well head; in the past its house bears seven tokens that slide up their grooves into latched sockets, and
+    today a plate on the ruined head gives the order in which they went."""
+    head = lathe("Stone", [(0.55, 0), (0.55, 0.75), (0.42, 0.78), (0.4, 0.3)], 20) + plate("Ink", arc(0.41, steps=20)).lying().at(y=0.3)
+    if not past:
+        order = props.plaque(locks.clue(WELL_ORDER, "Ink", 0.055), 0.66, 0.14, "Paper").turn(x=80)
+        room.scenery("Well", (head + order.at(0, 0.79, -0.47) + build.ivy(0.8, 0.4, 30).at(0.3, 0, -0.56)).light_detail(1).at(*WELL))
+        return
+    slab = block("Stone", 1.3, 1.7, 0.2, 0.02).at(0, 0, 0.7) + box("Oak", 0.08, 0.6, 0.08).at(0.5, 1.95, 0.7).mirrored()
+    roof = build.gable_roof(1.5, 1.0, 0.45, "Slate").at(0, 2.25, 0.5) + cylinder("Oak", 0.04, 1.1, 8).turn(z=90).at(0.55, 1.9, 0.5)
+    room.scenery("Well", (head + slab + roof).light_detail(1).at(*WELL))
+    grooves = join(box("Ink", 0.03, 0.3, 0.004).at(0.12 * (i - 3), 0, 0) for i in range(7))
+    sockets = join(cylinder("Bronze", 0.032, 0.006, 12).facing().at(0.12 * (i - 3), 0.1, -0.002) for i in range(7))
+    panel = room.part("WellPanel", (locks.backplate(0.98, 0.46, "Verdigris") + grooves + sockets).light_detail(3),
+                      (WELL[0], 1.25, WELL[2] + 0.58), casts_shadow=True)
+    for i, name in enumerate(WELL_SIGNS, 1):
+        token = mechanisms.disc("Bronze", 0.03, 0.016, 12) + sign("Gilt", name, 0.036).at(z=-0.017)
+        room.part(f"WellPiece{i}", token.light_detail(3), (0.12 * (i - 4), -0.13, -0.01), parent=panel, handled=True)
+        room.part(f"WellLatch{i}", box("Brass", 0.012, 0.008, 0.06, 0.002).at(z=0.03).light_detail(3), (0.12 * (i - 4) + 0.045, 0.1, -0.012),
+                  (-90, 0, 0), panel)
+
+
+PERGOLA = (0, 0, 7.0)
+PERGOLA_CRANK = (1.7, 1.0, 5.6)
+
+
+def pergola(room, past):
+    """A round arbour across the path to the garden gate, with two screens of trellis that bar the way until a crank
+    turns it. It turns about its own z, so its look lies on its back and the part stands it up."""
+    radius, height = 1.2, 2.3
+    posts = join(box("Oak", 0.09, height, 0.09, 0.01).at(0, height / 2, radius).turn(y=a) for a in range(0, 360, 45))
+    top = hoop("Oak", radius, 0.05, 32, 4).lying().at(y=height) + join(box("Oak", 2 * radius + 0.2, 0.06, 0.06).at(y=height + 0.06).turn(y=a) for a in (0, 45, 90, 135))
+    slats = join(box("Oak", 0.035, height - 0.2, 0.02).at(0, (height - 0.2) / 2 + 0.1, radius).turn(y=a) for side in (0, 180) for a in range(side - 35, side + 36, 10))
+    rails = join(box("Oak", 1.55, 0.03, 0.025).at(0, y, radius - 0.02).turn(y=side) for side in (0, 180) for y in (0.6, 1.3, 2.0))
+    leaves = (build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
+    room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), PERGOLA, (-90, 0, 0), casts_shadow=True)
+    hedges = join(block("Leaves", length, 1.25, 0.6, 0.1).at(x, 0, PERGOLA[2]) for x, length in ((-2.7, 2.7), (2.2, 1.7)))
+    room.scenery("Hedges", hedges.light_detail(0.5))
+    if not past:
+        stand = room.part("PergolaStand", (box("Iron", 0.1, 1.0, 0.1, 0.01).at(0, -0.5, 0.08) + mechanisms.disc("Iron", 0.05, 0.05).at(z=0.03)).light_detail(2),
+                          PERGOLA_CRANK, casts_shadow=True)
+        room.part("PergolaCrank", (mechanisms.hand_wheel(0.15, "Bronze") + sign("Gilt", "arrow", 0.05).turn(z=-90).at(0, 0.19, -0.01)).light_detail(3),
+                  (0, 0, -0.02), parent=stand, handled=True)
 
 
 LOCKS = {
@@ -203,7 +287,7 @@ def folly(past):
     cap = Mesh()
     roof = lathe("Slate", [(1.1, height + 1.7), (0.05, height + 3.1), (0, height + 3.2)], 16)
     shaft += gallery + rail + lantern
-    door = plate("Ink", build.arch(0.9, 2)).at(z=-radius - 0.01).turn(y=-40)
+    door = plate("Ink", build.arch(0.9, 2)).at(z=-radius - 0.01).turn(y=FOLLY_DOOR_YAW)
     slits = join(plate("WindowGlow" if not past else "Ink", build.arch(0.25, 0.8)).at(0, y, -radius - 0.01).turn(y=a) for y, a in ((3.2, -10), (4.8, 30)))
     mesh = shaft + cap + roof + door + slits + props.wall_lantern(0 if past else 25).at(0, 2.5, -radius).turn(y=-12)
     return mesh.light_detail(0.5).at(*TOWER)
@@ -264,7 +348,10 @@ def garden(past):
     room.scenery("Fountain", fountain(past))
     room.scenery("Glasshouse", glasshouse(past))
     room.scenery("Folly", folly(past))
+    well(room, past)
+    pergola(room, past)
     if not past:
+        folly_door(room)
         shape_table(room)
         symbol_table(room)
         valve_panel(room)
@@ -292,4 +379,7 @@ def garden(past):
     room.views["tower"] = (TOWER[0], GALLERY + 1.6, TOWER[2] - 2.6), TOWER_TABLE
     room.views["table"] = (ROUND_TABLE[0], 1.6, ROUND_TABLE[2] - 1.0), (ROUND_TABLE[0], 0.78, ROUND_TABLE[2])
     room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
+    room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
+    room.views["pergola"] = (PERGOLA_CRANK[0], 1.45, PERGOLA_CRANK[2] - 0.9), PERGOLA_CRANK
+    room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room
