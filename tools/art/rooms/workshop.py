@@ -274,9 +274,10 @@ def add_parts(room, past):
     # The zodiac's selector and its four covers, each with a notch that shows how it stands.
     zx, zy, zz = PUZZLES["Zodiac"][1]
     room.part("ZodiacSelector", mechanisms.dial(ZODIAC_SIGNS, 0.13, "Brass", "BlueEnamel", "Gilt").light_detail(2), EAST.point(zx, zy, zz - 0.02), (0, 90, 0), handled=True)
+    face_ = room.part("ZodiacFace", Mesh(), EAST.point(zx, zy, zz - 0.01), (0, 90, 0))  # The covers turn about its z.
     for corner, (cx, cy) in CORNERS.items():
         cover = plate("Bronze", arc(0.09, 20, 340, 16) + [(0, 0)]).turn(z=90) + plate("Ink", arc(0.085, steps=16)).at(z=0.004) + stud("Brass", 0.012)
-        room.part(f"Cover{corner}", cover.light_detail(2), EAST.point(zx + cx * 0.26, zy + cy * 0.26, zz - 0.01), (0, 90, 0))
+        room.part(f"Cover{corner}", cover.light_detail(2), (cx * 0.26, cy * 0.26, 0), parent=face_)
         room.part(f"CoverLock{corner}", (box("Brass", 0.06, 0.02, 0.015, 0.004) + furniture.knob("Brass", 0.01).at(z=-0.008)).light_detail(2),
                   EAST.point(zx + cx * 0.26 - 0.03, zy + cy * 0.26 - 0.12, zz - 0.05), (0, 90, 0), handled=True)
     # The cabinet's doors and its dials.
