@@ -58,7 +58,14 @@ PUZZLES = {
     "Strongbox": (EAST, (2.3, 1.2, -0.1)),
     "Chest": (SOUTH, (-2.2, 1.05, -0.55)),
     "Discs": (NORTH, (-3.1, 1.2, -0.06)),
+    "Sight": (SOUTH, (3.9, 1.35, -0.12)),
+    "Zodiac": (EAST, (-2.3, 1.45, -0.05)),
 }
+ZODIAC_SIGNS = ("sun", "moon", "star", "eye", "wave", "fish", "boat", "anchor", "gull", "drop", "bell", "key")
+CORNERS = {"LB": (-1, -1), "RB": (1, -1), "RT": (1, 1), "LT": (-1, 1)}  # The covers about the zodiac, as seen.
+COVER_CODE = {"LB": 90, "RB": 315, "RT": 0, "LT": 0}  # Their final angles, against the clock.
+DRAIN = (-2.6, 0, 1.6)  # The middle of the stone basin over the drain, in the room.
+SHUTTER_HOLES = (0.5, 1, 0)  # Where along its slot each of the sight's shutters has its hole in line.
 
 
 def face(name, x=0, y=0, z=0):
@@ -124,14 +131,21 @@ def east_wall(past):
     x, y, _ = PUZZLES["Strongbox"][1]
     strongbox = (block("Stone", 1.0, y - 0.5, 0.5, 0.02).at(x, 0, -0.25) + prism("Iron", rectangle(0.9, 0.85), 0.06, bevel=0.015).at(x, y, 0.0)
                  + sign("Gilt", "sun", 0.22, 0.01).at(x, y + 0.1, -0.065) + join(mechanisms.bolt_keeper().at(x + 0.05, y + dy, -0.06) for dy in (0.25, 0, -0.25)))
-    crates = furniture.barrel().at(-2.5, 0, -0.5) + furniture.crate(0.5).turn(y=12).at(-1.6, 0, -0.4)
+    crates = furniture.barrel().at(3.1, 0, -0.45)
+    zx, zy, _ = PUZZLES["Zodiac"][1]
+    zodiac = (prism("Walnut", arc(0.5, steps=32), 0.04, bevel=0.01).at(zx, zy, 0.0) + mechanisms.pointer(0.04, "RedEnamel").at(zx, zy + 0.16, -0.05)
+              + join(box("Iron", 0.13, 0.012, 0.02).at(zx + cx * 0.26, zy + cy * 0.26 - 0.12 + dy, -0.045) for cx, cy in CORNERS.values() for dy in (0.02, -0.02)))
+    if past:
+        # Her drawing of the covers as they must stand.
+        drawing = join(plate("Ink", arc(0.05, 20, 340, 10) + [(0, 0)]).turn(z=COVER_CODE[c] + 90).at(0.07 * cx, 0.07 * cy) for c, (cx, cy) in CORNERS.items())
+        zodiac += furniture.framed(plate("Paper", rectangle(0.3, 0.3)) + drawing.at(z=-0.002), 0.3, 0.3).at(zx + 0.9, zy + 0.6, -0.01)
     bolts = props.book_pile(2).at(-2.5, 0.9, -0.5)
-    mesh = dressed_wall(EAST) + cabinet + crates + strongbox + bolts + props.sconce(0 if past else 9).at(-1.5, 2.4) + props.sconce(0 if past else 9).at(1.5, 2.4)
+    mesh = dressed_wall(EAST) + cabinet + crates + strongbox + zodiac + bolts + props.sconce(0 if past else 9).at(-1.5, 2.4) + props.sconce(0 if past else 9).at(1.5, 2.4)
     if past:
         chalk = join(sign("Paper", name, 0.16).at(x, 1.95, -0.005) for name, x in zip(CABINET_CODE, (-1.25, -1.02)))
         mesh += chalk + text("Paper", "L  R", 0.08).at(-1.13, 1.73, -0.005)
     else:
-        mesh += props.dust_sheet(0.6, 0.7, 0.6).at(-1.6, 0, -0.4)
+        mesh += props.dust_sheet(0.6, 0.7, 0.6).at(-1.4, 0, -0.4)
     return EAST.place(mesh)
 
 
@@ -148,7 +162,12 @@ def south_wall(past):
     board_ = box("Oak", 2.4, 1.0, 0.03).at(-1.2, 2.0, -0.02)
     hung = join(tube("Iron", [(x, 2.3, -0.04), (x, 1.8, -0.05)], 0.01, 4) for x in np.linspace(-2.1, -0.3, 7))
     window = build.window(1.3, 1.8).at(2.2, 1.4)
-    mesh = (dressed_wall(SOUTH, [build.arch(1.3, 1.8, 2.2, 1.4)]) + window + bench + tools + chest + board_ + hung + furniture.chair().turn(y=190).at(-0.4, 0, -1.3))
+    x, y, z = PUZZLES["Sight"][1]
+    sight = (box("Walnut", 0.5, 0.9, 0.04, 0.01).at(x, y - 0.2, -0.02) + cylinder("Brass", 0.03, 0.16, 10).at(x, y + 0.2, -0.1)
+             + lathe("Brass", [(0.05, 0), (0.04, 0.03), (0.03, 0.05)], 10).turn(x=180).at(x, y + 0.2, -0.1)
+             + join(box("Iron", 0.46, 0.012, 0.03).at(x, y - 0.05 - 0.2 * i + dy, -0.06) for i in range(3) for dy in (0.03, -0.03))
+             + props.lantern(20 if past else 0).at(x, y - 0.75, -0.12))
+    mesh = (dressed_wall(SOUTH, [build.arch(1.3, 1.8, 2.2, 1.4)]) + window + bench + tools + chest + sight + board_ + hung + furniture.chair().turn(y=190).at(-0.4, 0, -1.3))
     if not past:
         # Where the box stood, the astronomer scratched the way of each swing.
         marks = join(sign("Paper", "arrow", 0.08).turn(z=90 if way == "left" else -90).lying().at(-1.4 + 0.13 * i, 0.953, -0.82)
@@ -176,10 +195,13 @@ def west_wall(past):
 
 def floor_and_ceiling(past):
     ground = build.floor("Flagstones", 2 * HALF_WIDTH, 2 * HALF_DEPTH)
-    grate = join(box("Iron", 0.03, 0.02, 0.6).at(x, 0.01, -0.6) for x in np.linspace(-0.3, 0.3, 9)) + hoop("Iron", 0.4, 0.03, 16).lying().at(0, 0.01, -0.6)
     ceiling = build.beamed_ceiling(2 * HALF_WIDTH, 2 * HALF_DEPTH, 6).at(y=HEIGHT)
     lamps = join(props.lantern(60 if past else 0).at(x, HEIGHT - 0.9, 0) for x in (-2.5, 2.5))
-    mesh = ground + grate + ceiling + lamps + furniture.bench(1.8, "Oak").at(0, 0, 1.2)
+    x, _, z = DRAIN
+    basin = join(block("Stone", *size, 0.01).at(x + dx, 0, z + dz) for dx, dz, size in
+                 ((0, 0.36, (0.8, 0.3, 0.08)), (0, -0.36, (0.8, 0.3, 0.08)), (0.36, 0, (0.08, 0.3, 0.64)), (-0.36, 0, (0.08, 0.3, 0.64))))
+    basin += plate("Soot", rectangle(0.64, 0.64)).lying().at(x, 0.012, z)
+    mesh = ground + ceiling + lamps + basin + furniture.bench(1.8, "Oak").at(0, 0, 1.2)
     if not past:
         rubble = join(build.rock(s * 1.5, s, s * 1.2, 6).made_of(Rock="Stone").at(random.gauss(-3.4, 0.3), 0, random.gauss(1.8, 0.3)) for s in np.linspace(0.05, 0.2, 6))
         mesh += rubble + props.litter(3, 2, 8).at(1, 0, -0.5) + furniture.crate(0.5).turn(y=30).at(-4, 0, -2.6)
@@ -238,6 +260,26 @@ def add_parts(room, past):
     room.part("DiscRing", hoop("Brass", 0.3, 0.025, 36, 6).light_detail(2), NORTH.point(x, y, z - 0.03), handled=True)
     room.part("DiscChooser", mechanisms.dial(("I", "II", "III", "bar"), 0.06).light_detail(2), NORTH.point(x + 0.52, y + 0.1, -0.07), handled=True)
     room.part("DiscButton", cylinder("RedEnamel", 0.03, 0.02, 12).facing().light_detail(2), NORTH.point(x + 0.52, y - 0.22, -0.08))
+    # The basin's grate, hinged at its back, and the loose bars that lie below it.
+    x, _, z = DRAIN
+    grate = join(box("Iron", 0.025, 0.02, 0.62).at(gx, 0, -0.31) for gx in np.linspace(-0.28, 0.28, 8)) + join(box("Iron", 0.62, 0.025, 0.03).at(0, 0, gz) for gz in (-0.02, -0.31, -0.6))
+    room.part("Grate", grate.light_detail(2), (x, 0.31, z + 0.31), handled=True)
+    room.part("SewerBars", join(cylinder("Iron", 0.014, 0.56, 6).turn(x=90).at(bx, 0, 0.28) for bx in np.linspace(-0.2, 0.2, 5)).turn(y=0).light_detail(1.5),
+              (x, 0.05, z - 0.28))
+    # The sight's three shutters, each with its hole somewhere along it.
+    sx, sy, sz = PUZZLES["Sight"][1]
+    for i, hole in enumerate(SHUTTER_HOLES):
+        shutter = (plate("Bronze", rectangle(0.5, 0.045), [arc(0.016, steps=12, centre=(0.1 - 0.2 * hole, 0))]) + furniture.knob("Brass", 0.012).at(0.22, 0, -0.003))
+        room.part(f"Shutter{i + 1}", shutter.light_detail(2), SOUTH.point(sx - 0.1, sy - 0.05 - 0.2 * i, -0.07), (0, 180, 0), handled=True)
+    # The zodiac's selector and its four covers, each with a notch that shows how it stands.
+    zx, zy, zz = PUZZLES["Zodiac"][1]
+    room.part("ZodiacSelector", mechanisms.dial(ZODIAC_SIGNS, 0.13, "Brass", "BlueEnamel", "Gilt").light_detail(2), EAST.point(zx, zy, zz - 0.02), (0, 90, 0), handled=True)
+    face_ = room.part("ZodiacFace", Mesh(), EAST.point(zx, zy, zz - 0.01), (0, 90, 0))  # The covers turn about its z.
+    for corner, (cx, cy) in CORNERS.items():
+        cover = plate("Bronze", arc(0.09, 20, 340, 16) + [(0, 0)]).turn(z=90) + plate("Ink", arc(0.085, steps=16)).at(z=0.004) + stud("Brass", 0.012)
+        room.part(f"Cover{corner}", cover.light_detail(2), (cx * 0.26, cy * 0.26, 0), parent=face_)
+        room.part(f"CoverLock{corner}", (box("Brass", 0.06, 0.02, 0.015, 0.004) + furniture.knob("Brass", 0.01).at(z=-0.008)).light_detail(2),
+                  EAST.point(zx + cx * 0.26 - 0.03, zy + cy * 0.26 - 0.12, zz - 0.05), (0, 90, 0), handled=True)
     # The cabinet's doors and its dials.
     room.part("CabinetLeftDoor", box("Oak", 0.7, 1.9, 0.03, 0.008).at(0.35, 0.95), EAST.point(-0.72, 0.2, -0.52), (0, 90, 0), casts_shadow=True)
     room.part("CabinetRightDoor", box("Oak", 0.7, 1.9, 0.03, 0.008).at(-0.35, 0.95), EAST.point(0.72, 0.2, -0.52), (0, 90, 0), casts_shadow=True)
