@@ -62,6 +62,9 @@ public:
 
     /// Sets the cabin going if it stands still and may run. Authored callers only.
     void CheckIfWeShouldFireAcceleration();
+    /// Puts the lift where a saved game left it, at rest: the cabin, its gear, the wheel and the values that tell
+    /// where it stands. It sends no signal, and a hooked-up weight follows as it does in a run.
+    void loadElevatorState(float state);
 
     bool WheelPlaced() const { return IsSet(ElevatorWheelPlaced); }
     bool WeightHookedUp() const { return IsSet(ElevatorWeightHookedUp); }
