@@ -137,6 +137,11 @@ ITEMS = {
     "steam": (-22, 1, lambda: faded(band(1.6, 1800, 7000) * np.exp(-clock(1.6) / 0.55), 0.03, 0.4)),
     "lamp_light": (-23, 1, lambda: mix((0, 0.6, slide(0.14, [2200, 3800], 0.8)), (0.1, 1, whoosh(0.7, 420, 240, 160)))),
     "glass": (-24, 2, lambda: ring([(f * rng.uniform(0.97, 1.03), 2100 / f, 400 / f) for f in (2100, 4900, 8300)])),
+    "arrow_move": (-24, 1, lambda: mix((0, 0.6, slide(0.22, BRASS, 0.4)), (0.2, 1, tick(1700)))),
+    "arrow_move_short": (-26, 1, lambda: mix((0, 0.4, slide(0.1, BRASS, 0.4)), (0.08, 1, tick(2000)))),
+    "crossbow_shot": (-17, 2, lambda: mix((0, 1, iron(330, 0.05)), (0, 0.7, wood(240)), (0.01, 0.5, whoosh(0.35, 2400, 900, 300)))),
+    "jug_break": (-16, 2, lambda: mix((0, 1, thump(90, 0.04)), (0, 0.8, burst(600, 5200, 0.05)), (0.04, 0.6, burst(900, 7000, 0.03)),
+                                      (0.09, 0.4, wood(560)), (0.15, 0.3, burst(1500, 8000, 0.02)))),
 }
 
 # For the clips of audible objects and sources.
