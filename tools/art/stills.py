@@ -12,7 +12,7 @@ from rooms.landing import landing
 SHOTS = {"MainMenu": ((6.5, 1.1, -24), (-8.2, 6.3, 2), 42), "Map": ((25.1, 41.6, -108.4), (0, 9.2, 9.7), 36)}
 SIZE = 1920, 900
 # What each of the map's marks points at.
-MARKS = {"Lodge": (0, 3.8, 0), "Observatory": (1.5, 9.5, 9), **PLACES}
+MARKS = {"Lodge": (2.2, 4.7, 0), "Observatory": (1.5, 9.5, 9), **PLACES}
 
 
 def denoised(picture, reach=3):
