@@ -197,6 +197,30 @@ TEST_F(MainMenu, PlayGoesOnWithTheFirstChapterBegunAndNotYetFinished) {
     }
 }
 
+TEST_F(MainMenu, EveryPlaceOnTheMapShowsItsMarkAndItsWholeCardAtEveryShape) {
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+        Screen::Resize(width, height);
+        StartWithProfile();
+        mouse.Tap("Play");
+        ASSERT_TRUE(Reaches("LoadingToGame"));
+        RunSeconds(3.5f);
+        const Rect screen = Rect::FromMinMax({}, Screen::Size());
+        const auto& places = Find("Island")->GetTransform().Children();
+        ASSERT_GE(places.size(), 6u);
+        for (const Transform* place : places) {
+            SCOPED_TRACE(fmt::format("{} at {} by {}", place->Owner().Name(), width, height));
+            Find("Pin")->GetTransform().SetPosition(place->Position());
+            RunFrames();
+            for (const char* piece : {"Marker", "Card"}) {
+                const auto rect = Find<RectTransform>(piece);
+                EXPECT_TRUE(screen.Contains(rect->ScreenPointAt(Vec2::Zero)) &&
+                            screen.Contains(rect->ScreenPointAt(Vec2::One)))
+                    << piece;
+            }
+        }
+    }
+}
+
 TEST_F(MainMenu, TheMusicFadesWithThePictureOnTheWayToTheMap) {
     StartWithProfile();
     RunSeconds(2);
