@@ -106,7 +106,7 @@ void CH5ElevatorMechanism::FrameStep() {
 }
 
 bool CH5ElevatorMechanism::TrapDoorOpened() const {
-    if (IsSet(WeightTrapDoorOpened)) return true;
+    if (PuzzleKit::IsSet(WeightTrapDoorOpened)) return true;
     if (!TrapDoorLeft || !TrapDoorRight) return false;
     const float left = TrapDoorLeft->LocalEulerAngles().z;
     const float right = TrapDoorRight->LocalEulerAngles().z;

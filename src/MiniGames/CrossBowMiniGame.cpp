@@ -124,8 +124,8 @@ void CrossBowMiniGame::addShotWineJuge() {
 
 void CrossBowMiniGame::OnEnterTriggerZoneHandlerActionObject(const std::string&, BaseActionObject& currentAO) {
     if (mainLever.Get() == &currentAO) {
-        const bool loaded = crossBowLoaded && crossBowLoaded->GetValueAsBool();
-        const bool placed = magazinePlaced && magazinePlaced->GetValueAsBool();
+        const bool loaded = PuzzleKit::IsSet(crossBowLoaded);
+        const bool placed = PuzzleKit::IsSet(magazinePlaced);
         if (loaded && placed) {
             StartRoutine(startShooting());
             return;

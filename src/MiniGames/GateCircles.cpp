@@ -143,12 +143,10 @@ public:
 private:
     void EnablePieces(bool enabled) override {
         for (const CircleInformation& entry : circles) PuzzleKit::Enable(*entry.circle, enabled);
-        if (IsSet(PlaceLeftCircle)) PuzzleKit::Enable(*leftMainCircle.circle, enabled);
-        if (IsSet(PlaceRightCircle)) PuzzleKit::Enable(*rightMainCircle.circle, enabled);
+        if (PuzzleKit::IsSet(PlaceLeftCircle)) PuzzleKit::Enable(*leftMainCircle.circle, enabled);
+        if (PuzzleKit::IsSet(PlaceRightCircle)) PuzzleKit::Enable(*rightMainCircle.circle, enabled);
         enableSymbols(enabled);
     }
-
-    static bool IsSet(const Ref<ValueNode>& value) { return value && value->GetValueAsBool(); }
 
     void Wake() override {
         BaseMiniGame::Wake();

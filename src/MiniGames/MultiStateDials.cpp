@@ -149,7 +149,7 @@ public:
     void OnMovingActionObject(bool, BaseActionObject&) override { SpracujRozsahy(); }
     void OnEndMovingActionObject(bool, BaseActionObject&) override { SpracujRozsahy(); }
 
-    bool ZodiacSwitchDone() const { return ZodiacSwitchDoneNode && ZodiacSwitchDoneNode->GetValueAsBool(); }
+    bool ZodiacSwitchDone() const { return PuzzleKit::IsSet(ZodiacSwitchDoneNode); }
     int TurnsRunning() const { return PocetKorutin; }
 
 protected:

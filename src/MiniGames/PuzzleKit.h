@@ -11,6 +11,7 @@
 #include "Engine/Math/Curve.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Physics/Collider.h"
+#include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
@@ -83,6 +84,11 @@ bool Lists(const std::vector<Engine::Ref<T>>& list, const T& item) {
 template <std::ranges::forward_range List, class Entry, class T, class U>
 auto FindEntry(List&& list, Engine::Ref<T> Entry::*part, const U& object) {
     return std::ranges::find_if(list, [&](const Entry& entry) { return (entry.*part).Get() == &object; });
+}
+
+/// Whether the value is set; an empty reference never is.
+inline bool IsSet(const Engine::Ref<KVT::Zelph::Core::Graphs::Value::ValueNode>& value) {
+    return value && value->GetValueAsBool();
 }
 
 /// Plays an audio item of the scene, if there is a sound manager. An empty name plays nothing.

@@ -10,10 +10,6 @@ namespace {
 
 class GateCircles : public PuzzleTest {
 protected:
-    SnapNormalRotationActionObject& RingNamed(const char* name) const {
-        return *Find<SnapNormalRotationActionObject>(name);
-    }
-
     /// A ring that carries a symbol half way out.
     static std::string SymbolRing(const char* id, Vec3 position) {
         return RingAt(
@@ -42,8 +38,7 @@ TEST_F(GateCircles, TheFirstGateKeepsItsSymbolsUprightAndOpensInTheListedNotches
         EXPECT_EQ(TakeTrail(), std::string(stage) == "Stalls" ? "MGFinished" : "") << "only at its own stage";
 
         Puzzle().exitMiniGame();
-        RingNamed("Ring1").SetSignedTotalDeltaAngle(120);
-        RingNamed("Ring1").setObjectPositionByCurrentDelta();
+        SetAngle("Ring1", 120);
         RunFrames();
         EXPECT_GT(Angle(Find<Transform>("Ring1Sign")->Rotation(), upright), 1) << "no longer held once left";
         Call("GateCirclesMiniGame.loadCircles");

@@ -29,10 +29,6 @@ protected:
 
     virtual std::string RingExtras(const std::string&) const { return ""; }
 
-    SnapNormalRotationActionObject& RingNamed(const std::string& name) const {
-        return *Find<SnapNormalRotationActionObject>(name);
-    }
-
     /// Puts the ring at an angle as if it had been turned and had snapped there.
     void Snap(const std::string& name, float angle) {
         auto& ring = RingNamed(name);
@@ -50,8 +46,7 @@ TEST_F(SmallRingLocks, TheSphereSaysItIsOpenAsItsLastRingBeginsToSnapAndThatItHa
     for (const auto& [up, open] : {std::pair{240.f, true}, {-120.f, true}, {120.f, false}}) {
         OpenLock("SphereMiniGame", R"("upCircle": "Up", "downCircle": "Down")", {"Up", "Down"},
                  {"MGFinished", "FINISH_STOP"});
-        RingNamed("Up").SetSignedTotalDeltaAngle(up);
-        RingNamed("Up").setObjectPositionByCurrentDelta();
+        SetAngle("Up", up);
         finger.Turn("Down", 180);
         ASSERT_TRUE(RunUntil([&] { return RingNamed("Down").InSnap(); }));
         EXPECT_EQ(TakeTrail(), open ? "MGFinished" : "") << "up at " << up;

@@ -13,9 +13,6 @@ namespace {
 
 class TurningPlatforms : public PuzzleTest {
 protected:
-    SnapNormalRotationActionObject& RingNamed(const std::string& name) const {
-        return *Find<SnapNormalRotationActionObject>(name);
-    }
     bool On(const char* collider) const { return Find<Collider>(collider)->Enabled(); }
     /// Degrees about the local z, within a turn either way.
     float TurnOf(const char* name) const {
@@ -146,8 +143,7 @@ protected:
 
 TEST_F(Pergola, TurnsOnceAtATimeWithItsCrankAndGearFrozenAndTheCrankWoundBack) {
     OpenPergola();
-    RingNamed("Crank").SetSignedTotalDeltaAngle(120);
-    RingNamed("Crank").setObjectPositionByCurrentDelta();
+    SetAngle("Crank", 120);
     Call("PergolaRotateMechanism.RotatePergola");
     EXPECT_FALSE(IsFree());
     EXPECT_TRUE(RingNamed("Crank").RigidBody()->IsKinematic());
@@ -187,8 +183,7 @@ TEST_F(Pergola, ALoadTurnsItAtOnceWithoutTheStagePointAndTogglesItsPosition) {
 
 TEST_F(Pergola, ALoadWhilePausedTurnsItWholeAtOnceAndFinishesOnceTimeRunsAgain) {
     OpenPergola();
-    RingNamed("Crank").SetSignedTotalDeltaAngle(120);
-    RingNamed("Crank").setObjectPositionByCurrentDelta();
+    SetAngle("Crank", 120);
     Time::SetScale(0);
     RunFrames();
     Call("PergolaRotateMechanism.loadPergolaToExitGate");

@@ -131,6 +131,11 @@ std::string PuzzleTest::Angles(const std::string& name, float from, float to) {
                        name);
 }
 
+void PuzzleTest::SetAngle(const std::string& ring, float angle) const {
+    RingNamed(ring).SetSignedTotalDeltaAngle(angle);
+    RingNamed(ring).setObjectPositionByCurrentDelta();
+}
+
 void PuzzleTest::SlideTo(const std::string& slider, float phase) {
     const auto part = Find<Slider>(slider);
     const Vec3 start = part->startPoint->Position(), end = part->endPoint->Position();

@@ -64,6 +64,9 @@ public:
     static std::string Range(const std::string& name, float from, float to);
     static std::string Angles(const std::string& name, float from, float to);
 
+    Ring& RingNamed(const std::string& name) const { return *Find<Ring>(name); }
+    /// Stands the ring at that signed angle at once, as a load does.
+    void SetAngle(const std::string& ring, float angle) const;
     /// Slides the slider to that phase by finger, and lets it snap.
     void SlideTo(const std::string& slider, float phase);
     /// Turns the ring by finger, and lets it snap.

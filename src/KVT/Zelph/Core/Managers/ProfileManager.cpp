@@ -65,6 +65,7 @@ bool ProfileManager::IsCharacterInAlphabet(std::string_view input, std::string_v
 
 std::vector<std::string> ProfileManager::ProfileNames() const {
     std::vector<std::string> names;
+    names.reserve(profilesList.size());
     for (const auto& profile : profilesList) names.push_back(profile ? profile->profileName : "");
     return names;
 }
