@@ -82,7 +82,8 @@ bool IsChapter(std::string_view scene) {
 }
 
 /// The frames drawn on the way to a stage and in the first moments there, the first time, when what it shows is new.
-/// A chapter's first frame, in which the shaders of all that it holds are compiled, is left out.
+/// The first frame of a chapter, or of the credits, in which the scene starts and the shaders of all that it holds are
+/// compiled, is left out.
 class FirstFrames {
 public:
     static constexpr int Count = 60;
@@ -96,7 +97,7 @@ public:
     }
 
     void Add(const std::string& scene, const std::string& place, double seconds) {
-        if (scenes.insert(scene).second && IsChapter(scene)) return;
+        if (scenes.insert(scene).second) return;
         frames[place].push_back(seconds);
     }
 

@@ -90,6 +90,7 @@ uint32_t Interleaved(Vec3 at) {
 }  // namespace
 
 void Mesh::GatherPieces() {
+    gathered = true;
     for (int i = 0; i < SlotCount(); ++i) {
         const IndexRange slot = Slot(i);
         if (slot.count < SplitFrom || size_t{slot.first} + slot.count > indices.size()) continue;
@@ -114,7 +115,7 @@ void Mesh::GatherPieces() {
 }
 
 std::span<const MeshPiece> Mesh::Pieces(IndexRange slot) const {
-    if (slot.count < SplitFrom) return {};
+    if (!gathered || slot.count < SplitFrom) return {};
     if (piecesVersion != version) {
         pieces.clear();
         for (int i = 0; i < SlotCount(); ++i) {

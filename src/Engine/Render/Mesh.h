@@ -65,7 +65,7 @@ public:
     int SlotCount() const { return slots.empty() ? 1 : static_cast<int>(slots.size()); }
     IndexRange Slot(int index) const;
     /// A slot of many triangles in runs of a few hundred, in their order, so that the parts of a large mesh that are
-    /// out of sight can be left out. Empty for any other range.
+    /// out of sight can be left out. Empty for any other range, and until `GatherPieces` has been called.
     std::span<const MeshPiece> Pieces(IndexRange slot) const;
 
     std::string name;
@@ -82,6 +82,7 @@ private:
     Bounds bounds;
     uint32_t version = 0;
     mutable GpuSlot copy;
+    bool gathered = false;
     mutable std::vector<MeshPiece> pieces;
     mutable std::optional<uint32_t> piecesVersion;
 };

@@ -133,13 +133,11 @@ size_t RenderSystem::SightingHash::operator()(const SightingKey& key) const {
     const auto mix = [](size_t seed, size_t value) {
         return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
     };
-    return mix(mix(mix(std::hash<const void*>()(key.camera), std::hash<const void*>()(key.renderer)),
-                   std::hash<int>()(key.queue)),
+    return mix(mix(mix(key.camera.Number(), key.renderer.Number()), std::hash<int>()(key.queue)),
                std::hash<int>()(key.part));
 }
 
 void RenderSystem::DrawFrame() {
-    ++frames;
     ForgetOldSightings();
     // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
     // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
@@ -246,7 +244,8 @@ void RenderSystem::DrawQueue(const Camera& camera) {
         };
         size_t next = run + 1;
         while (next < end && together(next)) ++next;
-        Sighting& sighting = SightingOf({&camera, source.renderer, queue[run].queue, source.part});
+        Sighting& sighting =
+            SightingOf({camera.GetIdentity(), source.renderer->GetIdentity(), queue[run].queue, source.part});
         if (std::exchange(sighting.counted, false))
             sighting.seen = device.Counted(sighting.count, false).value_or(true);
         runs.push_back({run, next, &sighting, false});
@@ -284,24 +283,18 @@ void RenderSystem::DrawQueue(const Camera& camera) {
 
 RenderSystem::Sighting& RenderSystem::SightingOf(const SightingKey& key) {
     const auto [place, made] = sightings.try_emplace(key);
-    Sighting& sighting = place->second;
-    if (made) {
-        if (freeCounts.empty()) {
-            sighting.count = countsMade++;
-        } else {
-            sighting.count = freeCounts.back();
-            freeCounts.pop_back();
-        }
+    if (made && freeCounts.empty()) {
+        place->second.count = countsMade++;
+    } else if (made) {
+        place->second.count = freeCounts.back();
+        freeCounts.pop_back();
     }
-    sighting.frame = frames;
-    return sighting;
+    return place->second;
 }
 
 void RenderSystem::ForgetOldSightings() {
-    constexpr uint64_t Forgotten = 120;
-    if (frames % Forgotten != 0) return;
     std::erase_if(sightings, [&](const auto& entry) {
-        if (entry.second.frame + Forgotten > frames) return false;
+        if (entry.first.camera.Target() && entry.first.renderer.Target()) return false;
         freeCounts.push_back(entry.second.count);
         return true;
     });

@@ -53,12 +53,10 @@ private:
         int count = 0;  ///< Of the graphics device.
         bool seen = true;
         bool counted = false;
-        uint64_t frame = 0;  ///< When it was last drawn or tested.
     };
 
     struct SightingKey {
-        const Camera* camera;
-        const Renderer* renderer;
+        Identity camera, renderer;
         int queue;
         int part;  ///< Of the first call.
 
@@ -87,7 +85,7 @@ private:
     /// and only if their bounds pass the depth test.
     void DrawQueue(const Camera& camera);
     Sighting& SightingOf(const SightingKey& key);
-    /// Forgets what has been neither drawn nor tested for a while.
+    /// Forgets the sightings of cameras and renderers that have ended.
     void ForgetOldSightings();
 
     std::vector<Ref<Renderer>> watched;
@@ -100,7 +98,6 @@ private:
     std::unordered_map<SightingKey, Sighting, SightingHash> sightings;
     std::vector<int> freeCounts;
     int countsMade = 0;
-    uint64_t frames = 0;
 };
 
 }  // namespace Engine
