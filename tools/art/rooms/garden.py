@@ -195,14 +195,15 @@ PERGOLA_CRANK = (1.7, 1.0, 5.6)
 
 def pergola(room, past):
     """A round arbour across the path to the garden gate, with two screens of trellis that bar the way until a crank
-    turns it. It turns about its own z, so its look lies on its back and the part stands it up."""
+    turns it. It turns about the z of its mount, which stands that axis up, so its look lies on its back in the mount."""
     radius, height = 1.2, 2.3
     posts = join(box("Oak", 0.09, height, 0.09, 0.01).at(0, height / 2, radius).turn(y=a) for a in range(0, 360, 45))
     top = hoop("Oak", radius, 0.05, 32, 4).lying().at(y=height) + join(box("Oak", 2 * radius + 0.2, 0.06, 0.06).at(y=height + 0.06).turn(y=a) for a in (0, 45, 90, 135))
     slats = join(box("Oak", 0.035, height - 0.2, 0.02).at(0, (height - 0.2) / 2 + 0.1, radius).turn(y=a) for side in (0, 180) for a in range(side - 35, side + 36, 10))
     rails = join(box("Oak", 1.55, 0.03, 0.025).at(0, y, radius - 0.02).turn(y=side) for side in (0, 180) for y in (0.6, 1.3, 2.0))
-    leaves = (build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
-    room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), PERGOLA, (-90, 0, 0), casts_shadow=True)
+    leaves = (build.ivy(2.1, 0.6, 40 if past else 60).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 40 if past else 60).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
+    mount = room.part("PergolaMount", Mesh(), PERGOLA, (-90, 0, 0))
+    room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), parent=mount, casts_shadow=True)
     hedges = join(block("Leaves", length, 1.25, 0.6, 0.1).at(x, 0, PERGOLA[2]) for x, length in ((-2.7, 2.7), (2.2, 1.7)))
     room.scenery("Hedges", hedges.light_detail(0.5))
     if not past:
