@@ -189,6 +189,29 @@ def well(room, past):
                   (-90, 0, 0), panel)
 
 
+GLASS_DOOR = (5.05, 6.45)  # From and to, along the glasshouse's west side, hinged at the far end.
+GLASS_WHEEL = (2.9, 1.05, 4.3)
+GLASS_BOLT = (2.93, 1.22, 5.0)  # The middle of the bolt as it bars the door.
+
+
+def glasshouse_door(room, past):
+    """The glasshouse's door, and on the outside a bolt through two staples that a wheel beside it draws back."""
+    width = GLASS_DOOR[1] - GLASS_DOOR[0]
+    leaf = (box("Glass", 0.015, 2.0, width - 0.04).at(0, 1.0, -width / 2) + join(box("Iron", 0.04, 2.0, 0.04).at(0, 1.0, z) for z in (-0.02, -width + 0.02))
+            + join(box("Iron", 0.04, 0.04, width).at(0, y, -width / 2) for y in (0.02, 1.0, 1.98)))
+    staple = lathe("Iron", [(0.03, -0.01), (0.03, 0.01)], 8).turn(x=90).scale(1.4, 1.4, 1)
+    if not past:
+        leaf += staple.at(-0.05, 1.22, -width + 0.1)
+    room.part("GlassDoor", leaf.light_detail(1.5), (GLASSHOUSE[0] - 2, 0, GLASS_DOOR[1]), casts_shadow=True)
+    if past:
+        return
+    room.scenery("GlassStaple", staple.at(GLASS_BOLT[0] - 0.02, GLASS_BOLT[1], GLASS_BOLT[2] - 0.1))
+    room.part("GlassBolt", (box("Brass", 0.03, 0.03, 0.5, 0.006) + sphere("Brass", 0.028, 8).at(0, 0, -0.25)).light_detail(3), GLASS_BOLT, handled=True)
+    plate = room.part("GlassWheelPlate", (locks.backplate(0.36, 0.36, "Iron") + sign("Gilt", "arrow", 0.06).turn(z=90).at(0, 0.21, 0)).light_detail(2),
+                      GLASS_WHEEL, (0, 90, 0), casts_shadow=True)
+    room.part("GlassWheel", mechanisms.hand_wheel(0.14, "Iron").light_detail(3), (0, 0, -0.03), parent=plate, handled=True)
+
+
 PERGOLA = (0, 0, 7.0)
 PERGOLA_CRANK = (1.7, 1.0, 5.6)
 
@@ -265,7 +288,9 @@ def glasshouse(past):
     posts = join(box("Iron", 0.06, height, 0.06).at(x, height / 2, z) for x in (-width / 2, width / 2) for z in np.linspace(-depth / 2, depth / 2, 5))
     rails = join(box("Iron", 0.05, 0.05, depth).at(x, y, 0) for x in (-width / 2, width / 2) for y in (0.6, height))
     glass = "Glass"
-    panes = box(glass, 0.01, height - 0.7, depth - 0.1).at(-width / 2, 0.6 + (height - 0.7) / 2, 0)
+    door_from, door_to = GLASS_DOOR[0] - GLASSHOUSE[2], GLASS_DOOR[1] - GLASSHOUSE[2]  # The west side's doorway.
+    panes = join(box(glass, 0.01, height - 0.7, b - a).at(-width / 2, 0.6 + (height - 0.7) / 2, (a + b) / 2)
+                 for a, b in ((-depth / 2 + 0.05, door_from), (door_to, depth / 2 - 0.05)))
     end = box(glass, width - 0.1, height - 0.7, 0.01).at(0, 0.6 + (height - 0.7) / 2, -depth / 2) + box("Iron", width, 0.05, 0.05).at(0, 0.6, -depth / 2)
     plinth = block("Ashlar", width, 0.6, 0.12).at(0, 0, -depth / 2) + block("Ashlar", 0.12, 0.6, depth).at(-width / 2, 0, 0)
     roof = build.gable_roof(width + 0.2, depth + 0.1, 1.1, "Glass").at(y=height)
@@ -351,6 +376,7 @@ def garden(past):
     room.scenery("Folly", folly(past))
     well(room, past)
     pergola(room, past)
+    glasshouse_door(room, past)
     if not past:
         folly_door(room)
         shape_table(room)
@@ -382,5 +408,6 @@ def garden(past):
     room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
     room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
     room.views["pergola"] = (PERGOLA_CRANK[0], 1.45, PERGOLA_CRANK[2] - 0.9), PERGOLA_CRANK
+    room.views["latch"] = (GLASS_WHEEL[0] - 0.9, 1.35, 4.65), (GLASS_WHEEL[0], 1.1, 4.65)
     room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room
