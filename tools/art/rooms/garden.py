@@ -212,6 +212,26 @@ def glasshouse_door(room, past):
     room.part("GlassWheel", mechanisms.hand_wheel(0.14, "Iron").light_detail(3), (0, 0, -0.03), parent=plate, handled=True)
 
 
+SHELL_GAME = (6.2, 0.85, 6.5)  # On the glasshouse's north-east bench; its places lie along z.
+
+
+def shell_game(room):
+    """Three cups under three pipes, each with a lid hinged along x that lies open beside it, a button, and a tray
+    that tips a lost pellet back. The moving pieces are looks apart, placed in the scene."""
+    x, y, z = SHELL_GAME
+    pipes = join(cylinder("Copper", 0.025, 0.3, 10).at(0, 0.2, dz) + hoop("Brass", 0.026, 0.006, 10, 4).lying().at(0, 0.2, dz) for dz in (-0.3, 0, 0.3))
+    hopper = lathe("Copper", [(0.05, 0), (0.12, 0.12), (0.12, 0.16)], 12).at(0, 0.5, 0) + box("Copper", 0.03, 0.03, 0.62).at(0, 0.5, 0)
+    legs = join(box("Iron", 0.02, 0.52, 0.02).at(0.12, 0.26, dz) for dz in (-0.42, 0.42))
+    room.scenery("ShellPipes", (pipes + hopper + legs).light_detail(2).at(x, y, z))
+    room.part("ShellCup", (cylinder("Walnut", 0.06, 0.06, 16, 0.008) + plate("RedCloth", arc(0.045, steps=16)).lying().at(y=0.061)).light_detail(3),
+              (x - 0.4, y, z - 0.7), handled=True)
+    dome = lathe("Brass", [(0.057, 0), (0.05, 0.03), (0.03, 0.05), (0, 0.057)], 16)
+    room.part("ShellCover", (dome.turn(x=180).at(0, 0, 0.06) + sphere("Brass", 0.01, 6).at(0, -0.06, 0.06)).light_detail(3), (x - 0.4, y + 0.2, z - 0.7), handled=True)
+    room.part("Pellet", sphere("Gilt", 0.015, 10).light_detail(3), (x - 0.4, y + 0.3, z - 0.7), handled=True)
+    room.part("ShellButton", (cylinder("RedEnamel", 0.025, 0.02, 12, 0.004) + cylinder("Brass", 0.035, 0.008, 12)).light_detail(3), (x - 0.38, y, z), handled=True)
+    room.part("ShellRide", (box("Copper", 0.12, 0.01, 0.12, 0.003) + box("Copper", 0.12, 0.03, 0.005).at(0, 0.015, 0.06)).light_detail(3), (x - 0.05, y + 0.02, z - 0.55), handled=True)
+
+
 PERGOLA = (0, 0, 7.0)
 PERGOLA_CRANK = (1.7, 1.0, 5.6)
 
@@ -298,7 +318,8 @@ def glasshouse(past):
     floor = build.floor("Tiles", width, depth).at(y=0.005)
     benches = join(furniture.table(0.8, 1.8, 0.85, "Oak").at(x, 0, z) for x in (-1.2, 1.2) for z in (-1.5, 1.5))
     pots = join(props.potted_fern(random.uniform(0.35, 0.6)).at(x + random.uniform(-0.2, 0.2), 0.85, z + random.uniform(-0.6, 0.6))
-                for x in (-1.2, 1.2) for z in (-1.5, 1.5) for _ in range(2 if past else 1))
+                for x, z in ((-1.2, -1.5), (-1.2, 1.5), (1.2, -1.5), (1.2, 1.5)) if past or (x, z) != (1.2, 1.5)  # That bench holds the shell game.
+                for _ in range(2 if past else 1))
     mesh = posts + rails + panes + end + plinth + roof + ridges + floor + benches + pots
     return mesh.at(*GLASSHOUSE)
 
@@ -378,6 +399,8 @@ def garden(past):
     pergola(room, past)
     glasshouse_door(room, past)
     if not past:
+        shell_game(room)
+    if not past:
         folly_door(room)
         shape_table(room)
         symbol_table(room)
@@ -409,5 +432,6 @@ def garden(past):
     room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
     room.views["pergola"] = (PERGOLA_CRANK[0], 1.45, PERGOLA_CRANK[2] - 0.9), PERGOLA_CRANK
     room.views["latch"] = (GLASS_WHEEL[0] - 0.9, 1.35, 4.65), (GLASS_WHEEL[0], 1.1, 4.65)
+    room.views["shells"] = (SHELL_GAME[0] - 0.8, 1.45, SHELL_GAME[2]), SHELL_GAME
     room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room
