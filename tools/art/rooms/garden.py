@@ -189,20 +189,64 @@ def well(room, past):
                   (-90, 0, 0), panel)
 
 
+GLASS_DOOR = (5.05, 6.45)  # From and to, along the glasshouse's west side, hinged at the far end.
+GLASS_WHEEL = (2.9, 1.05, 4.3)
+GLASS_BOLT = (2.93, 1.22, 5.0)  # The middle of the bolt as it bars the door.
+
+
+def glasshouse_door(room, past):
+    """The glasshouse's door, and on the outside a bolt through two staples that a wheel beside it draws back."""
+    width = GLASS_DOOR[1] - GLASS_DOOR[0]
+    leaf = (box("Glass", 0.015, 2.0, width - 0.04).at(0, 1.0, -width / 2) + join(box("Iron", 0.04, 2.0, 0.04).at(0, 1.0, z) for z in (-0.02, -width + 0.02))
+            + join(box("Iron", 0.04, 0.04, width).at(0, y, -width / 2) for y in (0.02, 1.0, 1.98)))
+    staple = lathe("Iron", [(0.03, -0.01), (0.03, 0.01)], 8).turn(x=90).scale(1.4, 1.4, 1)
+    if not past:
+        leaf += staple.at(-0.05, 1.22, -width + 0.1)
+    room.part("GlassDoor", leaf.light_detail(1.5), (GLASSHOUSE[0] - 2, 0, GLASS_DOOR[1]), casts_shadow=True)
+    if past:
+        return
+    room.scenery("GlassStaple", staple.at(GLASS_BOLT[0] - 0.02, GLASS_BOLT[1], GLASS_BOLT[2] - 0.1))
+    room.part("GlassBolt", (box("Brass", 0.03, 0.03, 0.5, 0.006) + sphere("Brass", 0.028, 8).at(0, 0, -0.25)).light_detail(3), GLASS_BOLT, handled=True)
+    plate = room.part("GlassWheelPlate", (locks.backplate(0.36, 0.36, "Iron") + sign("Gilt", "arrow", 0.06).turn(z=90).at(0, 0.21, 0)).light_detail(2),
+                      GLASS_WHEEL, (0, 90, 0), casts_shadow=True)
+    room.part("GlassWheel", mechanisms.hand_wheel(0.14, "Iron").light_detail(3), (0, 0, -0.03), parent=plate, handled=True)
+
+
+SHELL_GAME = (6.2, 0.85, 6.5)  # On the glasshouse's north-east bench; its places lie along z.
+
+
+def shell_game(room):
+    """Three cups under three pipes, each with a lid hinged along x that lies open beside it, a button, and a tray
+    that tips a lost pellet back. The moving pieces are looks apart, placed in the scene."""
+    x, y, z = SHELL_GAME
+    pipes = join(cylinder("Copper", 0.025, 0.3, 10).at(0, 0.2, dz) + hoop("Brass", 0.026, 0.006, 10, 4).lying().at(0, 0.2, dz) for dz in (-0.3, 0, 0.3))
+    hopper = lathe("Copper", [(0.05, 0), (0.12, 0.12), (0.12, 0.16)], 12).at(0, 0.5, 0) + box("Copper", 0.03, 0.03, 0.62).at(0, 0.5, 0)
+    legs = join(box("Iron", 0.02, 0.52, 0.02).at(0.12, 0.26, dz) for dz in (-0.42, 0.42))
+    room.scenery("ShellPipes", (pipes + hopper + legs).light_detail(2).at(x, y, z))
+    room.part("ShellCup", (cylinder("Walnut", 0.06, 0.06, 16, 0.008) + plate("RedCloth", arc(0.045, steps=16)).lying().at(y=0.061)).light_detail(3),
+              (x - 0.4, y, z - 0.7), handled=True)
+    dome = lathe("Brass", [(0.057, 0), (0.05, 0.03), (0.03, 0.05), (0, 0.057)], 16)
+    room.part("ShellCover", (dome.turn(x=180).at(0, 0, 0.06) + sphere("Brass", 0.01, 6).at(0, -0.06, 0.06)).light_detail(3), (x - 0.4, y + 0.2, z - 0.7), handled=True)
+    room.part("Pellet", sphere("Gilt", 0.015, 10).light_detail(3), (x - 0.4, y + 0.3, z - 0.7), handled=True)
+    room.part("ShellButton", (cylinder("RedEnamel", 0.025, 0.02, 12, 0.004) + cylinder("Brass", 0.035, 0.008, 12)).light_detail(3), (x - 0.38, y, z), handled=True)
+    room.part("ShellRide", (box("Copper", 0.12, 0.01, 0.12, 0.003) + box("Copper", 0.12, 0.03, 0.005).at(0, 0.015, 0.06)).light_detail(3), (x - 0.05, y + 0.02, z - 0.55), handled=True)
+
+
 PERGOLA = (0, 0, 7.0)
 PERGOLA_CRANK = (1.7, 1.0, 5.6)
 
 
 def pergola(room, past):
     """A round arbour across the path to the garden gate, with two screens of trellis that bar the way until a crank
-    turns it. It turns about its own z, so its look lies on its back and the part stands it up."""
+    turns it. It turns about the z of its mount, which stands that axis up, so its look lies on its back in the mount."""
     radius, height = 1.2, 2.3
     posts = join(box("Oak", 0.09, height, 0.09, 0.01).at(0, height / 2, radius).turn(y=a) for a in range(0, 360, 45))
     top = hoop("Oak", radius, 0.05, 32, 4).lying().at(y=height) + join(box("Oak", 2 * radius + 0.2, 0.06, 0.06).at(y=height + 0.06).turn(y=a) for a in (0, 45, 90, 135))
     slats = join(box("Oak", 0.035, height - 0.2, 0.02).at(0, (height - 0.2) / 2 + 0.1, radius).turn(y=a) for side in (0, 180) for a in range(side - 35, side + 36, 10))
     rails = join(box("Oak", 1.55, 0.03, 0.025).at(0, y, radius - 0.02).turn(y=side) for side in (0, 180) for y in (0.6, 1.3, 2.0))
-    leaves = (build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 80 if past else 140).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
-    room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), PERGOLA, (-90, 0, 0), casts_shadow=True)
+    leaves = (build.ivy(2.1, 0.6, 40 if past else 60).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 40 if past else 60).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
+    mount = room.part("PergolaMount", Mesh(), PERGOLA, (-90, 0, 0))
+    room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), parent=mount, casts_shadow=True)
     hedges = join(block("Leaves", length, 1.25, 0.6, 0.1).at(x, 0, PERGOLA[2]) for x, length in ((-2.7, 2.7), (2.2, 1.7)))
     room.scenery("Hedges", hedges.light_detail(0.5))
     if not past:
@@ -264,7 +308,9 @@ def glasshouse(past):
     posts = join(box("Iron", 0.06, height, 0.06).at(x, height / 2, z) for x in (-width / 2, width / 2) for z in np.linspace(-depth / 2, depth / 2, 5))
     rails = join(box("Iron", 0.05, 0.05, depth).at(x, y, 0) for x in (-width / 2, width / 2) for y in (0.6, height))
     glass = "Glass"
-    panes = box(glass, 0.01, height - 0.7, depth - 0.1).at(-width / 2, 0.6 + (height - 0.7) / 2, 0)
+    door_from, door_to = GLASS_DOOR[0] - GLASSHOUSE[2], GLASS_DOOR[1] - GLASSHOUSE[2]  # The west side's doorway.
+    panes = join(box(glass, 0.01, height - 0.7, b - a).at(-width / 2, 0.6 + (height - 0.7) / 2, (a + b) / 2)
+                 for a, b in ((-depth / 2 + 0.05, door_from), (door_to, depth / 2 - 0.05)))
     end = box(glass, width - 0.1, height - 0.7, 0.01).at(0, 0.6 + (height - 0.7) / 2, -depth / 2) + box("Iron", width, 0.05, 0.05).at(0, 0.6, -depth / 2)
     plinth = block("Ashlar", width, 0.6, 0.12).at(0, 0, -depth / 2) + block("Ashlar", 0.12, 0.6, depth).at(-width / 2, 0, 0)
     roof = build.gable_roof(width + 0.2, depth + 0.1, 1.1, "Glass").at(y=height)
@@ -272,7 +318,8 @@ def glasshouse(past):
     floor = build.floor("Tiles", width, depth).at(y=0.005)
     benches = join(furniture.table(0.8, 1.8, 0.85, "Oak").at(x, 0, z) for x in (-1.2, 1.2) for z in (-1.5, 1.5))
     pots = join(props.potted_fern(random.uniform(0.35, 0.6)).at(x + random.uniform(-0.2, 0.2), 0.85, z + random.uniform(-0.6, 0.6))
-                for x in (-1.2, 1.2) for z in (-1.5, 1.5) for _ in range(2 if past else 1))
+                for x, z in ((-1.2, -1.5), (-1.2, 1.5), (1.2, -1.5), (1.2, 1.5)) if past or (x, z) != (1.2, 1.5)  # That bench holds the shell game.
+                for _ in range(2 if past else 1))
     mesh = posts + rails + panes + end + plinth + roof + ridges + floor + benches + pots
     return mesh.at(*GLASSHOUSE)
 
@@ -350,6 +397,9 @@ def garden(past):
     room.scenery("Folly", folly(past))
     well(room, past)
     pergola(room, past)
+    glasshouse_door(room, past)
+    if not past:
+        shell_game(room)
     if not past:
         folly_door(room)
         shape_table(room)
@@ -381,5 +431,7 @@ def garden(past):
     room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
     room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
     room.views["pergola"] = (PERGOLA_CRANK[0], 1.45, PERGOLA_CRANK[2] - 0.9), PERGOLA_CRANK
+    room.views["latch"] = (GLASS_WHEEL[0] - 0.9, 1.35, 4.65), (GLASS_WHEEL[0], 1.1, 4.65)
+    room.views["shells"] = (SHELL_GAME[0] - 0.8, 1.45, SHELL_GAME[2]), SHELL_GAME
     room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room
