@@ -64,7 +64,7 @@ PUZZLES = {
 ZODIAC_SIGNS = ("sun", "moon", "star", "eye", "wave", "fish", "boat", "anchor", "gull", "drop", "bell", "key")
 CORNERS = {"LB": (-1, -1), "RB": (1, -1), "RT": (1, 1), "LT": (-1, 1)}  # The covers about the zodiac, as seen.
 COVER_CODE = {"LB": 90, "RB": 315, "RT": 0, "LT": 0}  # Their final angles, against the clock.
-DRAIN = (-2.6, 0, 1.6)  # The middle of the stone basin over the drain, in the room.
+OUTLET = (-2.9, 0.2)  # The drain's outlet low in the west wall: the middle of its sill, across and up.
 SHUTTER_HOLES = (0.5, 1, 0)  # Where along its slot each of the sight's shutters has its hole in line.
 
 
@@ -184,7 +184,13 @@ def west_wall(past):
     lamp_panel = box("Walnut", 1.1, 0.4, 0.04).at(1.6, 1.25, -0.02) + cylinder("Brass", 0.06, 1.75, 12).at(1.6, 0.12, -0.35)
     lamp_panel += lathe("Brass", [(0.3, 0), (0.28, 0.08), (0.07, 0.14), (0, 0.14)], 14).at(1.6, 0, -0.35)
     stand = figures.keeper_stand().at(0, 0, -0.8)
-    mesh = dressed_wall(WEST) + forge + lamp_panel + stand + props.sconce(0 if past else 8).at(0, 2.6)
+    ox, oy = OUTLET
+    outlet = build.arch(0.6, 0.7, ox, oy)
+    niche = (plate("Soot", rectangle(0.7, 0.8, ox, oy + 0.35)).at(z=0.3) + plate("Stone", rectangle(0.6, 0.3)).lying().at(ox, oy, 0.15)
+             + build.arch_surround(0.6, 0.7, 0.16).at(ox, oy) + props.litter(0.4, 0.25, 2).at(ox, oy + 0.005, 0.12))
+    wall_ = build.wall("Ashlar", WEST.width, HEIGHT, [outlet], 0.3) + join(build.wainscot(*span, 0.9, "Oak") for span in ((-3.5, ox - 0.5), (ox + 0.5, 3.5)))
+    wall_ += build.moulding("Stone", WEST.width, 0.3, 0.2).at(y=HEIGHT)
+    mesh = wall_ + niche + forge + lamp_panel + stand + props.sconce(0 if past else 8).at(0, 2.6)
     if past:
         mesh += figures.keeper_body().at(0, 0, -0.8)
     else:
@@ -197,11 +203,7 @@ def floor_and_ceiling(past):
     ground = build.floor("Flagstones", 2 * HALF_WIDTH, 2 * HALF_DEPTH)
     ceiling = build.beamed_ceiling(2 * HALF_WIDTH, 2 * HALF_DEPTH, 6).at(y=HEIGHT)
     lamps = join(props.lantern(60 if past else 0).at(x, HEIGHT - 0.9, 0) for x in (-2.5, 2.5))
-    x, _, z = DRAIN
-    basin = join(block("Stone", *size, 0.01).at(x + dx, 0, z + dz) for dx, dz, size in
-                 ((0, 0.36, (0.8, 0.3, 0.08)), (0, -0.36, (0.8, 0.3, 0.08)), (0.36, 0, (0.08, 0.3, 0.64)), (-0.36, 0, (0.08, 0.3, 0.64))))
-    basin += plate("Soot", rectangle(0.64, 0.64)).lying().at(x, 0.012, z)
-    mesh = ground + ceiling + lamps + basin + furniture.bench(1.8, "Oak").at(0, 0, 1.2)
+    mesh = ground + ceiling + lamps + furniture.bench(1.8, "Oak").at(0, 0, 1.2)
     if not past:
         rubble = join(build.rock(s * 1.5, s, s * 1.2, 6).made_of(Rock="Stone").at(random.gauss(-3.4, 0.3), 0, random.gauss(1.8, 0.3)) for s in np.linspace(0.05, 0.2, 6))
         mesh += rubble + props.litter(3, 2, 8).at(1, 0, -0.5) + furniture.crate(0.5).turn(y=30).at(-4, 0, -2.6)
@@ -260,12 +262,13 @@ def add_parts(room, past):
     room.part("DiscRing", hoop("Brass", 0.3, 0.025, 36, 6).light_detail(2), NORTH.point(x, y, z - 0.03), handled=True)
     room.part("DiscChooser", mechanisms.dial(("I", "II", "III", "bar"), 0.06).light_detail(2), NORTH.point(x + 0.52, y + 0.1, -0.07), handled=True)
     room.part("DiscButton", cylinder("RedEnamel", 0.03, 0.02, 12).facing().light_detail(2), NORTH.point(x + 0.52, y - 0.22, -0.08))
-    # The basin's grate, hinged at its back, and the loose bars that lie below it.
-    x, _, z = DRAIN
-    grate = join(box("Iron", 0.025, 0.02, 0.62).at(gx, 0, -0.31) for gx in np.linspace(-0.28, 0.28, 8)) + join(box("Iron", 0.62, 0.025, 0.03).at(0, 0, gz) for gz in (-0.02, -0.31, -0.6))
-    room.part("Grate", grate.light_detail(2), (x, 0.31, z + 0.31), handled=True)
-    room.part("SewerBars", join(cylinder("Iron", 0.014, 0.56, 6).turn(x=90).at(bx, 0, 0.28) for bx in np.linspace(-0.2, 0.2, 5)).turn(y=0).light_detail(1.5),
-              (x, 0.05, z - 0.28))
+    # The outlet's barred flap, which hangs from a pivot at its top right, and the loose bars behind it that jump when it drops.
+    ox, oy = OUTLET
+    flap = (join(box("Iron", 0.02, 0.5, 0.02).at(-0.06 - 0.09 * i, -0.27) for i in range(5)) + join(box("Iron", 0.46, 0.03, 0.025).at(-0.24, dy) for dy in (-0.03, -0.5))
+            + cylinder("Iron", 0.03, 0.04, 10).facing())
+    room.part("Grate", flap.light_detail(2), WEST.point(ox + 0.24, oy + 0.55, -0.04), (0, 270, 0), handled=True)
+    bars = join(cylinder("Iron", 0.012, 0.5, 6).turn(z=90).at(0, 0.012 + 0.025 * (i % 2), 0.04 * i) for i in range(5))
+    room.part("SewerBars", bars.light_detail(1.5), WEST.point(ox, oy + 0.01, 0.1), (0, 270, 0))
     # The sight's three shutters, each with its hole somewhere along it.
     sx, sy, sz = PUZZLES["Sight"][1]
     for i, hole in enumerate(SHUTTER_HOLES):
