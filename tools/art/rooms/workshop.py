@@ -13,7 +13,7 @@ import numpy as np
 from kit import architecture as build
 from kit import figures, furniture, mechanisms, props
 from kit.architecture import stud
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, rotation, tube
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, rotation, sphere, tube
 from room import Room
 from symbols import sign, text
 
@@ -31,6 +31,7 @@ STRONGBOX_SIGNS = ("sun", "moon", "star", "eye")
 CHEST_CODE = ((90, 0, 90), (90, 90))  # The left bank's switches, then the right's.
 DISC_RADII = (0.1, 0.17, 0.24)  # Where each disc's mark runs, innermost first.
 DISC_CODE = (0, 90, 270)  # Where each mark must stand: degrees against the clock from the top.
+LINKS = (-3.3, -2.7)  # Across the north wall: the two linked rings of thirty years ago, at the discs' height.
 
 
 @dataclass
@@ -86,7 +87,7 @@ def north_wall(past):
     wares = (join(mechanisms.gear(t, r).at(-3.5 + 0.42 * i, 1.62 + r, -0.25) for i, (t, r) in enumerate(((18, 0.12), (24, 0.16), (12, 0.08), (30, 0.19))))
              + props.bottle(0.22).at(-2.4, 2.12, -0.2) + props.book_row(0.6, 0.24, 0.6).at(-3.2, 2.12, -0.2))
     x, y, _ = PUZZLES["Discs"][1]
-    discs = (prism("Bronze", rectangle(1.15, 0.7), 0.03, bevel=0.01).at(x + 0.25, y - 0.05, 0.03) + mechanisms.pointer(0.04, "Gilt").at(x, y + 0.31, -0.05)
+    discs = (prism("Bronze", rectangle(1.15, 0.7), 0.03, bevel=0.01).at(x + 0.25, y - 0.05, 0.025) + mechanisms.pointer(0.04, "Gilt").at(x, y + 0.31, -0.05)
              + join(stud("Brass", 0.012).at(x + 0.25 + dx, y - 0.05 + dy, 0) for dx, dy in rectangle(1.08, 0.62))
              + join(sign("Ink", name, 0.035).at(x + 0.52 + 0.075 * np.sin(np.radians(a)), y + 0.1 + 0.075 * np.cos(np.radians(a)), -0.005)
                     for name, a in (("I", 0), ("II", 90), ("III", 180))) + box("Iron", 0.1, 0.06, 0.02).at(x + 0.52, y - 0.22, -0.01))
@@ -98,8 +99,18 @@ def north_wall(past):
     gauge = box("Ink", 0.05, 0.5, 0.02).at(3.385, 0.65, -0.61) + box("Brass", 0.07, 0.52, 0.01, 0.003).at(3.385, 0.65, -0.605)
     track = box("Iron", 0.05, 0.5, 0.03).at(3.5, 0.75, -0.63)
     lamp_light = props.sconce(0 if past else 10).at(1.6, 2.3)
-    mesh = (dressed_wall(NORTH, [opening], [(-HALF_WIDTH, -1.0), (1.0, HALF_WIDTH)]) + surround + shelves + wares + discs + safe + dials + numerals + gauge + track
+    mesh = (dressed_wall(NORTH, [opening], [(-HALF_WIDTH, -1.0), (1.0, HALF_WIDTH)]) + surround + shelves + wares + safe + dials + numerals + gauge + track
             + lamp_light + props.sconce(0 if past else 10).at(-1.6, 2.3))
+    if past:
+        # The linked rings where the discs will be, the box between them in which their marks take hold, and the bead's slot.
+        box_ = join(box("Gilt", w, h, 0.01).at(LINKS[0] + dx, y + dy, -0.03) for w, h, dx, dy in ((0.42, 0.012, 0.3, 0.06), (0.42, 0.012, 0.3, -0.06), (0.012, 0.12, 0.09, 0), (0.012, 0.12, 0.51, 0)))
+        mesh += (prism("Walnut", rectangle(1.0, 0.62), 0.03, bevel=0.01).at(LINKS[0] + 0.3, y - 0.08, 0.025) + box_
+                 + box("Iron", 0.5, 0.02, 0.02).at(LINKS[0] + 0.3, y - 0.27, -0.03))
+    else:
+        mesh += discs
+        # Chalk where the rings hung: each mark turned toward the other.
+        mesh += join(hoop("Paper", 0.15, 0.004, 24, 4).at(x_, y) + sign("Paper", "arrow", 0.05).turn(z=-90 * side).at(x_ + 0.15 * side, y)
+                     for x_, side in ((LINKS[0], 1), (LINKS[1], -1)))
     if past:
         # The astronomer's sketch of the discs, set.
         sketch = join(hoop("Ink", r, 0.003, 24, 4) + sign("Ink", "star", 0.03).at(-r * np.sin(np.radians(a)), r * np.cos(np.radians(a)))
@@ -230,6 +241,12 @@ def add_parts(room, past):
                 tube_ += lathe("LampGlass", [(0.001, 0.36), (0.1, 0.42), (0.12, 0.52), (0.07, 0.6), (0.001, 0.62)], 14)
             parent = room.part(f"LampTube{i + 1}", tube_.light_detail(1.5), position, parent=parent)
             position = (0, 0.01, 0)
+        # The linked rings, each with its mark, and the bead whose slot their marks set.
+        x, y, z = PUZZLES["Discs"][1]
+        for i, lx in enumerate(LINKS):
+            link = mechanisms.ring(("bar", "drop", "bar", "drop"), 0.08, 0.15, "Brass", "GreenEnamel", "Gilt") + sign("RedEnamel", "arrow", 0.05).at(0, 0.115, -0.03)
+            room.part(f"Link{i + 1}", link.light_detail(2), NORTH.point(lx, y, z - 0.02), handled=True)
+        room.part("LinkBead", sphere("Brass", 0.022, 10).light_detail(2), NORTH.point(LINKS[0] + 0.15, y - 0.27, z - 0.04), handled=True)
         room.part("BoxKey", (cylinder("Brass", 0.01, 0.12, 6) + sign("Gilt", "star", 0.06).at(y=0.14) + sign("Gilt", "star", 0.06).turn(y=180).at(y=0.14)).light_detail(2),
                   SOUTH.point(-1.2, 0.97, -0.65))
         return
