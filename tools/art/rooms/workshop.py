@@ -126,7 +126,8 @@ def north_wall(past):
 def drain():
     """Beyond the gate: steps down into the dark."""
     shell = build.reveal("Ashlar", build.arch(GATE[0] + 0.2, GATE[1] + 0.2), 3).at(z=HALF_DEPTH + 0.2).light_detail(0.4)
-    return (shell + build.steps(GATE[0], 6, 0.15, 0.3).at(0, -0.9, HALF_DEPTH + 1.6).turn(y=180).at(0, 0, 2 * HALF_DEPTH + 3.2)
+    end = plate("Soot", rectangle(GATE[0] + 0.4, GATE[1] + 1.2, 0, GATE[1] / 2 - 0.6)).at(z=HALF_DEPTH + 3.2)
+    return (shell + end.light_detail(0.3) + build.steps(GATE[0], 6, 0.15, 0.3).at(0, -0.9, HALF_DEPTH + 1.6).turn(y=180).at(0, 0, 2 * HALF_DEPTH + 3.2)
             + plate("Soot", rectangle(GATE[0] + 0.2, 3)).lying().at(0, -0.9, HALF_DEPTH + 2.3).light_detail(0.3))
 
 
@@ -214,7 +215,7 @@ def floor_and_ceiling(past):
     ground = build.floor("Flagstones", 2 * HALF_WIDTH, 2 * HALF_DEPTH)
     ceiling = build.beamed_ceiling(2 * HALF_WIDTH, 2 * HALF_DEPTH, 6).at(y=HEIGHT)
     lamps = join(props.lantern(60 if past else 0).at(x, HEIGHT - 0.9, 0) for x in (-2.5, 2.5))
-    mesh = ground + ceiling + lamps + furniture.bench(1.8, "Oak").at(0, 0, 1.2)
+    mesh = ground + ceiling + lamps
     if not past:
         rubble = join(build.rock(s * 1.5, s, s * 1.2, 6).made_of(Rock="Stone").at(random.gauss(-3.4, 0.3), 0, random.gauss(1.8, 0.3)) for s in np.linspace(0.05, 0.2, 6))
         mesh += rubble + props.litter(3, 2, 8).at(1, 0, -0.5) + furniture.crate(0.5).turn(y=30).at(-4, 0, -2.6)
