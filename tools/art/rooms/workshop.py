@@ -55,7 +55,7 @@ PUZZLES = {
     "Safe": (NORTH, (3, 0.75, -0.62)),
     "Cabinet": (EAST, (0, 1.25, -0.47)),
     "Box": (SOUTH, (-1.2, 1.06, -0.87)),
-    "Lamp": (WEST, (1.6, 1.25, -0.12)),
+    "Lamp": (WEST, (2.45, 1.25, -0.12)),
     "Strongbox": (EAST, (2.3, 1.2, -0.1)),
     "Chest": (SOUTH, (-2.2, 1.05, -0.55)),
     "Discs": (NORTH, (-3.1, 1.2, -0.06)),
@@ -139,7 +139,8 @@ def gate_leaf():
 
 
 def east_wall(past):
-    cabinet = furniture.cupboard(1.6, 2.2, 0.5).at(z=-0.25)
+    cabinet = (block("Walnut", 1.6, 2.17, 0.5).at(z=-0.25) + block("Walnut", 1.64, 0.1, 0.54, 0.012).at(z=-0.25)
+               + box("Walnut", 1.67, 0.04, 0.57, 0.012).at(0, 2.18, -0.25))
     x, y, _ = PUZZLES["Strongbox"][1]
     strongbox = (block("Stone", 1.0, y - 0.5, 0.5, 0.02).at(x, 0, -0.25) + prism("Iron", rectangle(0.9, 0.85), 0.06, bevel=0.015).at(x, y, 0.0)
                  + sign("Gilt", "sun", 0.22, 0.01).at(x, y + 0.1, -0.065) + join(mechanisms.bolt_keeper().at(x + 0.05, y + dy, -0.06) for dy in (0.25, 0, -0.25)))
@@ -193,7 +194,7 @@ def west_wall(past):
              + lathe("Copper", [(0.5, 0), (0.2, 1.4), (0.15, 2.9)], 12).at(-1.6, 0.9, -0.3))
     if past:
         forge += props.fire(25).at(-1.6, 0.9, -0.45)
-    lamp_panel = box("Walnut", 1.1, 0.4, 0.04).at(1.6, 1.25, -0.02) + cylinder("Brass", 0.06, 1.75, 12).at(1.6, 0.12, -0.35)
+    lamp_panel = box("Walnut", 1.1, 0.4, 0.04).at(PUZZLES["Lamp"][1][0], 1.25, -0.02) + cylinder("Brass", 0.06, 1.75, 12).at(1.6, 0.12, -0.35)
     lamp_panel += lathe("Brass", [(0.3, 0), (0.28, 0.08), (0.07, 0.14), (0, 0.14)], 14).at(1.6, 0, -0.35)
     stand = figures.keeper_stand().at(0, 0, -0.8)
     ox, oy = OUTLET
@@ -206,7 +207,7 @@ def west_wall(past):
     if past:
         mesh += figures.keeper_body().at(0, 0, -0.8)
     else:
-        marks = join(sign("Gilt", "arrow", 0.07).turn(z=-90 if angle > 0 else 90).at(1.2 + 0.2 * i, 1.62, -0.045) for i, angle in enumerate(LAMP_CODE))
+        marks = join(sign("Gilt", "arrow", 0.07).turn(z=-90 if angle > 0 else 90).at(PUZZLES["Lamp"][1][0] - 0.4 + 0.2 * i, 1.62, -0.045) for i, angle in enumerate(LAMP_CODE))
         mesh += marks + props.dust_sheet(0.5, 1.3, 0.5).at(0, 0, -0.8)
     return WEST.place(mesh)
 
