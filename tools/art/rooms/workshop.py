@@ -13,7 +13,7 @@ import numpy as np
 from kit import architecture as build
 from kit import figures, furniture, mechanisms, props
 from kit.architecture import stud
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, rotation, tube
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, rotation, sphere, tube
 from room import Room
 from symbols import sign, text
 
@@ -31,6 +31,7 @@ STRONGBOX_SIGNS = ("sun", "moon", "star", "eye")
 CHEST_CODE = ((90, 0, 90), (90, 90))  # The left bank's switches, then the right's.
 DISC_RADII = (0.1, 0.17, 0.24)  # Where each disc's mark runs, innermost first.
 DISC_CODE = (0, 90, 270)  # Where each mark must stand: degrees against the clock from the top.
+LINKS = (-3.3, -2.7)  # Across the north wall: the two linked rings of thirty years ago, at the discs' height.
 
 
 @dataclass
@@ -54,7 +55,7 @@ PUZZLES = {
     "Safe": (NORTH, (3, 0.75, -0.62)),
     "Cabinet": (EAST, (0, 1.25, -0.47)),
     "Box": (SOUTH, (-1.2, 1.06, -0.87)),
-    "Lamp": (WEST, (1.6, 1.25, -0.12)),
+    "Lamp": (WEST, (2.45, 1.25, -0.12)),
     "Strongbox": (EAST, (2.3, 1.2, -0.1)),
     "Chest": (SOUTH, (-2.2, 1.05, -0.55)),
     "Discs": (NORTH, (-3.1, 1.2, -0.06)),
@@ -64,7 +65,7 @@ PUZZLES = {
 ZODIAC_SIGNS = ("sun", "moon", "star", "eye", "wave", "fish", "boat", "anchor", "gull", "drop", "bell", "key")
 CORNERS = {"LB": (-1, -1), "RB": (1, -1), "RT": (1, 1), "LT": (-1, 1)}  # The covers about the zodiac, as seen.
 COVER_CODE = {"LB": 90, "RB": 315, "RT": 0, "LT": 0}  # Their final angles, against the clock.
-DRAIN = (-2.6, 0, 1.6)  # The middle of the stone basin over the drain, in the room.
+OUTLET = (-2.9, 0.2)  # The drain's outlet low in the west wall: the middle of its sill, across and up.
 SHUTTER_HOLES = (0.5, 1, 0)  # Where along its slot each of the sight's shutters has its hole in line.
 
 
@@ -86,7 +87,7 @@ def north_wall(past):
     wares = (join(mechanisms.gear(t, r).at(-3.5 + 0.42 * i, 1.62 + r, -0.25) for i, (t, r) in enumerate(((18, 0.12), (24, 0.16), (12, 0.08), (30, 0.19))))
              + props.bottle(0.22).at(-2.4, 2.12, -0.2) + props.book_row(0.6, 0.24, 0.6).at(-3.2, 2.12, -0.2))
     x, y, _ = PUZZLES["Discs"][1]
-    discs = (prism("Bronze", rectangle(1.15, 0.7), 0.03, bevel=0.01).at(x + 0.25, y - 0.05, 0.03) + mechanisms.pointer(0.04, "Gilt").at(x, y + 0.31, -0.05)
+    discs = (prism("Bronze", rectangle(1.15, 0.7), 0.03, bevel=0.01).at(x + 0.25, y - 0.05, 0.025) + mechanisms.pointer(0.04, "Gilt").at(x, y + 0.31, -0.05)
              + join(stud("Brass", 0.012).at(x + 0.25 + dx, y - 0.05 + dy, 0) for dx, dy in rectangle(1.08, 0.62))
              + join(sign("Ink", name, 0.035).at(x + 0.52 + 0.075 * np.sin(np.radians(a)), y + 0.1 + 0.075 * np.cos(np.radians(a)), -0.005)
                     for name, a in (("I", 0), ("II", 90), ("III", 180))) + box("Iron", 0.1, 0.06, 0.02).at(x + 0.52, y - 0.22, -0.01))
@@ -98,8 +99,18 @@ def north_wall(past):
     gauge = box("Ink", 0.05, 0.5, 0.02).at(3.385, 0.65, -0.61) + box("Brass", 0.07, 0.52, 0.01, 0.003).at(3.385, 0.65, -0.605)
     track = box("Iron", 0.05, 0.5, 0.03).at(3.5, 0.75, -0.63)
     lamp_light = props.sconce(0 if past else 10).at(1.6, 2.3)
-    mesh = (dressed_wall(NORTH, [opening], [(-HALF_WIDTH, -1.0), (1.0, HALF_WIDTH)]) + surround + shelves + wares + discs + safe + dials + numerals + gauge + track
+    mesh = (dressed_wall(NORTH, [opening], [(-HALF_WIDTH, -1.0), (1.0, HALF_WIDTH)]) + surround + shelves + wares + safe + dials + numerals + gauge + track
             + lamp_light + props.sconce(0 if past else 10).at(-1.6, 2.3))
+    if past:
+        # The linked rings where the discs will be, the box between them in which their marks take hold, and the bead's slot.
+        box_ = join(box("Gilt", w, h, 0.01).at(LINKS[0] + dx, y + dy, -0.03) for w, h, dx, dy in ((0.42, 0.012, 0.3, 0.06), (0.42, 0.012, 0.3, -0.06), (0.012, 0.12, 0.09, 0), (0.012, 0.12, 0.51, 0)))
+        mesh += (prism("Walnut", rectangle(1.0, 0.62), 0.03, bevel=0.01).at(LINKS[0] + 0.3, y - 0.08, 0.025) + box_
+                 + box("Iron", 0.5, 0.02, 0.02).at(LINKS[0] + 0.3, y - 0.27, -0.03))
+    else:
+        mesh += discs
+        # Chalk where the rings hung: each mark turned toward the other.
+        mesh += join(hoop("Paper", 0.15, 0.004, 24, 4).at(x_, y) + sign("Paper", "arrow", 0.05).turn(z=-90 * side).at(x_ + 0.15 * side, y)
+                     for x_, side in ((LINKS[0], 1), (LINKS[1], -1)))
     if past:
         # The astronomer's sketch of the discs, set.
         sketch = join(hoop("Ink", r, 0.003, 24, 4) + sign("Ink", "star", 0.03).at(-r * np.sin(np.radians(a)), r * np.cos(np.radians(a)))
@@ -115,7 +126,8 @@ def north_wall(past):
 def drain():
     """Beyond the gate: steps down into the dark."""
     shell = build.reveal("Ashlar", build.arch(GATE[0] + 0.2, GATE[1] + 0.2), 3).at(z=HALF_DEPTH + 0.2).light_detail(0.4)
-    return (shell + build.steps(GATE[0], 6, 0.15, 0.3).at(0, -0.9, HALF_DEPTH + 1.6).turn(y=180).at(0, 0, 2 * HALF_DEPTH + 3.2)
+    end = plate("Soot", rectangle(GATE[0] + 0.4, GATE[1] + 1.2, 0, GATE[1] / 2 - 0.6)).at(z=HALF_DEPTH + 3.2)
+    return (shell + end.light_detail(0.3) + build.steps(GATE[0], 6, 0.15, 0.3).at(0, -0.9, HALF_DEPTH + 1.6).turn(y=180).at(0, 0, 2 * HALF_DEPTH + 3.2)
             + plate("Soot", rectangle(GATE[0] + 0.2, 3)).lying().at(0, -0.9, HALF_DEPTH + 2.3).light_detail(0.3))
 
 
@@ -127,7 +139,8 @@ def gate_leaf():
 
 
 def east_wall(past):
-    cabinet = furniture.cupboard(1.6, 2.2, 0.5).at(z=-0.25)
+    cabinet = (block("Walnut", 1.6, 2.17, 0.5).at(z=-0.25) + block("Walnut", 1.64, 0.1, 0.54, 0.012).at(z=-0.25)
+               + box("Walnut", 1.67, 0.04, 0.57, 0.012).at(0, 2.18, -0.25))
     x, y, _ = PUZZLES["Strongbox"][1]
     strongbox = (block("Stone", 1.0, y - 0.5, 0.5, 0.02).at(x, 0, -0.25) + prism("Iron", rectangle(0.9, 0.85), 0.06, bevel=0.015).at(x, y, 0.0)
                  + sign("Gilt", "sun", 0.22, 0.01).at(x, y + 0.1, -0.065) + join(mechanisms.bolt_keeper().at(x + 0.05, y + dy, -0.06) for dy in (0.25, 0, -0.25)))
@@ -181,14 +194,20 @@ def west_wall(past):
              + lathe("Copper", [(0.5, 0), (0.2, 1.4), (0.15, 2.9)], 12).at(-1.6, 0.9, -0.3))
     if past:
         forge += props.fire(25).at(-1.6, 0.9, -0.45)
-    lamp_panel = box("Walnut", 1.1, 0.4, 0.04).at(1.6, 1.25, -0.02) + cylinder("Brass", 0.06, 1.75, 12).at(1.6, 0.12, -0.35)
+    lamp_panel = box("Walnut", 1.1, 0.4, 0.04).at(PUZZLES["Lamp"][1][0], 1.25, -0.02) + cylinder("Brass", 0.06, 1.75, 12).at(1.6, 0.12, -0.35)
     lamp_panel += lathe("Brass", [(0.3, 0), (0.28, 0.08), (0.07, 0.14), (0, 0.14)], 14).at(1.6, 0, -0.35)
     stand = figures.keeper_stand().at(0, 0, -0.8)
-    mesh = dressed_wall(WEST) + forge + lamp_panel + stand + props.sconce(0 if past else 8).at(0, 2.6)
+    ox, oy = OUTLET
+    outlet = build.arch(0.6, 0.7, ox, oy)
+    niche = (plate("Soot", rectangle(0.7, 0.8, ox, oy + 0.35)).at(z=0.3) + plate("Stone", rectangle(0.6, 0.3)).lying().at(ox, oy, 0.15)
+             + build.arch_surround(0.6, 0.7, 0.16).at(ox, oy) + props.litter(0.4, 0.25, 2).at(ox, oy + 0.005, 0.12))
+    wall_ = build.wall("Ashlar", WEST.width, HEIGHT, [outlet], 0.3) + join(build.wainscot(*span, 0.9, "Oak") for span in ((-3.5, ox - 0.5), (ox + 0.5, 3.5)))
+    wall_ += build.moulding("Stone", WEST.width, 0.3, 0.2).at(y=HEIGHT)
+    mesh = wall_ + niche + forge + lamp_panel + stand + props.sconce(0 if past else 8).at(0, 2.6)
     if past:
         mesh += figures.keeper_body().at(0, 0, -0.8)
     else:
-        marks = join(sign("Gilt", "arrow", 0.07).turn(z=-90 if angle > 0 else 90).at(1.2 + 0.2 * i, 1.62, -0.045) for i, angle in enumerate(LAMP_CODE))
+        marks = join(sign("Gilt", "arrow", 0.07).turn(z=-90 if angle > 0 else 90).at(PUZZLES["Lamp"][1][0] - 0.4 + 0.2 * i, 1.62, -0.045) for i, angle in enumerate(LAMP_CODE))
         mesh += marks + props.dust_sheet(0.5, 1.3, 0.5).at(0, 0, -0.8)
     return WEST.place(mesh)
 
@@ -197,11 +216,7 @@ def floor_and_ceiling(past):
     ground = build.floor("Flagstones", 2 * HALF_WIDTH, 2 * HALF_DEPTH)
     ceiling = build.beamed_ceiling(2 * HALF_WIDTH, 2 * HALF_DEPTH, 6).at(y=HEIGHT)
     lamps = join(props.lantern(60 if past else 0).at(x, HEIGHT - 0.9, 0) for x in (-2.5, 2.5))
-    x, _, z = DRAIN
-    basin = join(block("Stone", *size, 0.01).at(x + dx, 0, z + dz) for dx, dz, size in
-                 ((0, 0.36, (0.8, 0.3, 0.08)), (0, -0.36, (0.8, 0.3, 0.08)), (0.36, 0, (0.08, 0.3, 0.64)), (-0.36, 0, (0.08, 0.3, 0.64))))
-    basin += plate("Soot", rectangle(0.64, 0.64)).lying().at(x, 0.012, z)
-    mesh = ground + ceiling + lamps + basin + furniture.bench(1.8, "Oak").at(0, 0, 1.2)
+    mesh = ground + ceiling + lamps
     if not past:
         rubble = join(build.rock(s * 1.5, s, s * 1.2, 6).made_of(Rock="Stone").at(random.gauss(-3.4, 0.3), 0, random.gauss(1.8, 0.3)) for s in np.linspace(0.05, 0.2, 6))
         mesh += rubble + props.litter(3, 2, 8).at(1, 0, -0.5) + furniture.crate(0.5).turn(y=30).at(-4, 0, -2.6)
@@ -228,6 +243,12 @@ def add_parts(room, past):
                 tube_ += lathe("LampGlass", [(0.001, 0.36), (0.1, 0.42), (0.12, 0.52), (0.07, 0.6), (0.001, 0.62)], 14)
             parent = room.part(f"LampTube{i + 1}", tube_.light_detail(1.5), position, parent=parent)
             position = (0, 0.01, 0)
+        # The linked rings, each with its mark, and the bead whose slot their marks set.
+        x, y, z = PUZZLES["Discs"][1]
+        for i, lx in enumerate(LINKS):
+            link = mechanisms.ring(("bar", "drop", "bar", "drop"), 0.08, 0.15, "Brass", "GreenEnamel", "Gilt") + sign("RedEnamel", "arrow", 0.05).at(0, 0.115, -0.03)
+            room.part(f"Link{i + 1}", link.light_detail(2), NORTH.point(lx, y, z - 0.02), handled=True)
+        room.part("LinkBead", sphere("Brass", 0.022, 10).light_detail(2), NORTH.point(LINKS[0] + 0.15, y - 0.27, z - 0.04), handled=True)
         room.part("BoxKey", (cylinder("Brass", 0.01, 0.12, 6) + sign("Gilt", "star", 0.06).at(y=0.14) + sign("Gilt", "star", 0.06).turn(y=180).at(y=0.14)).light_detail(2),
                   SOUTH.point(-1.2, 0.97, -0.65))
         return
@@ -260,12 +281,13 @@ def add_parts(room, past):
     room.part("DiscRing", hoop("Brass", 0.3, 0.025, 36, 6).light_detail(2), NORTH.point(x, y, z - 0.03), handled=True)
     room.part("DiscChooser", mechanisms.dial(("I", "II", "III", "bar"), 0.06).light_detail(2), NORTH.point(x + 0.52, y + 0.1, -0.07), handled=True)
     room.part("DiscButton", cylinder("RedEnamel", 0.03, 0.02, 12).facing().light_detail(2), NORTH.point(x + 0.52, y - 0.22, -0.08))
-    # The basin's grate, hinged at its back, and the loose bars that lie below it.
-    x, _, z = DRAIN
-    grate = join(box("Iron", 0.025, 0.02, 0.62).at(gx, 0, -0.31) for gx in np.linspace(-0.28, 0.28, 8)) + join(box("Iron", 0.62, 0.025, 0.03).at(0, 0, gz) for gz in (-0.02, -0.31, -0.6))
-    room.part("Grate", grate.light_detail(2), (x, 0.31, z + 0.31), handled=True)
-    room.part("SewerBars", join(cylinder("Iron", 0.014, 0.56, 6).turn(x=90).at(bx, 0, 0.28) for bx in np.linspace(-0.2, 0.2, 5)).turn(y=0).light_detail(1.5),
-              (x, 0.05, z - 0.28))
+    # The outlet's barred flap, which hangs from a pivot at its top right, and the loose bars behind it that jump when it drops.
+    ox, oy = OUTLET
+    flap = (join(box("Iron", 0.02, 0.5, 0.02).at(-0.06 - 0.09 * i, -0.27) for i in range(5)) + join(box("Iron", 0.46, 0.03, 0.025).at(-0.24, dy) for dy in (-0.03, -0.5))
+            + cylinder("Iron", 0.03, 0.04, 10).facing())
+    room.part("Grate", flap.light_detail(2), WEST.point(ox + 0.24, oy + 0.55, -0.04), (0, 270, 0), handled=True)
+    bars = join(cylinder("Iron", 0.012, 0.5, 6).turn(z=90).at(0, 0.012 + 0.025 * (i % 2), 0.04 * i) for i in range(5))
+    room.part("SewerBars", bars.light_detail(1.5), WEST.point(ox, oy + 0.01, 0.1), (0, 270, 0))
     # The sight's three shutters, each with its hole somewhere along it.
     sx, sy, sz = PUZZLES["Sight"][1]
     for i, hole in enumerate(SHUTTER_HOLES):
