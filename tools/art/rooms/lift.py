@@ -132,6 +132,36 @@ def cabin(past):
     return floor + roof + corners + rails + panels + hanger + console + plate_ + lamp(0 if past else 6).at(0, height - 0.1, 0)
 
 
+# The ballast panel at the front of the cabin, left of the console: a peg in a board of six holes, three columns of
+# two, and the weight on its hanger that shows where the peg stands. In the cabin's space.
+BALLAST = (-0.45, 1.0, 0.8)
+BALLAST_HOLES = [(x, y) for y in (0.25, 0) for x in (-0.2, 0, 0.2)]
+BALLAST_SCALES = (-0.2, 0, 0.2)  # Above the columns; the needles run from y = 0.36 to 0.56.
+
+
+def ballast_board():
+    board = box("Oak", 0.62, 0.68, 0.03, 0.008).at(0, 0.2, 0.02)
+    holes = join(lathe("Ink", [(0.022, 0), (0.022, 0.004), (0, 0.004)], 12).facing().at(x, y, 0.004) for x, y in BALLAST_HOLES)
+    scales = join(box("Brass", 0.008, 0.2, 0.006).at(x, 0.46, 0) + box("Gilt", 0.04, 0.006, 0.006).at(x, 0.46, -0.002)
+                  for x in BALLAST_SCALES)
+    hanger = tube("Iron", [(0.27, 0.45, -0.02), (0.27, 0.5, -0.06), (0.36, 0.5, -0.06)], 0.006, 4)
+    return board + holes + scales + hanger
+
+
+def ballast_peg():
+    return lathe("Brass", [(0.018, 0), (0.018, 0.03), (0.024, 0.035), (0.01, 0.05), (0, 0.052)], 10).facing()
+
+
+def ballast_weight():
+    """Hangs from its ring and swings about z."""
+    return (tube("Iron", [(0, 0, 0), (0, -0.08, 0)], 0.004, 4) + lathe("Bronze", [(0, -0.08), (0.03, -0.09), (0.035, -0.13), (0, -0.15)], 10)
+            + hoop("Iron", 0.012, 0.003, 8).at(0, 0.01, 0))
+
+
+def needle():
+    return mechanisms.pointer(0.03).turn(z=90).at(0.02, 0, -0.004)
+
+
 def counterweight():
     """A cast block on a four-wheeled cart; hangs from its ring."""
     body = block("Iron", 0.7, 0.5, 0.5, 0.03).at(y=0.2) + hoop("Iron", 0.07, 0.02, 12).at(0, 0.78, 0)
@@ -218,6 +248,11 @@ def lift(past):
     else:
         cage = room.part("Cabin", cabin(past), SHAFT, casts_shadow=True)
         room.part("Lever", mechanisms.lever(0.3), handled=True)
+        panel = room.part("BallastBoard", ballast_board().light_detail(2), BALLAST, parent=cage, casts_shadow=True)
+        room.part("BallastPeg", ballast_peg(), handled=True)
+        room.part("BallastWeight", ballast_weight(), (0.36, 0.36, -0.06), parent=panel)
+        for side, x in zip(("Left", "Mid", "Right"), BALLAST_SCALES):
+            room.part(f"BallastNeedle{side}", needle(), (x, 0.46, -0.006), parent=panel)
         room.part("Crank", mechanisms.hand_wheel(0.16), handled=True)
         for name, position in (("TrapDoorLeft", (WELL[0] - 0.55, QUAY + 0.01, WELL[2])), ("TrapDoorRight", (WELL[0] + 0.55, QUAY + 0.01, WELL[2]))):
             side = 1 if name.endswith("Left") else -1

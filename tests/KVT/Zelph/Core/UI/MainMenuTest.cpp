@@ -253,7 +253,7 @@ TEST_F(MainMenu, TheFinishedGameOffersItsChaptersOnPages) {
 
 TEST_F(MainMenu, OpensOnThePageAfterAChapterThatWasPlayedAgain) {
     StartWithProfile(AllFinished);
-    for (auto [marker, page] : {std::pair{"0", 1}, {"2", 3}, {"5", 0}, {"-3", 0}}) {
+    for (auto [marker, page] : {std::pair{"0", 1}, {"2", 3}, {"3", 4}, {"5", 0}, {"-3", 0}}) {
         GlobalSettingsManager::FINISHED_CHAPTER_AFTER_WHOLE_GAME() = marker;
         Start();
         EXPECT_EQ(Page(), page) << marker;
