@@ -80,8 +80,10 @@ def arch_base(past):
     """The sill below the tympanum, with a groove for each slider and a rosette above each."""
     sill = block("Stone", 3.0, 0.1, 0.3).at(0, SLIDERS_Y - 0.12, -0.15) + box("Stone", 3.0, 0.8, 0.12).at(0, SLIDERS_Y - 0.5, -0.06)
     grooves = join(box("Iron", 0.36, 0.03, 0.02).at(x, SLIDERS_Y, -0.012) for x in SLIDER_XS)
+    ticks = join(box("Gilt", 0.006, 0.05, 0.004).at(x - 0.15 + 0.075 * i, SLIDERS_Y - 0.045, -0.024) for x in SLIDER_XS for i in range(5))
+    frieze = join(sign("Gilt", "star" if i % 2 else "wave", 0.07, 0.004).at(-1.35 + 0.15 * i, SLIDERS_Y - 0.42, -0.122) for i in range(19))
     handle_groove = box("Iron", 0.34, 0.025, 0.02).at(1.175, 1.45, 0.03) + mechanisms.disc("Iron", 0.14, 0.02, 24).at(-1.25, 1.5, 0.05)
-    return sill + grooves + handle_groove
+    return sill + grooves + ticks + frieze + handle_groove
 
 
 def spiral():
@@ -272,7 +274,8 @@ def add_puzzles(room):
     room.part("AngelHandle", (cylinder("Brass", 0.035, 0.05, 12, 0.008).turn(x=-90) + sign("Gilt", "arrow", 0.04).turn(z=-90).at(z=-0.051)).light_detail(3), handled=True)
     for i, x in enumerate(SLIDER_XS):
         room.part(f"Spiral{i + 1}", spiral().light_detail(3), (x, SLIDERS_Y + 0.22, TYMPANUM_Z - 0.02))
-        room.part(f"ArchSlider{i + 1}", box("Bronze", 0.05, 0.05, 0.03, 0.008).light_detail(3), handled=True)
+        knob = cylinder("Bronze", 0.028, 0.045, 12, 0.006).turn(x=-90) + mechanisms.pointer(0.03, "Gilt").turn(z=180).at(0, -0.035, -0.046)
+        room.part(f"ArchSlider{i + 1}", knob.light_detail(3), handled=True)
     # The weight frame.
     room.part("WeightWheel", mechanisms.hand_wheel(0.16).light_detail(3), handled=True)
     room.part("Counterweight", (box("Iron", 0.07, 0.09, 0.07, 0.01) + sign("Gilt", "bell", 0.04).at(z=-0.036)).light_detail(3), handled=True)
