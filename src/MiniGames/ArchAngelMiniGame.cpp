@@ -66,16 +66,9 @@ void ArchAngelMiniGame::Wake() {
     transformUpAngelArrow = rotationAngelArrow->Up();
 }
 
-void ArchAngelMiniGame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    PuzzleKit::Activate(*directionCircle);
-    PuzzleKit::Activate(*moveCircle);
-}
-
-void ArchAngelMiniGame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    PuzzleKit::Release(*directionCircle);
-    PuzzleKit::Release(*moveCircle);
+void ArchAngelMiniGame::EnablePieces(bool enabled) {
+    PuzzleKit::Enable(*directionCircle, enabled);
+    PuzzleKit::Enable(*moveCircle, enabled);
 }
 
 void ArchAngelMiniGame::initGame() {
@@ -260,14 +253,8 @@ void ArchAngelBottomMiniGame::Describe(Type<ArchAngelBottomMiniGame>& type) {
         .Method("stopRotateAll", &Self::stopRotateAll);
 }
 
-void ArchAngelBottomMiniGame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    for (const Controller& controller : controllers) PuzzleKit::Activate(*controller.ao);
-}
-
-void ArchAngelBottomMiniGame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    for (const Controller& controller : controllers) PuzzleKit::Release(*controller.ao);
+void ArchAngelBottomMiniGame::EnablePieces(bool enabled) {
+    for (const Controller& controller : controllers) PuzzleKit::Enable(*controller.ao, enabled);
 }
 
 bool ArchAngelBottomMiniGame::IsMiniGameFinished() {
