@@ -11,7 +11,7 @@ import numpy as np
 
 from kit import architecture as build
 from kit import furniture, items, mechanisms, props
-from mesh import arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
+from mesh import arc, block, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
 from room import Room
 from symbols import sign
 
