@@ -242,6 +242,7 @@ def lift(past):
     if past:
         room.part("Cabin", cabin(past), SHAFT, casts_shadow=True)
         room.part("Counterweight", counterweight(), (WEIGHT_X, QUAY + 0.02, WELL[2]), casts_shadow=True)
+        room.scenery("Wheels", mechanisms.gear(28, WHEEL_RADIUS, "Iron", 6).at(*WHEEL), mechanisms.gear(10, 0.6, "Bronze", 4).at(*PINION))
         for number, (height, notch) in enumerate(zip(ARCH_HEIGHTS, RING_CODE), 1):  # Thirty years ago the lock stood open.
             x, y = ARCH[notch]
             room.part(f"RingClue{number}", ring_bead(), (RING_LOCK[0] + x, RING_LOCK[1] + height + y, RING_LOCK[2] - 0.02))
