@@ -44,6 +44,13 @@ def groove(x):
     return {"A": (x, 0.2), "B": (x, 0.02), "left": (x - 0.045, -0.15), "right": (x + 0.045, -0.15)}
 
 
+# The bolts of the shed's door: three sliders on the front post, each up its groove to a sign; the plaque over the door
+# gives them. In the panel's space.
+SHED_PANEL = (6.7, -10.9, 1.82)
+SHED_SIGNS = ("sun", "moon", "star")  # From the top of each groove.
+SHED_CODE = ("sun", "moon", "sun")
+
+
 # The quay, and the cart's yard on it.
 QUAY = -TRAVEL
 WELL = (WEIGHT_X, QUAY, WHEEL[2])
@@ -208,6 +215,18 @@ def cabin_gate(past):
     return build.railing(1.5, 1).at(0.75, 0, 0) + box("Iron", 1.5, 0.04, 0.04).at(0.75, 0.5, 0)
 
 
+def shed_panel():
+    mesh = box("Iron", 0.34, 0.36, 0.02, 0.006).at(z=0.01)
+    for x in (-0.1, 0, 0.1):
+        mesh += box("Ink", 0.014, 0.26, 0.004).at(x, 0, -0.001)
+        mesh += join(sign("Gilt", name, 0.026).at(x + 0.035, y, -0.002) for name, y in zip(SHED_SIGNS, (0.12, 0, -0.12)))
+    return mesh
+
+
+def shed_bolt():
+    return box("Brass", 0.04, 0.03, 0.02, 0.005) + sphere("Brass", 0.012, 8).at(z=-0.012)
+
+
 def ring_bead():
     """A brass ring threaded on an arch; it faces along the arch."""
     return hoop("Brass", 0.03, 0.008, 16, 6).turn(y=90) + hoop("Gilt", 0.03, 0.004, 16, 4).turn(y=90).scale(1.02)
@@ -296,6 +315,12 @@ def lift(past):
         room.part("SmallWheel", mechanisms.gear(10, 0.6, "Bronze", 4), PINION, casts_shadow=True)
         room.part("GatePlate", gate_plate().light_detail(2), GATE_PLATE, casts_shadow=True)
         room.part("CabinGate", cabin_gate(past), (-0.75, 0.17, 0.72), casts_shadow=True)
+        room.part("ShedPanel", shed_panel().light_detail(2), SHED_PANEL, (0, 180, 0), casts_shadow=True)
+        for number in (1, 2, 3):
+            room.part(f"ShedBolt{number}", shed_bolt(), handled=True)
+        room.part("ShedDoor", build.plank_door(2.3, 2.1).at(x=1.15).turn(y=180), (6.45, QUAY, 1.75), casts_shadow=True)
+        room.part("ShedPlaque", props.plaque(join(sign("Ink", n, 0.09).at(x) for n, x in zip(SHED_CODE, (0.14, 0, -0.14))), 0.46, 0.15, "Ivory"),
+                  (5.2, QUAY + 2.25, 1.8), (0, 180, 0))
         for name, _, _ in TILES:
             room.part(f"Tile{name.capitalize()}", tile(name), handled=True)
         for name in ("TopRing", "MiddleRing", "BottomRing"):
