@@ -207,8 +207,10 @@ void ChapterAtRest(benchmark::State& state, const std::string& chapter) {
 }
 BENCHMARK_CAPTURE(ChapterAtRest, Chapter0, std::string("0"))->Iterations(20);
 BENCHMARK_CAPTURE(ChapterAtRest, Chapter1, std::string("1"))->Iterations(20);
+BENCHMARK_CAPTURE(ChapterAtRest, Chapter2, std::string("2"))->Iterations(20);
 
 BENCHMARK_CAPTURE(ChapterRestarts, Chapter0, std::string("0"))->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(ChapterRestarts, Chapter1, std::string("1"))->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ChapterRestarts, Chapter2, std::string("2"))->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
