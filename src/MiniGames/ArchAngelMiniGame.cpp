@@ -132,8 +132,7 @@ void ArchAngelMiniGame::TurnArrowTo(Vec3 point, float time) {
 }
 
 ArchAngelMiniGame::Point* ArchAngelMiniGame::PointAt(const Transform& mainPoint) {
-    const auto point =
-        std::ranges::find_if(allPoints, [&](const Point& each) { return each.mainPoint.Get() == &mainPoint; });
+    const auto point = PuzzleKit::FindEntry(allPoints, &Point::mainPoint, mainPoint);
     return point == allPoints.end() ? nullptr : &*point;
 }
 
@@ -283,8 +282,7 @@ bool ArchAngelBottomMiniGame::IsMiniGameFinished() {
 }
 
 ArchAngelBottomMiniGame::Controller* ArchAngelBottomMiniGame::ControllerOf(const BaseActionObject& ao) {
-    const auto controller =
-        std::ranges::find_if(controllers, [&](const Controller& each) { return each.ao.Get() == &ao; });
+    const auto controller = PuzzleKit::FindEntry(controllers, &Controller::ao, ao);
     return controller == controllers.end() ? nullptr : &*controller;
 }
 

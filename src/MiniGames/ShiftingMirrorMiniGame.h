@@ -14,6 +14,7 @@
 #include "KVT/Zelph/Core/InputControl/SendSignals.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
+#include "MiniGames/PuzzleKit.h"
 
 /// Two lamps shine on a chain of mirrors, and whichever lamp heads the light reaches say so to the stage's graph,
 /// which decides when the puzzle is solved. A lever slides the main mirror between two stops, turning it half a turn on
@@ -72,7 +73,7 @@ public:
     void enterMiniGame() override;
     void exitMiniGame() override;
 
-    bool MainMirrorByLeverOpen() const { return mainMirrorByLeverOpen && mainMirrorByLeverOpen->GetValueAsBool(); }
+    bool MainMirrorByLeverOpen() const { return PuzzleKit::IsSet(mainMirrorByLeverOpen); }
 
     /// Restoring after a load: each sets the puzzle's state alone and moves nothing.
     void loadShiftinMirrorPosition() { mainMirror.currentPosition = MainMirror::Position::Left; }

@@ -121,6 +121,23 @@ def door_drawing(page):
     return (0.93, 0.55), (-0.63, -0.93)
 
 
+def workshop_drawing(page):
+    """Her sketch from the safe: the Keeper's gear train, and the drain's way under the island to the sea."""
+    for radius, centre, teeth in ((0.22, (-0.18, 0.3), 14), (0.13, (0.17, 0.45), 9), (0.09, (0.2, 0.16), 7)):
+        page.circle(radius, 0.01, centre=centre)
+        page.circle(radius * 0.25, 0.008, centre=centre)
+        for tooth in range(teeth):
+            angle = 2 * np.pi * tooth / teeth
+            inner, outer = radius, radius + 0.035
+            page.line([(centre[0] + inner * np.cos(angle), centre[1] + inner * np.sin(angle)),
+                       (centre[0] + outer * np.cos(angle), centre[1] + outer * np.sin(angle))], 0.012)
+    page.line([(-0.5, -0.12), (-0.2, -0.2), (0.05, -0.14), (0.25, -0.3), (0.5, -0.34)], 0.01)
+    page.line([(-0.5, -0.22), (-0.2, -0.3), (0.05, -0.24), (0.25, -0.4), (0.5, -0.44)], 0.01)
+    page.sign("wave", (0.42, -0.56), 0.07, RED_INK)
+    page.sign("arrow", (0.32, -0.2), 0.05, RED_INK)
+    return (0.93, 0.62), (-0.66, -0.93)
+
+
 def _ink(page):
     """The upright middle of a page on white, with the white made clear."""
     drawing = page.array()[:, 112:-112]
@@ -130,7 +147,7 @@ def _ink(page):
 
 def make():
     for mark, title, texts in packs():
-        for name, draw in (("Key", key_drawing), ("Chest", chest_drawing), ("Door", door_drawing)):
+        for name, draw in (("Key", key_drawing), ("Chest", chest_drawing), ("Door", door_drawing), ("Workshop", workshop_drawing)):
             page = Page(mark)
             (top, above), (below, bottom) = draw(page)
             page.notes(texts[f"DIARY_{name.upper()}_TITLE"], top, above)

@@ -154,6 +154,12 @@ ITEMS = {
     "herb_path_switch": (-21, 1, lambda: mix((0, 1, latch(1250)), (0.04, 0.6, slide(0.1, BRASS, 0.7)))),
     "ball_return": (-22, 1, lambda: mix((0, 0.6, slide(0.6, [900, 1600, 2600], 0.5)), (0.6, 0.7, brass(2400, 0.02)))),
     "spring_release": (-20, 1, lambda: mix((0, 1, brass(600, 0.08)), (0, 0.6, whoosh(0.25, 900, 2200, 600)), (0.05, 0.5, tick(2600)))),
+    # The lantern's puzzles.
+    "arrow_move": (-24, 1, lambda: mix((0, 0.6, slide(0.22, BRASS, 0.4)), (0.2, 1, tick(1700)))),
+    "arrow_move_short": (-26, 1, lambda: mix((0, 0.4, slide(0.1, BRASS, 0.4)), (0.08, 1, tick(2000)))),
+    "crossbow_shot": (-17, 2, lambda: mix((0, 1, iron(330, 0.05)), (0, 0.7, wood(240)), (0.01, 0.5, whoosh(0.35, 2400, 900, 300)))),
+    "jug_break": (-16, 2, lambda: mix((0, 1, thump(90, 0.04)), (0, 0.8, burst(600, 5200, 0.05)), (0.04, 0.6, burst(900, 7000, 0.03)),
+                                      (0.09, 0.4, wood(560)), (0.15, 0.3, burst(1500, 8000, 0.02)))),
 }
 
 # For the clips of audible objects and sources.
