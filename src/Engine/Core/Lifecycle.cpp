@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Allocator.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Stepper.h"
 #include "Engine/Core/World.h"
@@ -82,6 +83,8 @@ void Lifecycle::EndScenes(std::vector<std::unique_ptr<Scene>> ending) {
         AppendRoots(*scene, roots);
     }
     DestroyTrees(roots);
+    ending.clear();
+    ReturnFreeMemory();
 }
 
 Scene& Lifecycle::Active() {
