@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Script/ScriptPlayer.h"
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
@@ -52,19 +54,40 @@ double DrawingRatio() {
     return stage / yardstick;
 }
 
-struct Heaviest {
-    double ratio = 0;
-    std::string stage;
+/// What each stage costs to draw, in lit passes.
+class StageCosts {
+public:
+    void Add(const std::string& stage, double passes) { costs.emplace_back(passes, stage); }
 
-    void Offer(double candidate, const std::string& where) {
-        if (candidate > ratio) *this = {candidate, where};
+    double Most() const { return costs.empty() ? 0 : std::ranges::max(costs).first; }
+
+    /// The heaviest few, the heaviest first.
+    std::string Heaviest(size_t count) const {
+        auto sorted = costs;
+        std::ranges::sort(sorted, std::greater{});
+        std::string names;
+        for (size_t i = 0; i < std::min(count, sorted.size()); ++i) {
+            names += fmt::format("{}{} {:.2f}", i ? ", " : "", sorted[i].second, sorted[i].first);
+        }
+        return names;
     }
+
+private:
+    std::vector<std::pair<double, std::string>> costs;
 };
 
+/// A chapter's scene is named by its number.
+bool IsChapter(std::string_view scene) {
+    return !scene.empty() && std::ranges::all_of(scene, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// The frames drawn on the way to a stage and in the first moments there, the first time, when what it shows is new.
+/// The first frame of a chapter, or of the credits, in which the scene starts and the shaders of all that it holds are
+/// compiled, is left out.
 class FirstFrames {
 public:
     static constexpr int Count = 60;
+    static constexpr double Limit = 2;
 
     /// The place that the frame belongs to, or empty when it is not drawn.
     std::string Take(const std::string& place) {
@@ -73,30 +96,37 @@ public:
         return std::ssize(times) < Count ? place : std::string();
     }
 
-    void Add(const std::string& place, double seconds) { frames[place].push_back(seconds); }
+    void Add(const std::string& scene, const std::string& place, double seconds) {
+        if (scenes.insert(scene).second) return;
+        frames[place].push_back(seconds);
+    }
+
+    struct Line {
+        std::string place;
+        double slowest, median;
+
+        double Ratio() const { return slowest / median; }
+        std::string Text() const {
+            return fmt::format("{:<34} slowest {:5.1f} ms, median {:5.1f} ms, {:4.2f} times{}", place, 1000 * slowest,
+                               1000 * median, Ratio(), Ratio() <= Limit ? "" : ", OVER 2");
+        }
+    };
 
     /// For each place, its slowest frame against the median of its frames, the worst first.
-    std::string Report() const {
-        struct Line {
-            std::string place;
-            double slowest, median;
-        };
+    std::vector<Line> Report() const {
         std::vector<Line> lines;
         for (auto [place, times] : frames) {
+            if (times.empty()) continue;
             std::ranges::sort(times);
             lines.push_back({place, times.back(), times[times.size() / 2]});
         }
-        std::ranges::sort(lines, std::greater{}, [](const Line& line) { return line.slowest / line.median; });
-        std::string report;
-        for (const Line& line : lines) {
-            report += fmt::format("\n  {:<34} slowest {:5.1f} ms, median {:5.1f} ms, {:4.2f} times", line.place,
-                                  1000 * line.slowest, 1000 * line.median, line.slowest / line.median);
-        }
-        return report;
+        std::ranges::sort(lines, std::greater{}, &Line::Ratio);
+        return lines;
     }
 
 private:
     std::map<std::string, std::vector<double>> frames;
+    std::set<std::string> scenes;
 };
 
 /// Where the player stands or is going, with the eyepiece on or off.
@@ -118,7 +148,7 @@ void WholeGame(benchmark::State& state) {
         World world(BenchOptions());
         Screen::Resize(1280, 720);
         std::set<std::string> measured;
-        Heaviest plain, withPortal;
+        StageCosts plain, withPortal;
         double playing = 0;
         int64_t frames = 0;
         const auto measureWhereThePlayerStands = [&] {
@@ -127,28 +157,42 @@ void WholeGame(benchmark::State& state) {
             if (!stage || stages->InTransition() || !stage->ControledStage) return;
             const auto powers = PowersManager::Instance(true);
             const bool eyepiece = powers && powers->PowerActive();
-            const std::string name = stage->ControledStage->StageName + (eyepiece ? " with the eyepiece" : "");
+            // The other time is drawn too while time turns, as through the eyepiece.
+            const auto cameras = CameraManager::Instance(true);
+            const bool otherTime = cameras && cameras->OtherWorldCamera() && cameras->OtherWorldCamera()->IsLive();
+            const std::string name = stage->ControledStage->StageName + (eyepiece    ? " with the eyepiece"
+                                                                         : otherTime ? " as time turns"
+                                                                                     : "");
             if (!measured.insert(name).second) return;
-            (eyepiece ? withPortal : plain).Offer(DrawingRatio(), name);
+            (eyepiece || otherTime ? withPortal : plain).Add(name, DrawingRatio());
         };
         FirstFrames firstFrames;
         ScriptPlayer player("whole-game", DiskFileSystem().Read(PlaythroughScript()), [&] {
             const std::string drawn = firstFrames.Take(Place());
             const double seconds = SecondsOf([&] { world.RunFrame(FrameTime); });
             playing += seconds;
-            if (!drawn.empty()) firstFrames.Add(drawn, seconds + SecondsOf(DrawWholeFrame));
+            if (!drawn.empty()) firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
             ++frames;
             measureWhereThePlayerStands();
         });
         App::OpenFirstScene();
         player.Play();
         const double gameSeconds = static_cast<double>(frames) * FrameTime;
+        const auto firsts = firstFrames.Report();
+        const auto verdict = [](bool within) { return within ? "within" : "OVER"; };
+        const FirstFrames::Line worst = firsts.empty() ? FirstFrames::Line{"nowhere", 0, 1} : firsts[0];
+        const double peak = Kilobytes("VmHWM") / 1024;
         state.SetLabel(fmt::format(
-            "heaviest stage {:.2f} passes, within 10 ({}); with the eyepiece {:.2f}, within 16 ({}); "
-            "play {:.0f} times faster than game time, at least 50 ({:.0f} s in {:.1f} s); peak memory {:.0f} MB",
-            plain.ratio, plain.stage, withPortal.ratio, withPortal.stage, gameSeconds / playing, gameSeconds, playing,
-            Kilobytes("VmHWM") / 1024));
-        fmt::print("The first {} frames at each place, drawn:{}\n", FirstFrames::Count, firstFrames.Report());
+            "the heaviest stages in lit passes {} ({} 6); with the eyepiece {} ({} 10); the first frames at a place "
+            "{} 2 times their median, the worst {}; play {:.0f} times faster than game time, at least 50 ({:.0f} s "
+            "in {:.1f} s); peak memory {:.0f} MB, {} 400",
+            plain.Heaviest(3), verdict(plain.Most() <= 6), withPortal.Heaviest(3), verdict(withPortal.Most() <= 10),
+            verdict(worst.Ratio() <= FirstFrames::Limit), fmt::format("{} {:.2f}", worst.place, worst.Ratio()),
+            gameSeconds / playing, gameSeconds, playing, peak, verdict(peak < 400)));
+        fmt::print("Each stage in lit passes: {}\nWith the eyepiece: {}\n", plain.Heaviest(1000),
+                   withPortal.Heaviest(1000));
+        fmt::print("The first {} frames at each place, drawn:\n", FirstFrames::Count);
+        for (const auto& line : firsts) fmt::print("  {}\n", line.Text());
     }
 }
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
@@ -185,11 +229,12 @@ void ChapterRestarts(benchmark::State& state, const std::string& chapter) {
         }
         const double growth = std::max(memory.end()[-1], memory.end()[-2]) / std::max(memory[0], memory[1]) - 1;
         state.SetLabel(
-            fmt::format("20 restarts add {:.2f}%, under 2%; the first load takes {:.3f} s and the others "
-                        "{:.3f} s, under 1 s",
-                        100 * growth, first, quickest));
+            fmt::format("20 restarts add {:.2f}%, {} 2%; the first opening takes {:.3f} s and the "
+                        "others {:.3f} s, {} 1 s",
+                        100 * growth, growth < 0.02 ? "under" : "OVER", first, quickest, first < 1 ? "under" : "OVER"));
     }
 }
+
 /// A frame in which the player stands and looks, at the first stage of a chapter, drawn.
 void ChapterAtRest(benchmark::State& state, const std::string& chapter) {
     World world(BenchOptions());
@@ -201,16 +246,28 @@ void ChapterAtRest(benchmark::State& state, const std::string& chapter) {
     };
     for (int i = 0; i < 600; ++i) world.RunFrame(FrameTime);
     for (int i = 0; i < 3; ++i) frame();
-    for ([[maybe_unused]] auto iteration : state) {
-        state.counters["allocations"] = static_cast<double>(CountAllocations(frame));
-    }
+    int64_t most = 0;
+    for ([[maybe_unused]] auto iteration : state) most = std::max(most, CountAllocations(frame));
+    state.counters["allocations"] = static_cast<double>(most);
+    state.SetLabel(fmt::format("at most {} allocations in a frame, {}", most, most == 0 ? "as none may be" : "OVER 0"));
 }
-BENCHMARK_CAPTURE(ChapterAtRest, Chapter0, std::string("0"))->Iterations(20);
-BENCHMARK_CAPTURE(ChapterAtRest, Chapter1, std::string("1"))->Iterations(20);
-BENCHMARK_CAPTURE(ChapterAtRest, Chapter3, std::string("3"))->Iterations(20);
-
-BENCHMARK_CAPTURE(ChapterRestarts, Chapter0, std::string("0"))->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(ChapterRestarts, Chapter1, std::string("1"))->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(ChapterRestarts, Chapter3, std::string("3"))->Iterations(1)->Unit(benchmark::kSecond);
+/// Every chapter that the content has, so that a new one is measured as soon as it is there.
+const bool chaptersRegistered = [] {
+    std::vector<std::string> chapters;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(ZELPH_SOURCE_FOLDER) + "/content/Scenes")) {
+        if (IsChapter(file.path().stem().string())) chapters.push_back(file.path().stem().string());
+    }
+    std::ranges::sort(chapters);
+    for (const std::string& chapter : chapters) {
+        benchmark::RegisterBenchmark(("ChapterAtRest/Chapter" + chapter).c_str(), ChapterAtRest, chapter)
+            ->Iterations(20);
+    }
+    for (const std::string& chapter : chapters) {
+        benchmark::RegisterBenchmark(("ChapterRestarts/Chapter" + chapter).c_str(), ChapterRestarts, chapter)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
 }  // namespace

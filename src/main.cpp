@@ -32,6 +32,7 @@ void DeclareOptions(CLI::App& app, App::Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): App::Run reports whatever the game throws
 int main(int argc, char** argv) {
     App::Options options;
     CLI::App app("Zelph, a puzzle adventure on a tidal island", "zelph");

@@ -66,16 +66,9 @@ void ArchAngelMiniGame::Wake() {
     transformUpAngelArrow = rotationAngelArrow->Up();
 }
 
-void ArchAngelMiniGame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    PuzzleKit::Activate(*directionCircle);
-    PuzzleKit::Activate(*moveCircle);
-}
-
-void ArchAngelMiniGame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    PuzzleKit::Release(*directionCircle);
-    PuzzleKit::Release(*moveCircle);
+void ArchAngelMiniGame::EnablePieces(bool enabled) {
+    PuzzleKit::Enable(*directionCircle, enabled);
+    PuzzleKit::Enable(*moveCircle, enabled);
 }
 
 void ArchAngelMiniGame::initGame() {
@@ -132,8 +125,7 @@ void ArchAngelMiniGame::TurnArrowTo(Vec3 point, float time) {
 }
 
 ArchAngelMiniGame::Point* ArchAngelMiniGame::PointAt(const Transform& mainPoint) {
-    const auto point =
-        std::ranges::find_if(allPoints, [&](const Point& each) { return each.mainPoint.Get() == &mainPoint; });
+    const auto point = PuzzleKit::FindEntry(allPoints, &Point::mainPoint, mainPoint);
     return point == allPoints.end() ? nullptr : &*point;
 }
 
@@ -261,14 +253,8 @@ void ArchAngelBottomMiniGame::Describe(Type<ArchAngelBottomMiniGame>& type) {
         .Method("stopRotateAll", &Self::stopRotateAll);
 }
 
-void ArchAngelBottomMiniGame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    for (const Controller& controller : controllers) PuzzleKit::Activate(*controller.ao);
-}
-
-void ArchAngelBottomMiniGame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    for (const Controller& controller : controllers) PuzzleKit::Release(*controller.ao);
+void ArchAngelBottomMiniGame::EnablePieces(bool enabled) {
+    for (const Controller& controller : controllers) PuzzleKit::Enable(*controller.ao, enabled);
 }
 
 bool ArchAngelBottomMiniGame::IsMiniGameFinished() {
@@ -283,8 +269,7 @@ bool ArchAngelBottomMiniGame::IsMiniGameFinished() {
 }
 
 ArchAngelBottomMiniGame::Controller* ArchAngelBottomMiniGame::ControllerOf(const BaseActionObject& ao) {
-    const auto controller =
-        std::ranges::find_if(controllers, [&](const Controller& each) { return each.ao.Get() == &ao; });
+    const auto controller = PuzzleKit::FindEntry(controllers, &Controller::ao, ao);
     return controller == controllers.end() ? nullptr : &*controller;
 }
 

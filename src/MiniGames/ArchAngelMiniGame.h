@@ -10,12 +10,13 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 /// An angel walks a graph of points on the arch. A dial turns the arrow above it from one neighbour to the next, and a
 /// handle sends it along the arrow while a line draws its path. It is solved when the angel reaches the last point
 /// having left every other point once; stepping onto a point already left, or onto the last one too soon, winds the
 /// whole path back to the start.
-class ArchAngelMiniGame : public KVT::Zelph::Core::MiniGames::BaseMiniGame,
+class ArchAngelMiniGame : public PuzzleWithPieces,
                           public KVT::Zelph::Core::InputControl::IEnterTriggerZoneHandleActionObject {
 public:
     using BaseActionObject = KVT::Zelph::Core::InputControl::BaseActionObject;
@@ -39,13 +40,11 @@ public:
 
     static void Describe(Engine::Type<ArchAngelMiniGame>& type);
 
-    void enterMiniGame() override;
-    void exitMiniGame() override;
-
     /// Repeats the finished line's texture by its length.
     void FinishLineRendererUpdateMaterialTiling();
 
 private:
+    void EnablePieces(bool enabled) override;
     void Wake() override;
     bool IsMiniGameFinished() override { return correctStageUsage(); }
     void OnEnterTriggerZoneHandlerActionObject(const std::string& triggerZone, BaseActionObject& currentAO) override;
@@ -98,7 +97,7 @@ private:
 
 /// Sliders each set a spiral turning while they stand in their range; when all stand there at once, every spiral
 /// turns for good.
-class ArchAngelBottomMiniGame : public KVT::Zelph::Core::MiniGames::BaseMiniGame,
+class ArchAngelBottomMiniGame : public PuzzleWithPieces,
                                 public KVT::Zelph::Core::InputControl::IEnterTriggerZoneHandleActionObject,
                                 public KVT::Zelph::Core::InputControl::IExitTriggerZoneHandleActionObject {
 public:
@@ -115,13 +114,11 @@ public:
 
     static void Describe(Engine::Type<ArchAngelBottomMiniGame>& type);
 
-    void enterMiniGame() override;
-    void exitMiniGame() override;
-
     /// Stops every spiral, solved or not.
     void stopRotateAll();
 
 private:
+    void EnablePieces(bool enabled) override;
     bool IsMiniGameFinished() override;
     void OnEnterTriggerZoneHandlerActionObject(const std::string& triggerZone, BaseActionObject& currentAO) override;
     void OnExitTriggerZoneHandlerActionObject(const std::string& triggerZone, BaseActionObject& currentAO) override;

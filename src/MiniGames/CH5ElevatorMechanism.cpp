@@ -74,7 +74,8 @@ void CH5ElevatorMechanism::Describe(Type<CH5ElevatorMechanism>& type) {
         .Property("TrapDoorOpened", &Self::TrapDoorOpened)
         .Property("CurrentElevatorVelocity", &Self::CurrentElevatorVelocity, &Self::SetCurrentElevatorVelocity)
         .Property("InternalState", &Self::InternalState)
-        .Method("CheckIfWeShouldFireAcceleration", &Self::CheckIfWeShouldFireAcceleration);
+        .Method("CheckIfWeShouldFireAcceleration", &Self::CheckIfWeShouldFireAcceleration)
+        .Method("loadElevatorState", &Self::loadElevatorState, "state");
 }
 
 void CH5ElevatorMechanism::Wake() {
@@ -105,7 +106,7 @@ void CH5ElevatorMechanism::FrameStep() {
 }
 
 bool CH5ElevatorMechanism::TrapDoorOpened() const {
-    if (IsSet(WeightTrapDoorOpened)) return true;
+    if (PuzzleKit::IsSet(WeightTrapDoorOpened)) return true;
     if (!TrapDoorLeft || !TrapDoorRight) return false;
     const float left = TrapDoorLeft->LocalEulerAngles().z;
     const float right = TrapDoorRight->LocalEulerAngles().z;
@@ -121,6 +122,16 @@ void CH5ElevatorMechanism::CheckIfWeShouldFireAcceleration() {
     if (currentElevatorVelocity != 0 || OperatingDummyWheel || !WheelPlaced() || ElevatorSecuredInDownPos()) return;
     StopRoutine(ElevatorAccelerationStoredRoutine);
     ElevatorAccelerationStoredRoutine = StartRoutine(Accelerate());
+}
+
+void CH5ElevatorMechanism::loadElevatorState(float state) {
+    Stop();
+    internalState = Clamp01(state);
+    PutWheelToState();
+    Put(VAR_ElevatorInDownPos, internalState == 1 ? 1 : 0);
+    Put(VAR_ElevatorInUpPos, internalState == 0 ? 1 : 0);
+    Put(VAR_ElevatorNewarDownPos, internalState >= 0.9f ? 1 : 0);
+    PlaceFromState();
 }
 
 Routine CH5ElevatorMechanism::Accelerate() {

@@ -7,6 +7,7 @@
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
+#include "MiniGames/PuzzleKit.h"
 
 namespace Engine {
 class HingeJoint;
@@ -62,12 +63,15 @@ public:
 
     /// Sets the cabin going if it stands still and may run. Authored callers only.
     void CheckIfWeShouldFireAcceleration();
+    /// Puts the lift where a saved game left it, at rest: the cabin, its gear, the wheel and the values that tell
+    /// where it stands. It sends no signal, and a hooked-up weight follows as it does in a run.
+    void loadElevatorState(float state);
 
-    bool WheelPlaced() const { return IsSet(ElevatorWheelPlaced); }
-    bool WeightHookedUp() const { return IsSet(ElevatorWeightHookedUp); }
-    bool ElevatorSecuredInDownPos() const { return IsSet(VAR_ElevatorSecuredInDownPos); }
-    bool ElevatorInDownPos() const { return IsSet(VAR_ElevatorInDownPos); }
-    bool ElevatorNewarDownPos() const { return IsSet(VAR_ElevatorNewarDownPos); }
+    bool WheelPlaced() const { return PuzzleKit::IsSet(ElevatorWheelPlaced); }
+    bool WeightHookedUp() const { return PuzzleKit::IsSet(ElevatorWeightHookedUp); }
+    bool ElevatorSecuredInDownPos() const { return PuzzleKit::IsSet(VAR_ElevatorSecuredInDownPos); }
+    bool ElevatorInDownPos() const { return PuzzleKit::IsSet(VAR_ElevatorInDownPos); }
+    bool ElevatorNewarDownPos() const { return PuzzleKit::IsSet(VAR_ElevatorNewarDownPos); }
     /// Opened by the story, or both doors turned well open: the left by 10° to 80°, the right by 280° to 350°.
     bool TrapDoorOpened() const;
 
@@ -94,7 +98,6 @@ private:
     void Start() override;
     void FrameStep() override;
 
-    static bool IsSet(const Engine::Ref<ValueNode>& node) { return node && node->GetValueAsBool(); }
     static void Put(const Engine::Ref<ValueNode>& node, float value) {
         if (node) node->SetValue(value);
     }

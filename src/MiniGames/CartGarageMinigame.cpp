@@ -34,20 +34,11 @@ void CartGarageMinigame::Describe(Type<CartGarageMinigame>& type) {
         .Method("AfterResetMinigame", &Self::AfterResetMinigame);
 }
 
-void CartGarageMinigame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    PuzzleKit::Activate(*mainActionObject);
-    PuzzleKit::Activate(*resetLever);
-    PuzzleKit::Switch(triggerColliders, true);
-    minigameActive = true;
-}
-
-void CartGarageMinigame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    PuzzleKit::Release(*mainActionObject);
-    PuzzleKit::Release(*resetLever);
-    PuzzleKit::Switch(triggerColliders, false);
-    minigameActive = false;
+void CartGarageMinigame::EnablePieces(bool enabled) {
+    PuzzleKit::Enable(*mainActionObject, enabled);
+    PuzzleKit::Enable(*resetLever, enabled);
+    PuzzleKit::Switch(triggerColliders, enabled);
+    minigameActive = enabled;
 }
 
 void CartGarageMinigame::AfterResetMinigame() {

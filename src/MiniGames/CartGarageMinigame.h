@@ -7,13 +7,14 @@
 #include "KVT/Zelph/Core/InputControl/SnapClassicMultilinearWithCollisionActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 class CartGarageTrigger;
 
 /// A cart is pushed over a network of rails to its goal. Turning wheels close rails: each wheel's angle picks a state
 /// that lists the rails closed in it. In some stretches the cart turns wheels as it passes, and when it has left one
 /// the closed rails are worked out again.
-class CartGarageMinigame : public KVT::Zelph::Core::MiniGames::BaseMiniGame {
+class CartGarageMinigame : public PuzzleWithPieces {
 public:
     using Line = KVT::Zelph::Core::InputControl::MultilinearLine;
 
@@ -34,9 +35,6 @@ public:
 
     static void Describe(Engine::Type<CartGarageMinigame>& type);
 
-    void enterMiniGame() override;
-    void exitMiniGame() override;
-
     /// After a reset or a load: closes the rails that the wheels now choose, and puts the cart on its nearest rail.
     void AfterResetMinigame();
 
@@ -44,6 +42,7 @@ public:
     void OnCartGarageTriggerExit(CartGarageTrigger& trigger);
 
 protected:
+    void EnablePieces(bool enabled) override;
     bool IsMiniGameFinished() override;
 
 private:

@@ -7,12 +7,12 @@
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using MiniGames::BaseMiniGame;
-using PuzzleKit::Activate;
 using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
@@ -21,7 +21,7 @@ namespace {
 
 /// Two banks of rotary switches in a small chest. Turning a switch from one end to the other flips its neighbours
 /// too; a bank is done when every switch rests at one of its angles. Solved when both are.
-class MinichestInsideMiniGame : public BaseMiniGame,
+class MinichestInsideMiniGame : public PuzzleWithPieces,
                                 public IStartSnappingHandlerActionObject,
                                 public IEndSnappingHandlerActionObject,
                                 public IInitializePotentialDragHandlerActionObject,
@@ -65,18 +65,6 @@ public:
             .Property("RightSideDone", &Self::IsRightSideDone);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        ForOpenBanks([](const SwitchInformation& entry) { Activate(*entry.switchItem); });
-        switchBlockCollider->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        ForOpenBanks([](const SwitchInformation& entry) { Release(*entry.switchItem); });
-        switchBlockCollider->SetEnabled(false);
-    }
-
     /// Couples the neighbours of a switch touched at one of its ends, so that a full turn flips them.
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
         const SwitchInformation* touched = Find(switchesLeft, current);
@@ -118,19 +106,21 @@ public:
     bool IsRightSideDone() const { return RightSideDone; }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        ForOpenBanks([enabled](const SwitchInformation& entry) { PuzzleKit::Enable(*entry.switchItem, enabled); });
+        switchBlockCollider->SetEnabled(enabled);
+    }
+
     bool IsMiniGameFinished() override { return correctStageUsage() && LeftSideDone && RightSideDone; }
 
 private:
     static const SwitchInformation* Find(const std::vector<SwitchInformation>& bank, const BaseActionObject& part) {
-        const auto found =
-            std::ranges::find_if(bank, [&](const SwitchInformation& entry) { return entry.switchItem.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(bank, &SwitchInformation::switchItem, part);
         return found != bank.end() ? &*found : nullptr;
     }
 
     static bool IsRight(const std::vector<SwitchInformation>& bank) {
-        return std::ranges::all_of(bank, [](const SwitchInformation& entry) {
-            return PuzzleKit::InNotchOfAny(*entry.switchItem, entry.finishSnapVal);
-        });
+        return PuzzleKit::EveryRingAt(bank, &SwitchInformation::switchItem, &SwitchInformation::finishSnapVal);
     }
 
     bool checkCorrectLeftSide() const { return IsRight(switchesLeft); }

@@ -26,6 +26,11 @@ constexpr int IgnoreRaycastLayer = 2;
 /// How long after the first jug of a pair the second one breaks.
 constexpr float SecondJugDelay = 0.3f;
 
+/// The layer that arrows hit.
+LayerMask ArrowTargets() {
+    return LayerMask::Named(KVT::Zelph::Helpers::Layers::CUSTOM_MINIGAME_LAYER);
+}
+
 }  // namespace
 
 void CrossBowMiniGame::WineJug::Describe(Type<WineJug>& type) {
@@ -119,8 +124,8 @@ void CrossBowMiniGame::addShotWineJuge() {
 
 void CrossBowMiniGame::OnEnterTriggerZoneHandlerActionObject(const std::string&, BaseActionObject& currentAO) {
     if (mainLever.Get() == &currentAO) {
-        const bool loaded = crossBowLoaded && crossBowLoaded->GetValueAsBool();
-        const bool placed = magazinePlaced && magazinePlaced->GetValueAsBool();
+        const bool loaded = PuzzleKit::IsSet(crossBowLoaded);
+        const bool placed = PuzzleKit::IsSet(magazinePlaced);
         if (loaded && placed) {
             StartRoutine(startShooting());
             return;
@@ -181,8 +186,7 @@ void CrossBowMiniGame::createArrow() {
     pose.SetLocalPosition(Vec3::Zero);
     pose.SetLocalRotation(Quat::Identity);
     const Vec3 direction = -pose.Forward();
-    const LayerMask targets = LayerMask::Named(KVT::Zelph::Helpers::Layers::CUSTOM_MINIGAME_LAYER);
-    const auto hit = Raycast({pose.Position(), direction}, targets);
+    const auto hit = Raycast({pose.Position(), direction}, ArrowTargets());
     if (!hit) {
         const RoutineHandle flight =
             StartRoutine(moveArrowHit(arrow, destroyTimeArrowSeconds, destroyTimeArrowSeconds * shootingSpeedMS));
@@ -191,13 +195,17 @@ void CrossBowMiniGame::createArrow() {
     }
     const float arrival = hit->distance / shootingSpeedMS;
     const RoutineHandle flight = StartRoutine(moveArrowHit(arrow, arrival, hit->distance));
-    const Collider& target = *hit->collider;
+    Strike(*hit, direction, arrival, arrow);
+    StartRoutine(destroyArrow(arrow, flight));
+}
 
+void CrossBowMiniGame::Strike(const RaycastHit& hit, Vec3 direction, float arrival, const Ref<SceneObject>& arrow) {
+    const Collider& target = *hit.collider;
     if (const size_t jug = JugOf(target); jug < wineJugs.size()) {
         destroyWineJug(arrival, jug, arrow);
         // The jug behind it breaks a moment later, once this one is out of the way of rays.
         target.Owner().SetLayer(IgnoreRaycastLayer);
-        const auto behind = Raycast({hit->point, direction}, targets);
+        const auto behind = Raycast({hit.point, direction}, ArrowTargets());
         if (behind && behind->collider) {
             if (const size_t next = JugOf(*behind->collider); next < wineJugs.size())
                 destroyWineJug(arrival + SecondJugDelay, next, arrow);
@@ -233,12 +241,10 @@ void CrossBowMiniGame::createArrow() {
             if (spout) sendCustomSignal("SPOUT");
         });
     }
-    StartRoutine(destroyArrow(arrow, flight));
 }
 
 size_t CrossBowMiniGame::JugOf(const Collider& collider) const {
-    const auto jug =
-        std::ranges::find_if(wineJugs, [&](const WineJug& each) { return each.hitCollider.Get() == &collider; });
+    const auto jug = PuzzleKit::FindEntry(wineJugs, &WineJug::hitCollider, collider);
     return static_cast<size_t>(jug - wineJugs.begin());
 }
 

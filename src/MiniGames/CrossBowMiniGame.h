@@ -7,6 +7,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Math/Curve.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Raycast.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
@@ -59,7 +60,12 @@ private:
     void OnExitTriggerZoneHandlerActionObject(const std::string& triggerZone, BaseActionObject& currentAO) override;
 
     void SwitchEnvironment();
+    /// Looses the next arrow along the crossbow's aim.
     void createArrow();
+    /// Sets off what the arrow does once it arrives at what it hits: it breaks the jug and the one behind it, drops or
+    /// swings the bell, or strikes the canal's grid or the target disc.
+    void Strike(const Engine::RaycastHit& hit, Engine::Vec3 direction, float arrival,
+                const Engine::Ref<Engine::SceneObject>& arrow);
     /// Breaks a jug that is not broken yet, after the delay.
     void destroyWineJug(float delay, size_t jug, const Engine::Ref<Engine::SceneObject>& arrow);
     /// The jug whose collider that is, or the count of jugs.

@@ -20,10 +20,6 @@ using Slider = SnapLinearBasicMovementCustomDefinedActionObject;
 
 namespace {
 
-bool IsSet(const Ref<ValueNode>& node) {
-    return node && node->GetValueAsBool();
-}
-
 /// A desk's cover and the latch that sets how far it opens. Two items under the cover can be taken at given angles,
 /// and the graph hears when the latch reaches its locking point under the open cover. It is never solved.
 class OpatDeskItemCoverHandling : public BaseMiniGame,
@@ -110,9 +106,9 @@ public:
         }
     }
 
-    bool ItemsCoverHandlingLOCKED() const { return IsSet(itemsCoverHandlingLOCKED); }
-    bool Pick_Ornament() const { return IsSet(pick_Ornament); }
-    bool Pick_Perfume04() const { return IsSet(pick_Perfume04); }
+    bool ItemsCoverHandlingLOCKED() const { return PuzzleKit::IsSet(itemsCoverHandlingLOCKED); }
+    bool Pick_Ornament() const { return PuzzleKit::IsSet(pick_Ornament); }
+    bool Pick_Perfume04() const { return PuzzleKit::IsSet(pick_Perfume04); }
     /// Fully open.
     bool AngularNaKonci() const { return RotatingAObject->SignedTotalDeltaAngle() == -90; }
 

@@ -1,7 +1,5 @@
 #include "MiniGames/DialLock.h"
 
-#include <algorithm>
-
 #include "Engine/Content/Type.h"
 #include "MiniGames/PuzzleKit.h"
 
@@ -17,18 +15,17 @@ void DialLock::Describe(Type<DialLock>& type) {
     type.Field("circles", &DialLock::circles);
 }
 
-void DialLock::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    for (const CircleInformation& entry : circles) Activate(*entry.circle);
-}
-
-void DialLock::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    for (const CircleInformation& entry : circles) Release(*entry.circle);
-}
-
 bool DialLock::IsMiniGameFinished() {
     return correctStageUsage() && checkEndSnapCircles();
+}
+
+void DialLock::EnablePieces(bool enabled) {
+    for (const CircleInformation& entry : circles) {
+        if (enabled)
+            Activate(*entry.circle);
+        else
+            Release(*entry.circle);
+    }
 }
 
 bool DialLock::IsAt(const Ring& ring, float angle) const {
@@ -44,7 +41,6 @@ void DialLock::Release(Ring& ring) {
 }
 
 bool DialLock::checkEndSnapCircles() const {
-    return std::ranges::all_of(circles, [this](const CircleInformation& entry) {
-        return std::ranges::any_of(entry.finishSnapS, [&](float angle) { return IsAt(*entry.circle, angle); });
-    });
+    return PuzzleKit::EveryRingAt(circles, &CircleInformation::circle, &CircleInformation::finishSnapS,
+                                  [this](const Ring& ring, float angle) { return IsAt(ring, angle); });
 }

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 /// A combination lock: it is open while every ring stands at one of its listed angles. The rings can be grabbed only
 /// while the player is in the puzzle. A kind of lock says when to test, and may say what counts as set.
-class DialLock : public KVT::Zelph::Core::MiniGames::BaseMiniGame {
+class DialLock : public PuzzleWithPieces {
 public:
     using Ring = KVT::Zelph::Core::InputControl::SnapNormalRotationActionObject;
 
@@ -20,11 +20,9 @@ public:
 
     static void Describe(Engine::Type<DialLock>& type);
 
-    void enterMiniGame() override;
-    void exitMiniGame() override;
-
 protected:
     bool IsMiniGameFinished() override;
+    void EnablePieces(bool enabled) override;
 
     /// Whether the ring stands at that angle; here, whether it is in the notch of exactly that angle.
     virtual bool IsAt(const Ring& ring, float angle) const;

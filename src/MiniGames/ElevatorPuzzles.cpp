@@ -13,6 +13,7 @@
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -31,7 +32,7 @@ Curve Smooth() {
 /// Weights stand on the nodes of three columns, each node and each weight with a value. A column's total is that of its
 /// weights and of the nodes that no weight covers; the balance is solved when all three are 0. A visible weight follows
 /// a hidden walker: its height, and its turn by how far to the side the walker stands.
-class ElevatorWeightInsideMiniGame : public BaseMiniGame,
+class ElevatorWeightInsideMiniGame : public PuzzleWithPieces,
                                      public IStartMovingHandlerActionObject,
                                      public IMovingHandlerActionObject,
                                      public IEndMovingHandlerActionObject,
@@ -89,16 +90,6 @@ public:
             .Field("IndicatorsRepositionCurve", &Self::IndicatorsRepositionCurve);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const DummySelector& weight : DummySelectors) PuzzleKit::Activate(*weight.dummyAO);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const DummySelector& weight : DummySelectors) PuzzleKit::Release(*weight.dummyAO);
-    }
-
     void OnStartMovingActionObject(bool, BaseActionObject& currentAO) override { Follow(currentAO); }
     void OnMovingActionObject(bool, BaseActionObject& currentAO) override { Follow(currentAO); }
     void OnEndMovingActionObject(bool, BaseActionObject& currentAO) override { Follow(currentAO); }
@@ -113,6 +104,10 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        for (const DummySelector& weight : DummySelectors) PuzzleKit::Enable(*weight.dummyAO, enabled);
+    }
+
     /// On any stage.
     bool IsMiniGameFinished() override {
         const auto totals = ColumnTotals();
@@ -149,8 +144,7 @@ private:
     }
 
     void Follow(const BaseActionObject& part) {
-        const auto weight = std::ranges::find_if(
-            DummySelectors, [&](const DummySelector& entry) { return entry.dummyAO.Get() == &part; });
+        const auto weight = PuzzleKit::FindEntry(DummySelectors, &DummySelector::dummyAO, part);
         if (weight == DummySelectors.end()) return;
         const Vec3 at = weight->dummyAO->GetTransform().Position();
         const float lowest = selectorDummyPosRefDownPos->Position().y;
@@ -323,8 +317,7 @@ protected:
 
 private:
     std::optional<size_t> IndexOf(const BaseActionObject& part) const {
-        const auto found = std::ranges::find_if(
-            weightLocks, [&](const WeightLockInfo& info) { return info.weightLock.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(weightLocks, &WeightLockInfo::weightLock, part);
         return found == weightLocks.end() ? std::nullopt : std::optional(found - weightLocks.begin());
     }
 

@@ -7,6 +7,7 @@
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "KVT/Zelph/Helpers/Layers.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -29,7 +30,7 @@ struct Symbols {
 };
 
 /// Rings of symbols on a gate: open while every ring stands in the notch of one of its angles.
-class GateCirclesMiniGame : public BaseMiniGame,
+class GateCirclesMiniGame : public PuzzleWithPieces,
                             public IEndSnappingHandlerActionObject,
                             public IInitializePotentialDragHandlerActionObject,
                             public IEndMovingHandlerActionObject {
@@ -54,20 +55,14 @@ public:
             .Method("loadCircles", &GateCirclesMiniGame::loadCircles);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const CircleInformation& entry : circles) PuzzleKit::Activate(*entry.circle);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const CircleInformation& entry : circles) PuzzleKit::Release(*entry.circle);
-    }
-
     /// Puts the symbols upright after a load, entered or not.
     void loadCircles() { holdUpright(); }
 
 private:
+    void EnablePieces(bool enabled) override {
+        for (const CircleInformation& entry : circles) PuzzleKit::Enable(*entry.circle, enabled);
+    }
+
     void Wake() override {
         BaseMiniGame::Wake();
         for (CircleInformation& entry : circles) Symbols::Record(entry.subSigns, entry.rotation);
@@ -90,9 +85,8 @@ private:
     }
 
     bool IsMiniGameFinished() override {
-        return correctStageUsage() && std::ranges::all_of(circles, [](const CircleInformation& entry) {
-                   return PuzzleKit::InNotchOfAny(*entry.circle, entry.finishSnaps);
-               });
+        return correctStageUsage() &&
+               PuzzleKit::EveryRingAt(circles, &CircleInformation::circle, &CircleInformation::finishSnaps);
     }
 
     void holdUpright() const {
@@ -106,7 +100,7 @@ ENGINE_TYPE(GateCirclesMiniGame, BaseMiniGame);
 
 /// Rings of symbols on a gate: open once every symbol looks at one of the same shape on another ring. Two main rings
 /// take part once the graph has put them in place.
-class SecondGateCirclesMiniGame : public BaseMiniGame,
+class SecondGateCirclesMiniGame : public PuzzleWithPieces,
                                   public IEndSnappingHandlerActionObject,
                                   public IStartSnappingHandlerActionObject {
 public:
@@ -144,26 +138,15 @@ public:
             .Method("loadCircles", &SecondGateCirclesMiniGame::loadCircles);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const CircleInformation& entry : circles) PuzzleKit::Activate(*entry.circle);
-        if (IsSet(PlaceLeftCircle)) PuzzleKit::Activate(*leftMainCircle.circle);
-        if (IsSet(PlaceRightCircle)) PuzzleKit::Activate(*rightMainCircle.circle);
-        enableSymbols(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const CircleInformation& entry : circles) PuzzleKit::Release(*entry.circle);
-        if (IsSet(PlaceLeftCircle)) PuzzleKit::Release(*leftMainCircle.circle);
-        if (IsSet(PlaceRightCircle)) PuzzleKit::Release(*rightMainCircle.circle);
-        enableSymbols(false);
-    }
-
     void loadCircles() { holdUpright(); }
 
 private:
-    static bool IsSet(const Ref<ValueNode>& value) { return value && value->GetValueAsBool(); }
+    void EnablePieces(bool enabled) override {
+        for (const CircleInformation& entry : circles) PuzzleKit::Enable(*entry.circle, enabled);
+        if (PuzzleKit::IsSet(PlaceLeftCircle)) PuzzleKit::Enable(*leftMainCircle.circle, enabled);
+        if (PuzzleKit::IsSet(PlaceRightCircle)) PuzzleKit::Enable(*rightMainCircle.circle, enabled);
+        enableSymbols(enabled);
+    }
 
     void Wake() override {
         BaseMiniGame::Wake();

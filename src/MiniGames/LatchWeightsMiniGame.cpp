@@ -66,24 +66,11 @@ void LatchWeightsMiniGame::Describe(Type<LatchWeightsMiniGame>& type) {
         .Field("minimumDistanceToMoveLatchDown", &Self::minimumDistanceToMoveLatchDown);
 }
 
-void LatchWeightsMiniGame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    PuzzleKit::Activate(*mainCircle);
-    for (const Ref<Collider>& line : minigameLinesColliders) {
-        if (line) line->SetEnabled(true);
-    }
-    SetSliders(true);
-    SetColliders(true);
-}
-
-void LatchWeightsMiniGame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    PuzzleKit::Release(*mainCircle);
-    for (const Ref<Collider>& line : minigameLinesColliders) {
-        if (line) line->SetEnabled(false);
-    }
-    SetSliders(false);
-    SetColliders(false);
+void LatchWeightsMiniGame::EnablePieces(bool enabled) {
+    PuzzleKit::Enable(*mainCircle, enabled);
+    PuzzleKit::Switch(minigameLinesColliders, enabled);
+    SetSliders(enabled);
+    SetColliders(enabled);
 }
 
 void LatchWeightsMiniGame::SetSliders(bool active) {

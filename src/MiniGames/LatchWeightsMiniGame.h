@@ -8,12 +8,13 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 /// Latches hang on one another from a wheel, and sliders carry weights along lines beside them. Turning the wheel
 /// lifts the latches; a slider that snaps drops its weight onto the latch below it, and a latch group that nothing
 /// holds up any more falls back towards where it began. It is solved when every latch stands high enough. The tree of
 /// latches and loads is the scene's: the puzzle re-parents them by casting rays downwards, and keeps no copy.
-class LatchWeightsMiniGame : public KVT::Zelph::Core::MiniGames::BaseMiniGame,
+class LatchWeightsMiniGame : public PuzzleWithPieces,
                              public KVT::Zelph::Core::InputControl::IEndSnappingHandlerActionObject,
                              public KVT::Zelph::Core::InputControl::IStartSnappingHandlerActionObject,
                              public KVT::Zelph::Core::InputControl::IMovingHandlerActionObject,
@@ -42,12 +43,10 @@ public:
 
     static void Describe(Engine::Type<LatchWeightsMiniGame>& type);
 
-    void enterMiniGame() override;
-    void exitMiniGame() override;
-
 private:
     using Group = std::vector<Engine::Ref<Engine::Transform>>;
 
+    void EnablePieces(bool enabled) override;
     bool IsMiniGameFinished() override;
 
     void OnEndSnappingActionObject(bool controledByUser, BaseActionObject& currentAO) override;

@@ -115,10 +115,7 @@ public:
 protected:
     bool IsMiniGameFinished() override {
         if (!correctStageUsage()) return false;
-        if (!std::ranges::all_of(circles, [](const CircleInformation& ring) {
-                return PuzzleKit::InNotchOfAny(*ring.circle, ring.finishSnaps);
-            }))
-            return false;
+        if (!PuzzleKit::EveryRingAt(circles, &CircleInformation::circle, &CircleInformation::finishSnaps)) return false;
         exitMiniGame();
         return true;
     }

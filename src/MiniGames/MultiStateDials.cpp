@@ -8,6 +8,7 @@
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -148,7 +149,7 @@ public:
     void OnMovingActionObject(bool, BaseActionObject&) override { SpracujRozsahy(); }
     void OnEndMovingActionObject(bool, BaseActionObject&) override { SpracujRozsahy(); }
 
-    bool ZodiacSwitchDone() const { return ZodiacSwitchDoneNode && ZodiacSwitchDoneNode->GetValueAsBool(); }
+    bool ZodiacSwitchDone() const { return PuzzleKit::IsSet(ZodiacSwitchDoneNode); }
     int TurnsRunning() const { return PocetKorutin; }
 
 protected:
@@ -287,7 +288,7 @@ ENGINE_TYPE(ZodiacPlanetsMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 
 /// A lever that turns the current drum wheel by a notch and moves on to the next; a bottle holder rises with the share
 /// of wheels at their notch.
-class VozerSafeMiniGame : public BaseMiniGame, public IEnterTriggerZoneHandleActionObject {
+class VozerSafeMiniGame : public PuzzleWithPieces, public IEnterTriggerZoneHandleActionObject {
 public:
     /// The notch; its angle is 30 times the value.
     enum class WheelPosition {
@@ -338,22 +339,14 @@ public:
             .Field("moveDrumAudioItem", &Self::moveDrumAudioItem);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        Activate(*SafeLever);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        Release(*SafeLever);
-    }
-
     void OnEnterTriggerZoneHandlerActionObject(const std::string& triggerZone, BaseActionObject&) override {
         if (triggerZone == "TUp") StartRoutine(RotateSafeWheelRoutine(false, CurrentSafeWheelIndex));
         if (triggerZone == "TDown") StartRoutine(RotateSafeWheelRoutine(true, CurrentSafeWheelIndex));
     }
 
 protected:
+    void EnablePieces(bool enabled) override { PuzzleKit::Enable(*SafeLever, enabled); }
+
     bool IsMiniGameFinished() override { return CorrectCount() == static_cast<int>(SafeWheels.size()); }
 
 private:

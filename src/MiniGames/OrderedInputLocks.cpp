@@ -6,6 +6,7 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -263,7 +264,7 @@ private:
 ENGINE_TYPE(FrontWellMiniGame, BaseMiniGame);
 
 /// Symbols pressed one after the other, each at its own place in the sequence. A wrong one raises them all again.
-class RoundTableSymbolsMiniGame : public BaseMiniGame, public IReceiveSignalHandler {
+class RoundTableSymbolsMiniGame : public PuzzleWithPieces, public IReceiveSignalHandler {
 public:
     struct Symbol {
         static void Describe(Type<Symbol>& type) {
@@ -306,16 +307,6 @@ public:
             .Method("setFinishMiniGameForLoad", &RoundTableSymbolsMiniGame::setFinishMiniGameForLoad);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        enableControllers(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        enableControllers(false);
-    }
-
     /// Shows every symbol pressed, after a load; counts and colliders stay as they are.
     void setFinishMiniGameForLoad() {
         for (const Symbol& symbol : symbols) {
@@ -326,6 +317,8 @@ public:
     }
 
 private:
+    void EnablePieces(bool enabled) override { enableControllers(enabled); }
+
     /// From the sender on a symbol's object; what it says does not matter. Presses are neither queued nor refused.
     void OnReceiveSignal(Component& from, const std::string&, bool) override {
         const auto pressed = std::ranges::find_if(

@@ -11,6 +11,7 @@
 #include "KVT/Zelph/Core/InputControl/VozerMirrorActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -38,7 +39,7 @@ bool AllInPlace(const std::vector<FinishZone>& zones, float finishDistance) {
 }  // namespace
 
 /// Tiles slide on a network of paths until each stands on its place. While one snaps the others stand still.
-class TileMiniGame : public BaseMiniGame,
+class TileMiniGame : public PuzzleWithPieces,
                      public IEndSnappingHandlerActionObject,
                      public IStartSnappingHandlerActionObject {
 public:
@@ -48,16 +49,6 @@ public:
             .Field("finishZones", &TileMiniGame::finishZones)
             .Field("loadTilePositions", &TileMiniGame::loadTilePositions)
             .Method("SetLoadTilePositions", &TileMiniGame::SetLoadTilePositions);
-    }
-
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const auto& tile : tiles) PuzzleKit::Activate(*tile);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const auto& tile : tiles) PuzzleKit::Release(*tile);
     }
 
     /// After a load: moves each listed place onto its piece, wherever the piece now stands.
@@ -77,6 +68,10 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        for (const auto& tile : tiles) PuzzleKit::Enable(*tile, enabled);
+    }
+
     bool IsMiniGameFinished() override { return correctStageUsage() && AllInPlace(finishZones, finishDistance); }
 
 private:
@@ -88,7 +83,7 @@ private:
 ENGINE_TYPE(TileMiniGame, BaseMiniGame);
 
 /// Sliders that each set their value node while they rest on their mark. The graph reads the values and decides.
-class RubikMiniGame : public BaseMiniGame,
+class RubikMiniGame : public PuzzleWithPieces,
                       public IEndSnappingHandlerActionObject,
                       public IStartMovingHandlerActionObject,
                       public IInitializePotentialDragHandlerActionObject,
@@ -110,16 +105,6 @@ public:
         type.Field("sliders", &RubikMiniGame::sliders).Field("finishDistance", &RubikMiniGame::finishDistance);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const SliderInformation& entry : sliders) PuzzleKit::Activate(*entry.slider);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const SliderInformation& entry : sliders) PuzzleKit::Release(*entry.slider);
-    }
-
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject&) override { hold.Lock(); }
     void OnPointerUpActionObject(PointerEvent&, BaseActionObject&) override { hold.Unlock(); }
 
@@ -135,6 +120,10 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        for (const SliderInformation& entry : sliders) PuzzleKit::Enable(*entry.slider, enabled);
+    }
+
     bool IsMiniGameFinished() override { return correctStageUsage(); }
 
 private:
@@ -284,7 +273,7 @@ ENGINE_TYPE(AbacusMiniGame, BaseMiniGame);
 
 /// A tower of turning parts. The wheel chooses a part, and the button has the part, and the wheel from then on, carry
 /// the part's two coloured pieces, which swap sides in every part that shares them.
-class CastelloMiniGame : public BaseMiniGame,
+class CastelloMiniGame : public PuzzleWithPieces,
                          public IStartSnappingHandlerActionObject,
                          public IEndSnappingHandlerActionObject,
                          public IReceiveSignalHandler,
@@ -324,18 +313,6 @@ public:
             .Field("rotateWheel", &CastelloMiniGame::rotateWheel);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*mainRotationObject);
-        button->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*mainRotationObject);
-        button->SetEnabled(false);
-    }
-
     void OnStartSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (&currentAO == mainRotationObject.Get()) button->SetEnabled(false);
     }
@@ -368,6 +345,11 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*mainRotationObject, enabled);
+        button->SetEnabled(enabled);
+    }
+
     void Wake() override {
         BaseMiniGame::Wake();
         for (TowerRotatePart& part : rotateParts) {
@@ -421,7 +403,7 @@ private:
 ENGINE_TYPE(CastelloMiniGame, BaseMiniGame);
 
 /// A turning cage in which loose cubes must settle, all on their first places or all on their second.
-class CubePhysicMiniGameBirdCage : public BaseMiniGame,
+class CubePhysicMiniGameBirdCage : public PuzzleWithPieces,
                                    public IStartSnappingHandlerActionObject,
                                    public IEndSnappingHandlerActionObject {
 public:
@@ -444,18 +426,6 @@ public:
             .Field("finishDistance", &CubePhysicMiniGameBirdCage::finishDistance);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*mainRotationObject);
-        SetCubesLoose(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*mainRotationObject);
-        SetCubesLoose(false);
-    }
-
     void OnStartSnappingActionObject(bool, BaseActionObject&) override { hold.Lock(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
@@ -464,6 +434,11 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*mainRotationObject, enabled);
+        SetCubesLoose(enabled);
+    }
+
     bool IsMiniGameFinished() override {
         if (!correctStageUsage()) return false;
         bool allFirst = true;
@@ -496,7 +471,7 @@ ENGINE_TYPE(CubePhysicMiniGameBirdCage, BaseMiniGame);
 
 /// A mirror rides a curve to its place, past objects that block stretches of the curve wherever they stand. The graph
 /// moves the objects.
-class VozerMirrorMiniGame : public BaseMiniGame,
+class VozerMirrorMiniGame : public PuzzleWithPieces,
                             public IBeginDragHandlerActionObject,
                             public IDragHandlerActionObject,
                             public IEndDragHandlerActionObject,
@@ -540,16 +515,6 @@ public:
             .Method("SetMovableObject", &Self::SetMovableObject, "moID", "posID", "refreshBlocksOnRider");
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*mirrorRiderAO);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*mirrorRiderAO);
-    }
-
     /// Stands the object at that possible position. With `refreshBlocksOnRider` the rider hears of the stretches that
     /// are now blocked, and leaves any one in which it stands.
     void SetMovableObject(int moID, int posID, bool refreshBlocksOnRider) {
@@ -574,6 +539,8 @@ public:
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject&) override {}
 
 protected:
+    void EnablePieces(bool enabled) override { PuzzleKit::Enable(*mirrorRiderAO, enabled); }
+
     void Wake() override {
         BaseMiniGame::Wake();
         RefreshBlocks();

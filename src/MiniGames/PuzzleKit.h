@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Engine/Math/Curve.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Physics/Collider.h"
+#include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
@@ -38,6 +40,14 @@ inline void Release(Piece& piece) {
     piece.deactivateAO(true, true, true, false);
 }
 
+/// Activates or releases the piece.
+inline void Enable(Piece& piece, bool enabled) {
+    if (enabled)
+        Activate(piece);
+    else
+        Release(piece);
+}
+
 /// Switches every collider of the list on or off; an empty reference is passed over.
 void Switch(const std::vector<Engine::Ref<Engine::Collider>>& colliders, bool enabled);
 
@@ -47,6 +57,15 @@ std::optional<float> NotchAngle(const Ring& ring);
 bool InNotch(const Ring& ring, float angle);
 /// Whether the ring rests in the notch of exactly one of these angles.
 bool InNotchOfAny(const Ring& ring, const std::vector<float>& angles);
+/// Whether the ring of every entry stands at one of the entry's angles, as `isAt` judges: by default, whether it rests
+/// in the notch of exactly one of them. `ring` and `angles` name the entry's fields.
+template <class Entry, class IsAt = bool (*)(const Ring&, float)>
+bool EveryRingAt(const std::vector<Entry>& entries, Engine::Ref<Ring> Entry::*ring, std::vector<float> Entry::*angles,
+                 IsAt isAt = &InNotch) {
+    return std::ranges::all_of(entries, [&](const Entry& entry) {
+        return std::ranges::any_of(entry.*angles, [&](float angle) { return isAt(*(entry.*ring), angle); });
+    });
+}
 
 /// Whether the point, in world space, lies inside the box, and not on its faces.
 bool IsStrictlyInside(const Engine::BoxCollider& box, Engine::Vec3 point);
@@ -59,6 +78,17 @@ inline bool Near(Engine::Vec3 a, Engine::Vec3 b, float distance) {
 template <class T>
 bool Lists(const std::vector<Engine::Ref<T>>& list, const T& item) {
     return std::ranges::any_of(list, [&](const Engine::Ref<T>& each) { return each.Get() == &item; });
+}
+
+/// The first entry of the list whose `part` is that very object, or the list's end.
+template <std::ranges::forward_range List, class Entry, class T, class U>
+auto FindEntry(List&& list, Engine::Ref<T> Entry::*part, const U& object) {
+    return std::ranges::find_if(list, [&](const Entry& entry) { return (entry.*part).Get() == &object; });
+}
+
+/// Whether the value is set; an empty reference never is.
+inline bool IsSet(const Engine::Ref<KVT::Zelph::Core::Graphs::Value::ValueNode>& value) {
+    return value && value->GetValueAsBool();
 }
 
 /// Plays an audio item of the scene, if there is a sound manager. An empty name plays nothing.

@@ -119,14 +119,8 @@ void ShiftingMirrorMiniGame::Wake() {
     currentGraphHandler = Get<IReceiveSignalHandler>();
 }
 
-void ShiftingMirrorMiniGame::enterMiniGame() {
-    BaseMiniGame::enterMiniGame();
-    PuzzleKit::Activate(*mirrorLever);
-}
-
-void ShiftingMirrorMiniGame::exitMiniGame() {
-    BaseMiniGame::exitMiniGame();
-    PuzzleKit::Release(*mirrorLever);
+void ShiftingMirrorMiniGame::EnablePieces(bool enabled) {
+    PuzzleKit::Enable(*mirrorLever, enabled);
 }
 
 void ShiftingMirrorMiniGame::FrameStep() {

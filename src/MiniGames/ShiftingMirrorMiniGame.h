@@ -14,12 +14,14 @@
 #include "KVT/Zelph/Core/InputControl/SendSignals.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
+#include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 /// Two lamps shine on a chain of mirrors, and whichever lamp heads the light reaches say so to the stage's graph,
 /// which decides when the puzzle is solved. A lever slides the main mirror between two stops, turning it half a turn on
 /// one of its ranges; four dials turn and shift the side mirrors. Every beam is a stretched copy of a template hung on
 /// its mirror, walked again each frame while anything moves.
-class ShiftingMirrorMiniGame : public KVT::Zelph::Core::MiniGames::BaseMiniGame,
+class ShiftingMirrorMiniGame : public PuzzleWithPieces,
                                public KVT::Zelph::Core::InputControl::IEnterTriggerZoneHandleActionObject,
                                public KVT::Zelph::Core::InputControl::IReceiveSignalHandlerOnZone,
                                public KVT::Zelph::Core::InputControl::IEndSnappingHandlerActionObject,
@@ -69,10 +71,7 @@ public:
 
     static void Describe(Engine::Type<ShiftingMirrorMiniGame>& type);
 
-    void enterMiniGame() override;
-    void exitMiniGame() override;
-
-    bool MainMirrorByLeverOpen() const { return mainMirrorByLeverOpen && mainMirrorByLeverOpen->GetValueAsBool(); }
+    bool MainMirrorByLeverOpen() const { return PuzzleKit::IsSet(mainMirrorByLeverOpen); }
 
     /// Restoring after a load: each sets the puzzle's state alone and moves nothing.
     void loadShiftinMirrorPosition() { mainMirror.currentPosition = MainMirror::Position::Left; }
@@ -87,6 +86,8 @@ public:
     void enableRayUpdate(bool enable) { updateRay = enable; }
 
 private:
+    void EnablePieces(bool enabled) override;
+
     using Colliders = std::vector<Engine::Ref<Engine::Collider>>;
     struct Shone {
         Engine::Ref<Engine::Collider> collider;

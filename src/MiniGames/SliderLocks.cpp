@@ -8,6 +8,7 @@
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "KVT/Zelph/Helpers/Layers.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -83,7 +84,7 @@ private:
 ENGINE_TYPE(FakeCabinetMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 
 /// Open once a sight line through the mechanism meets no part.
-class SelectorsMiniGame : public BaseMiniGame, public IEndSnappingHandlerActionObject {
+class SelectorsMiniGame : public PuzzleWithPieces, public IEndSnappingHandlerActionObject {
 public:
     struct CircleInformation {
         static void Describe(Type<CircleInformation>& type) {
@@ -101,30 +102,20 @@ public:
             .Field("finishRayCastPoint", &SelectorsMiniGame::finishRayCastPoint);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const Ref<Slider>& slider : sliders) Activate(*slider);
-        for (const CircleInformation& ring : circles) {
-            Activate(*ring.circle);
-            PuzzleKit::Switch(ring.collisionColliders, true);
-        }
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const Ref<Slider>& slider : sliders) Release(*slider);
-        for (const CircleInformation& ring : circles) {
-            Release(*ring.circle);
-            PuzzleKit::Switch(ring.collisionColliders, false);
-        }
-    }
-
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
         const Ray sight{finishRayCastPoint->Position(), -finishRayCastPoint->Up()};
         if (!Raycast(sight, LayerMask::Named(KVT::Zelph::Helpers::Layers::ACTION_OBJECT_LAYER))) CheckEndMiniGame();
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        for (const Ref<Slider>& slider : sliders) PuzzleKit::Enable(*slider, enabled);
+        for (const CircleInformation& ring : circles) {
+            PuzzleKit::Enable(*ring.circle, enabled);
+            PuzzleKit::Switch(ring.collisionColliders, enabled);
+        }
+    }
+
     /// The sight line is tested before.
     bool IsMiniGameFinished() override { return correctStageUsage(); }
 

@@ -5,6 +5,7 @@
 #include "Engine/Content/Type.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -15,7 +16,7 @@ namespace {
 
 /// Two rings, each with two angles that count. Says it is open as the last ring begins to snap into place, and that it
 /// has stopped once the ring rests there.
-class SphereMiniGame : public BaseMiniGame,
+class SphereMiniGame : public PuzzleWithPieces,
                        public IStartSnappingHandlerActionObject,
                        public IEndSnappingHandlerActionObject {
 public:
@@ -25,19 +26,12 @@ public:
         type.Field("upCircle", &SphereMiniGame::upCircle).Field("downCircle", &SphereMiniGame::downCircle);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*upCircle);
-        PuzzleKit::Activate(*downCircle);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*upCircle);
-        PuzzleKit::Release(*downCircle);
-    }
-
 private:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*upCircle, enabled);
+        PuzzleKit::Enable(*downCircle, enabled);
+    }
+
     void OnStartSnappingActionObject(bool, BaseActionObject&) override { CheckEndMiniGame(); }
 
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
@@ -167,7 +161,7 @@ ENGINE_TYPE(CircleMiniGames, BaseMiniGame);
 
 /// Three rings and a list of their combinations, which open from the end of the list towards its start. One entered
 /// out of turn only shakes. The puzzle is finished from outside, by an animation or a control.
-class FenixMiniGame : public BaseMiniGame, public IEndSnappingHandlerActionObject {
+class FenixMiniGame : public PuzzleWithPieces, public IEndSnappingHandlerActionObject {
 public:
     struct CirclesCombination {
         static void Describe(Type<CirclesCombination>& type) {
@@ -195,19 +189,13 @@ public:
             .Method("CheckMGDoneFromOutside", &FenixMiniGame::CheckMGDoneFromOutside);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const Ref<Ring>& ring : {topCircle, midCircle, botCircle}) PuzzleKit::Activate(*ring);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const Ref<Ring>& ring : {topCircle, midCircle, botCircle}) PuzzleKit::Release(*ring);
-    }
-
     void CheckMGDoneFromOutside() { CheckEndMiniGame(); }
 
 private:
+    void EnablePieces(bool enabled) override {
+        for (const Ref<Ring>& ring : {topCircle, midCircle, botCircle}) PuzzleKit::Enable(*ring, enabled);
+    }
+
     void OnEndSnappingActionObject(bool, BaseActionObject&) override {
         const auto entered = std::ranges::find_if(circleCombinations, [this](const CirclesCombination& combination) {
             return combination.topCircleAngle == topCircle->SignedTotalDeltaAngle() &&
@@ -238,7 +226,7 @@ private:
 ENGINE_TYPE(FenixMiniGame, BaseMiniGame);
 
 /// Two rings, open while both stand in their finish ranges.
-class FlowerMiniGame : public BaseMiniGame,
+class FlowerMiniGame : public PuzzleWithPieces,
                        public IEnterTriggerZoneHandleActionObject,
                        public IExitTriggerZoneHandleActionObject {
 public:
@@ -255,19 +243,12 @@ public:
         type.Field("leftCircle", &FlowerMiniGame::leftCircle).Field("rightCircle", &FlowerMiniGame::rightCircle);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*leftCircle.circle);
-        PuzzleKit::Activate(*rightCircle.circle);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*leftCircle.circle);
-        PuzzleKit::Release(*rightCircle.circle);
-    }
-
 private:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*leftCircle.circle, enabled);
+        PuzzleKit::Enable(*rightCircle.circle, enabled);
+    }
+
     /// Whatever the range's name.
     void OnEnterTriggerZoneHandlerActionObject(const std::string&, BaseActionObject& currentAO) override {
         mark(currentAO, true);

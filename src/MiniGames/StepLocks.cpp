@@ -6,13 +6,13 @@
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using Managers::CustomCoroutinesManager;
 using MiniGames::BaseMiniGame;
-using PuzzleKit::Activate;
 using PuzzleKit::Release;
 using Ring = SnapNormalRotationActionObject;
 
@@ -20,7 +20,7 @@ namespace {
 
 /// A hexagonal dial turned left or right step by step, which drives a part along a path for each step. One wrong
 /// turn undoes every step done.
-class SixSidedBoxMiniGame : public BaseMiniGame,
+class SixSidedBoxMiniGame : public PuzzleWithPieces,
                             public IEndSnappingHandlerActionObject,
                             public IStartSnappingHandlerActionObject,
                             public IEnterTriggerZoneHandleActionObject,
@@ -61,18 +61,6 @@ public:
             .Property("block", &Self::Block)
             .Property("InMinigame", &Self::IsInMinigame)
             .Method("HexagonMoving", &Self::HexagonMoving);
-    }
-
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        Activate(*Hexagon);
-        InMinigame = true;
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        Release(*Hexagon);
-        InMinigame = false;
     }
 
     /// Puts the moving part where the dial's phase says: on the current step's path, or on its way back.
@@ -127,6 +115,11 @@ public:
     bool IsInMinigame() const { return InMinigame; }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*Hexagon, enabled);
+        InMinigame = enabled;
+    }
+
     bool IsMiniGameFinished() override {
         return correctStageUsage() && std::ranges::all_of(minigameSteps, &StepInformation::StepDone);
     }
@@ -152,7 +145,7 @@ ENGINE_TYPE(SixSidedBoxMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 
 /// Handles turned to one side each: every right one extends the next of five telescopic tubes, a wrong one retracts
 /// them all.
-class PetrolLampHandleMiniGame : public BaseMiniGame, public IEndSnappingHandlerActionObject {
+class PetrolLampHandleMiniGame : public PuzzleWithPieces, public IEndSnappingHandlerActionObject {
 public:
     struct LampHandle {
         static void Describe(Type<LampHandle>& type) {
@@ -184,20 +177,9 @@ public:
             .Method("loadMiniGameDone", &Self::loadMiniGameDone);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        enableCircles(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        enableCircles(false);
-    }
-
     /// A handle that comes to rest while a tube extends is judged once the tube is out.
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
-        const auto handle = std::ranges::find_if(
-            lampHandles, [&](const LampHandle& entry) { return entry.circle.Get() == &currentAO; });
+        const auto handle = PuzzleKit::FindEntry(lampHandles, &LampHandle::circle, currentAO);
         if (handle == lampHandles.end()) return;
         const auto angle = PuzzleKit::NotchAngle(*handle->circle);
         if (!angle || (*angle != -45 && *angle != 45)) return;
@@ -219,6 +201,8 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override { enableCircles(enabled); }
+
     bool IsMiniGameFinished() override { return correctStageUsage(); }
 
 private:

@@ -147,18 +147,15 @@ public:
     /// Hands a stone from the jaw that holds it to the jaw of the other kind whose zone it entered.
     void OnEnterZoneHandlerActionObject(BaseZone& zone, BaseActionObject& currentAO) override {
         if (!dynamic_cast<TriggerZone*>(&zone)) return;
-        const auto stone = std::ranges::find_if(
-            stonesInformation, [&](const StoneInformation& entry) { return entry.circle.Get() == &currentAO; });
+        const auto stone = PuzzleKit::FindEntry(stonesInformation, &StoneInformation::circle, currentAO);
         if (stone == stonesInformation.end()) return;
         const int index = static_cast<int>(stone - stonesInformation.begin());
-        const auto circleJaw =
-            std::ranges::find_if(circleJaws, [&](const CircleJaw& jaw) { return jaw.finishZone.Get() == &zone; });
+        const auto circleJaw = PuzzleKit::FindEntry(circleJaws, &CircleJaw::finishZone, zone);
         if (circleJaw != circleJaws.end()) {
             ToCircleJaw(index, *circleJaw);
             return;
         }
-        const auto finishJaw =
-            std::ranges::find_if(finishJaws, [&](const FinishJaw& jaw) { return jaw.finishZone.Get() == &zone; });
+        const auto finishJaw = PuzzleKit::FindEntry(finishJaws, &FinishJaw::finishZone, zone);
         if (finishJaw != finishJaws.end()) ToFinishJaw(index, *finishJaw);
     }
 

@@ -10,6 +10,7 @@
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "KVT/Zelph/Helpers/Layers.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -100,8 +101,7 @@ protected:
 
 private:
     const SelectorInformation* Find(const BaseActionObject& part) const {
-        const auto found = std::ranges::find_if(
-            selectors, [&](const SelectorInformation& entry) { return entry.selector.Get() == &part; });
+        const auto found = PuzzleKit::FindEntry(selectors, &SelectorInformation::selector, part);
         return found == selectors.end() ? nullptr : &*found;
     }
 
@@ -137,7 +137,7 @@ ENGINE_TYPE(RubikCubeMiniGame, BaseMiniGame);
 
 /// Stacks of stone blocks. The circle chooses a stack, and each turn of the crank turns its every block a quarter
 /// round. It is solved when the listed blocks stand as their targets do.
-class BlockStackerMiniGame : public BaseMiniGame,
+class BlockStackerMiniGame : public PuzzleWithPieces,
                              public IEnterTriggerZoneHandleActionObject,
                              public IEndSnappingHandlerActionObject,
                              public IInitializePotentialDragHandlerActionObject {
@@ -170,18 +170,6 @@ public:
             .Field("finishRotationTreshold", &BlockStackerMiniGame::finishRotationTreshold);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*circle);
-        PuzzleKit::Activate(*crank);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*circle);
-        PuzzleKit::Release(*crank);
-    }
-
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
         if (&current == crank.Get()) PuzzleKit::Release(*circle);
         if (&current == circle.Get()) PuzzleKit::Release(*crank);
@@ -201,6 +189,11 @@ public:
     }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*circle, enabled);
+        PuzzleKit::Enable(*crank, enabled);
+    }
+
     void Wake() override {
         BaseMiniGame::Wake();
         ChooseStack();

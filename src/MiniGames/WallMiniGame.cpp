@@ -7,6 +7,7 @@
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -18,7 +19,7 @@ namespace {
 
 /// A wall of gear wheels, each set turned left or right by a pair of levers, and two rods that the turning wheels push
 /// step by step. Solved when both rods stand in their finish zones.
-class WallMiniGame : public BaseMiniGame,
+class WallMiniGame : public PuzzleWithPieces,
                      public IReceiveSignalHandlerOnZone,
                      public IEnterTriggerZoneHandleActionObject {
 public:
@@ -84,20 +85,6 @@ public:
             checker.Report(*this, "needs a Rigidbody under the right finish zone or the right rod's colliders");
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        enableAOColliders(true);
-        enableLocksColliders(true);
-        enableColliders(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        enableAOColliders(false);
-        enableLocksColliders(false);
-        enableColliders(false);
-    }
-
     /// A lever has reached one of its ranges.
     void OnEnterTriggerZoneHandlerActionObject(const std::string&, BaseActionObject& currentAO) override {
         currentAO.releaseObject(false);
@@ -125,6 +112,12 @@ public:
     bool RightRodeDone() const { return rightRodeDone; }
 
 protected:
+    void EnablePieces(bool enabled) override {
+        enableAOColliders(enabled);
+        enableLocksColliders(enabled);
+        enableColliders(enabled);
+    }
+
     bool IsMiniGameFinished() override { return correctStageUsage() && leftRodeDone && rightRodeDone; }
 
 private:

@@ -107,7 +107,7 @@ TEST_P(RandomPlay, SlowNeverFailsAndEveryControlComesFreeOnceDismissed) {
     EXPECT_TRUE(RunUntil(free, 30)) << "in " << ActiveScene().Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChapter, RandomPlay, testing::Values("0", "1", "3"),
+INSTANTIATE_TEST_SUITE_P(EveryChapter, RandomPlay, testing::Values("0", "1", "2", "3", "5", "6"),
                          [](const auto& chapter) { return "Chapter" + chapter.param; });
 
 }  // namespace

@@ -176,6 +176,30 @@ TEST_F(Lift, ARunStopsOnlyOnceTheRatchetForbidsItsWay) {
     EXPECT_EQ(State(), 0.399f);
 }
 
+TEST_F(Lift, ASavedStateIsPutBackAtRestAndRunsOnFromThere) {
+    struct Case {
+        float state;
+        const char* values;  // Down, up, near.
+        float then;          // Where a run with the lever both ways ends.
+    };
+    for (const Case& c : {Case{1, "1 0 1", 1}, {0.931f, "0 0 1", 1}, {0.399f, "0 0 0", 1}, {0, "0 1 0", 1}}) {
+        OpenLift();
+        Value("Placed").SetValue(1);
+        Mechanism().loadElevatorState(c.state);
+        EXPECT_EQ(State(), c.state);
+        EXPECT_FLOAT_EQ(CabinHeight(), 1 - 2 * c.state);
+        EXPECT_NEAR(Find<SnapNormalRotationActionObject>("Crank")->getRotatingPhase(), c.state, 1e-5);
+        EXPECT_EQ(fmt::format("{} {} {}", Value("Down").Value(), Value("Up").Value(), Value("Near").Value()), c.values)
+            << c.state;
+        EXPECT_EQ(Value("Moving").Value(), 0);
+        EXPECT_EQ(TakeTrail(), "") << "a restored lift says nothing";
+        RunSeconds(1);
+        EXPECT_EQ(State(), c.state) << "and stays where it was put";
+        finger.Turn("Lever", 50);
+        ASSERT_TRUE(RunUntil([&] { return State() == c.then; }, 20)) << c.state;
+    }
+}
+
 TEST_F(Lift, LinkedHandlesBlockEachOtherTheOtherWay) {
     using Direction = SnapNormalRotationActionObject::Direction;
     struct Case {

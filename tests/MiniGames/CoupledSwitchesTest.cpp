@@ -57,9 +57,7 @@ TEST_F(Minichest, ASwitchTouchedAtAnEndMakesANeighbourAtTheOtherEndTurnTheOtherW
     EXPECT_TRUE(Inverted());
 
     TurnBy("S2", -90);
-    auto& s1 = *Find<Ring>("S1");
-    s1.SetSignedTotalDeltaAngle(45);
-    s1.setObjectPositionByCurrentDelta();
+    SetAngle("S1", 45);
     RunFrames(2);
     finger.Press("S1");
     RunFrames(2);
@@ -110,7 +108,7 @@ protected:
     }
 
     void Zone(ZoneOperation operation, const std::string& signal) {
-        Hears<IReceiveSignalHandlerOnZone>().OnReceiveSignalZone(Puzzle(), operation, signal, false);
+        PuzzleAs<IReceiveSignalHandlerOnZone>().OnReceiveSignalZone(Puzzle(), operation, signal, false);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -11,11 +11,11 @@ namespace {
 /// A wheel, and a bolt that hangs from a driver while the wheel is held: the test moves the driver as the wheel's
 /// observer would. The bolt passes a mark on its way, which puts up a stop and takes down a guard, and locks 25 cm
 /// to the right, give or take the gap.
-class EntranceGate : public PuzzleStageTest {
+class EntranceGate : public PuzzleTest {
 protected:
     void OpenGate(float gap) {
-        OpenPuzzle(fmt::format(
-                       R"({{"name": "Driver", "position": [0, 0.3, 0]}},
+        OpenWithPuzzle(fmt::format(
+                           R"({{"name": "Driver", "position": [0, 0.3, 0]}},
                {{"name": "Rest", "position": [0, 0.3, 0], "children": [{{"name": "Mechanism", "children": [
                  {{"name": "Bolt", "components": {{"Rigidbody": {{"isKinematic": true, "useGravity": false}},
                                                    "BoxCollider": {{"size": [0.01, 0.01, 0.01], "enabled": false}}}}}}]}}]}},
@@ -29,10 +29,10 @@ protected:
                  "MGBlocades": {{"movingPart": "Bolt", "BlockadeParts": {{"BlockadePosition": "Mark",
                    "CollidersToActivate": "Stop", "CollidersToDeactivate": "Guard"}}}}}}}},
                  "children": [{}]}})",
-                       0.3f + gap, Box("Wall", {0, 0.5f, 0.3f}, "", 0.05f, false),
-                       Box("Stop", {0.3f, 0.5f, 0.3f}, "", 0.05f, false), Box("Guard", {-0.3f, 0.5f, 0.3f}),
-                       Ring("Wheel", {0, -0.1f, 0})),
-                   {"MGFinished", "MgLock"});
+                           0.3f + gap, Box("Wall", {0, 0.5f, 0.3f}, "", 0.05f, false),
+                           Box("Stop", {0.3f, 0.5f, 0.3f}, "", 0.05f, false), Box("Guard", {-0.3f, 0.5f, 0.3f}),
+                           RingAt("Wheel", {0, -0.1f, 0})),
+                       {"MGFinished", "MgLock"});
     }
 
     void Drive(float x) {

@@ -1,22 +1,18 @@
 #include <fmt/format.h>
 
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 
 namespace {
 
-class GateCircles : public PuzzleStageTest {
+class GateCircles : public PuzzleTest {
 protected:
-    SnapNormalRotationActionObject& RingNamed(const char* name) const {
-        return *Find<SnapNormalRotationActionObject>(name);
-    }
-
     /// A ring that carries a symbol half way out.
     static std::string SymbolRing(const char* id, Vec3 position) {
-        return Ring(
+        return RingAt(
             id, position, 60,
             fmt::format(R"("overrides": {{"{}": {{"children": [{{"name": "{}Sign", "position": [0.05, 0, 0]}}]}}}})",
                         id, id));
@@ -25,15 +21,15 @@ protected:
 
 TEST_F(GateCircles, TheFirstGateKeepsItsSymbolsUprightAndOpensInTheListedNotches) {
     for (const char* stage : {"Aside", "Stalls"}) {
-        OpenPuzzle(fmt::format(R"({{"name": "Aside", "components": {{"StageControl": {{"id": "Aside",
+        OpenWithPuzzle(fmt::format(R"({{"name": "Aside", "components": {{"StageControl": {{"id": "Aside",
                                       "ControledStage": {{"type": "StageNode", "StageCameraModule":
                                         {{"type": "SimplePointCameraModule", "SimplePointID": "Seat"}}}}}}}}}},
                                   {{"name": "Puzzle", "components": {{"GateCirclesMiniGame": {{"IReceiveSignalHandler": "{}",
                                     "circles": {{"circle": "Ring1", "finishSnaps": [-300, 60], "subSigns": "Ring1Sign"}}}},
                                     "IdentifiableComponent": {{"id": "Puzzle"}}}},
                                    "children": [{}]}})",
-                               stage, SymbolRing("Ring1", {})),
-                   {"MGFinished"}, {"GateCirclesMiniGame.loadCircles"});
+                                   stage, SymbolRing("Ring1", {})),
+                       {"MGFinished"}, {"GateCirclesMiniGame.loadCircles"});
         const Quat upright = Find<Transform>("Ring1Sign")->Rotation();
         finger.Turn("Ring1", 60);
         RunSeconds(1);
@@ -42,8 +38,7 @@ TEST_F(GateCircles, TheFirstGateKeepsItsSymbolsUprightAndOpensInTheListedNotches
         EXPECT_EQ(TakeTrail(), std::string(stage) == "Stalls" ? "MGFinished" : "") << "only at its own stage";
 
         Puzzle().exitMiniGame();
-        RingNamed("Ring1").SetSignedTotalDeltaAngle(120);
-        RingNamed("Ring1").setObjectPositionByCurrentDelta();
+        SetAngle("Ring1", 120);
         RunFrames();
         EXPECT_GT(Angle(Find<Transform>("Ring1Sign")->Rotation(), upright), 1) << "no longer held once left";
         Call("GateCirclesMiniGame.loadCircles");
@@ -62,7 +57,7 @@ protected:
                                name, x, y,
                                eye ? fmt::format(R"({{"name": "Eye", "rotation": [0, 0, {}]}})", turn) : "");
         };
-        OpenPuzzle(fmt::format(R"({{"name": "Puzzle", "components": {{"SecondGateCirclesMiniGame": {{
+        OpenWithPuzzle(fmt::format(R"({{"name": "Puzzle", "components": {{"SecondGateCirclesMiniGame": {{
                                      "IReceiveSignalHandler": "Stalls", "PlaceLeftCircle": "{}",
                                      "circles": [{{"circle": "Ring1", "subSigns": "Ring1Sign",
                                                    "finishSymbolDescription": [{{"colider": "West", "shapeType": "{}"}},
@@ -70,10 +65,10 @@ protected:
                                                  {{"circle": "Ring2", "finishSymbolDescription": {{"colider": "East", "shapeType": "{}"}}}}],
                                      "leftMainCircle": {{"circle": "Left"}}, "rightMainCircle": {{"circle": "Right"}}}}}},
                                    "children": [{}, {}, {}, {}, {}, {}, {}]}})",
-                               placeLeft, first, second, SymbolRing("Ring1", {-0.25f, -0.1f, 0}),
-                               Ring("Ring2", {0.25f, -0.1f, 0}), Ring("Left", {-0.25f, -0.35f, 0}),
-                               Ring("Right", {0.25f, -0.35f, 0}), symbol("West", -0.1f, 0.2f, -90, true),
-                               symbol("East", 0.1f, 0.2f, 90, true), symbol("Blind", 0, 0.3f, 0, false)));
+                                   placeLeft, first, second, SymbolRing("Ring1", {-0.25f, -0.1f, 0}),
+                                   RingAt("Ring2", {0.25f, -0.1f, 0}), RingAt("Left", {-0.25f, -0.35f, 0}),
+                                   RingAt("Right", {0.25f, -0.35f, 0}), symbol("West", -0.1f, 0.2f, -90, true),
+                                   symbol("East", 0.1f, 0.2f, 90, true), symbol("Blind", 0, 0.3f, 0, false)));
     }
 
     static bool Grabbable(const SnapNormalRotationActionObject& ring) {

@@ -5,7 +5,7 @@
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -14,7 +14,7 @@ namespace {
 
 /// Three phases, each with its ball, a cover and a floor piece that it leaves out; the second phase raises the first's
 /// cover again and its own. An arrow whose ranges swing the gates, and a plunger.
-class Herbarium : public PuzzleStageTest {
+class Herbarium : public PuzzleTest {
 protected:
     void OpenHerbarium() {
         std::vector<std::string> objects, phases;
@@ -35,7 +35,7 @@ protected:
                                              {{"name": "{0}Shut", "position": [0, -0.05, 0]}})",
                                           wing));
         }
-        OpenPuzzle(
+        OpenWithPuzzle(
             fmt::format(
                 R"({}, {}, {}, {}, {}, {}, {{"name": "Labyrinth", "position": [0, 0.5, 0.5]}},
                    {{"name": "Finish", "position": [0.3, 0.5, 0.5]}},
@@ -59,8 +59,8 @@ protected:
                 Box("RedWall", {0.1f, 0, 0.6f}, "", 0.05f, false), Box("GreenWall", {0.2f, 0, 0.6f}, "", 0.05f, false),
                 Box("Target", {0.3f, 0, 0.6f}, "", 0.05f, false), Box("Launch", {-0.2f, 0.3f, 0.5f}, "", 0.02f, false),
                 fmt::join(phases, ", "),
-                Ring("Arrow", {-0.15f, 0, 0}, 30,
-                     R"("overrides": {"Arrow": {"components": {"SnapNormalRotationActionObject": {"triggerInfo": [
+                RingAt("Arrow", {-0.15f, 0, 0}, 30,
+                       R"("overrides": {"Arrow": {"components": {"SnapNormalRotationActionObject": {"triggerInfo": [
                            {"RangeDown": 5, "triggerAngle": 60, "RangeUp": 5, "triggerZone": "RED_GATES"},
                            {"RangeDown": 5, "triggerAngle": -60, "RangeUp": 5, "triggerZone": "GREEN_GATES"},
                            {"RangeDown": 5, "triggerAngle": 30, "RangeUp": 5, "triggerZone": "Elsewhere"}]}}}})")),

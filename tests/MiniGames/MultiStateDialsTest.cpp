@@ -63,8 +63,8 @@ TEST_F(Zodiac, EverySectorCrossedQueuesAQuarterTurnOfItsCoverWhileTheStagesWaitA
     EXPECT_EQ(TakeTrail(), "");
 
     Find<Ring>("Zodiac")->SetSignedTotalDeltaAngle(30);
-    Hears<KVT::Zelph::Core::InputControl::IMovingHandlerActionObject>().OnMovingActionObject(false,
-                                                                                             *Find<Ring>("Zodiac"));
+    PuzzleAs<KVT::Zelph::Core::InputControl::IMovingHandlerActionObject>().OnMovingActionObject(false,
+                                                                                                *Find<Ring>("Zodiac"));
     EXPECT_FALSE(IsFree(Flags::MoveBetweenStages)) << "while a cover turns";
     EXPECT_TRUE(IsFree(Flags::UseInventory | Flags::Input));
     RunSeconds(0.3f);

@@ -3,7 +3,7 @@
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
@@ -12,7 +12,7 @@ using namespace KVT::Zelph::Core::InputControl;
 namespace {
 
 /// Three symbols in a row to press in the order 1, 2, 3, each 2 cm deep, with a latch to either side.
-class RoundTable : public PuzzleStageTest {
+class RoundTable : public PuzzleTest {
 protected:
     void OpenTable() {
         std::vector<std::string> objects, symbols;
@@ -35,10 +35,11 @@ protected:
                     "finishSequence": {0}}})",
                 i));
         }
-        OpenPuzzle(fmt::format(R"({}, {{"name": "Puzzle", "components": {{"IdentifiableComponent": {{"id": "Puzzle"}},
+        OpenWithPuzzle(
+            fmt::format(R"({}, {{"name": "Puzzle", "components": {{"IdentifiableComponent": {{"id": "Puzzle"}},
                                   "RoundTableSymbolsMiniGame": {{"IReceiveSignalHandler": "Stalls", "symbols": [{}]}}}}}})",
-                               fmt::join(objects, ", "), fmt::join(symbols, ", ")),
-                   {"MGFinished"}, {"RoundTableSymbolsMiniGame.setFinishMiniGameForLoad"});
+                        fmt::join(objects, ", "), fmt::join(symbols, ", ")),
+            {"MGFinished"}, {"RoundTableSymbolsMiniGame.setFinishMiniGameForLoad"});
     }
 
     void Press(int symbol) {
@@ -100,7 +101,7 @@ TEST_F(RoundTable, ShowsItselfSolvedAfterALoadAndIgnoresPressesFromStrangers) {
 }
 
 /// Four shapes, and a graph that plays their presses.
-class TowerTop : public PuzzleStageTest {
+class TowerTop : public PuzzleTest {
 protected:
     void OpenTop(const std::string& judgeOn = "") {
         std::vector<std::string> objects, shapes;
@@ -118,7 +119,7 @@ protected:
         }
         std::vector<std::string> calls = {"BadiaTowerTopMiniGame.checkEndMiniGame"};
         if (!judgeOn.empty()) calls.push_back(judgeOn + "=BadiaTowerTopMiniGame.checkEndMiniGame");
-        OpenPuzzle(
+        OpenWithPuzzle(
             fmt::format(R"({}, {}, {{"name": "Puzzle", "components": {{"IdentifiableComponent": {{"id": "Puzzle"}},
                                   "BadiaTowerTopMiniGame": {{"IReceiveSignalHandler": "Stalls", "blockingCollider": "Block",
                                     "shapesDescription": [{}]}}}}}})",
@@ -192,7 +193,7 @@ namespace {
 
 /// Seven pieces, each on its own upright track with its notch 15 cm up; the first's track has a stray latch notch
 /// at 7 cm, the second's a notch of no latch there. The seventh snaps slowly.
-class FrontWell : public PuzzleStageTest {
+class FrontWell : public PuzzleTest {
 protected:
     using Piece = SnapLinearCustomCurveMovementActionObject;
 
@@ -226,11 +227,11 @@ protected:
                 fmt::format(R"({{"finishSnap": "Home{0}", "lockObject": "Latch{0}", "fallBack": "Back{0}"}})", i));
         }
         snaps.push_back(R"({"finishSnap": "Stray", "lockObject": "LatchStray", "fallBack": "BackStray"})");
-        OpenPuzzle(fmt::format(R"({}, {{"name": "LatchStray"}},
+        OpenWithPuzzle(fmt::format(R"({}, {{"name": "LatchStray"}},
                                   {{"name": "BackStray", "position": [-0.3, -0.1, 0], "components": {{"BoxCollider": {{"size": [0.01, 0.01, 0.01], "isTrigger": true, "enabled": false}}}}}},
                                   {{"name": "Puzzle", "components": {{"FrontWellMiniGame": {{"IReceiveSignalHandler": "Stalls",
                                     "circles": [{}], "snapsInfo": [{}]}}}}}})",
-                               fmt::join(objects, ", "), fmt::join(circles, ", "), fmt::join(snaps, ", ")));
+                                   fmt::join(objects, ", "), fmt::join(circles, ", "), fmt::join(snaps, ", ")));
     }
 
     Piece& PieceAt(int i) const { return *Find<Piece>(fmt::format("Piece{}", i)); }

@@ -61,4 +61,45 @@ TEST_F(Kit, ControlLocksGiveBackNoMoreThanTheyTookAndLeaveOtherLocksAlone) {
     EXPECT_TRUE(IsFree());
 }
 
+/// The chapters' graphs restore and cue puzzles through these names, so each must stay callable as it is spelt.
+TEST_F(Kit, GraphsCallThePuzzlesRestoreAndCueMethodsByName) {
+    const char* calls[] = {
+        R"("call": "GateCirclesMiniGame.loadCircles")",
+        R"("call": "SecondGateCirclesMiniGame.loadCircles")",
+        R"("call": "CircleMiniGames.CheckMiniGameFinish")",
+        R"("call": "FenixMiniGame.CheckMGDoneFromOutside")",
+        R"("call": "ShellBallsMiniGame.resetMiniGame")",
+        R"("call": "ShellBallsMiniGame.checkAchievementDone")",
+        R"("call": "RoundTableSymbolsMiniGame.setFinishMiniGameForLoad")",
+        R"("call": "BadiaTowerTopMiniGame.checkEndMiniGame")",
+        R"("call": "PergolaRotateMechanism.RotatePergola")",
+        R"("call": "PergolaRotateMechanism.loadPergolaToExitGate")",
+        R"("call": "PergolaRotateMechanism.handleStageCollider")",
+        R"("call": "PetrolLampHandleMiniGame.loadMiniGameDone")",
+        R"("call": "TileMiniGame.SetLoadTilePositions")",
+        R"("call": "AbacusMiniGame.handleRotationsAO")",
+        R"("call": "VozerMirrorMiniGame.SetMovableObject", "with": {"moID": 1, "posID": 2, "refreshBlocksOnRider": true})",
+        R"("call": "CartGarageMinigame.AfterResetMinigame")",
+        R"("call": "CartGarageTrigger.Refresh", "with": {"phase": 0.5})",
+        R"("call": "CH5ElevatorMechanism.CheckIfWeShouldFireAcceleration")",
+        R"("call": "ShiftingMirrorMiniGame.loadShiftinMirrorPosition")",
+        R"("call": "ShiftingMirrorMiniGame.loadShiftinMirrorRotation")",
+        R"("call": "ShiftingMirrorMiniGame.startLeftRay")",
+        R"("call": "ShiftingMirrorMiniGame.startRightRay")",
+        R"("call": "ShiftingMirrorMiniGame.loadLeftRay")",
+        R"("call": "ShiftingMirrorMiniGame.loadRightRay")",
+        R"("call": "ShiftingMirrorMiniGame.enableRayUpdate", "with": {"enable": true})",
+        R"("call": "HerbariumMiniGame.loadFinishMiniGame")",
+        R"("call": "CrossBowMiniGame.addShotWineJuge")",
+        R"("call": "CrossBowMiniGame.setSpoutReady", "with": {"enable": true})",
+        R"("call": "ArchAngelMiniGame.FinishLineRendererUpdateMaterialTiling")",
+        R"("call": "ArchAngelBottomMiniGame.stopRotateAll")",
+    };
+    for (const char* call : calls) {
+        EXPECT_NO_THROW(LoadSteps(Marked(fmt::format(R"("type": "Reflection", "objectID": "Nowhere", {})", call))))
+            << call;
+    }
+    EXPECT_EQ(Send(), "1");
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include "Engine/Math/Random.h"
 #include "Engine/Physics/Collider.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 
@@ -16,7 +16,7 @@ namespace {
 /// Three shells on a table under three pipes, a button and two pellets: the first shuffled `swaps` times, the second
 /// never. Short waypoints lie at 0.1 m and a little more over the places, long ones at 0.3 m and more, each place's
 /// at its own height.
-class ShellGame : public PuzzleStageTest {
+class ShellGame : public PuzzleTest {
 protected:
     static constexpr const char* Sides[] = {"Left", "Middle", "Right"};
 
@@ -49,7 +49,7 @@ protected:
                 R"({{"startBallPosition": "Pipe{0}Top", "endBallPosition": "Pipe{0}Bottom", "position": "{0}"}})",
                 side));
         }
-        OpenPuzzle(
+        OpenWithPuzzle(
             fmt::format(
                 R"({{"name": "Table", "children": [{{"name": "Pellet"}}, {{"name": "Pellet2"}}]}},
                    {{"name": "Tray", "position": [0, -0.4, 0]}}, {{"name": "Ride"}},

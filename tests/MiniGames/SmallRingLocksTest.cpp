@@ -1,14 +1,14 @@
 #include <fmt/format.h>
 
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 
 namespace {
 
-class SmallRingLocks : public PuzzleStageTest {
+class SmallRingLocks : public PuzzleTest {
 protected:
     /// A puzzle of this kind and fields, over rings in a row.
     void OpenLock(const std::string& kind, const std::string& fields, const std::vector<std::string>& rings,
@@ -17,21 +17,17 @@ protected:
         std::vector<std::string> children;
         for (size_t i = 0; i < rings.size(); ++i)
             children.push_back(
-                Ring(rings[i], {0.25f * (static_cast<float>(i) - 1), 0, 0}, every, RingExtras(rings[i])));
-        OpenPuzzle(fmt::format(R"({{"name": "Aside", "components": {{"StageControl": {{"id": "Aside",
+                RingAt(rings[i], {0.25f * (static_cast<float>(i) - 1), 0, 0}, every, RingExtras(rings[i])));
+        OpenWithPuzzle(fmt::format(R"({{"name": "Aside", "components": {{"StageControl": {{"id": "Aside",
                                       "ControledStage": {{"type": "StageNode", "StageCameraModule":
                                         {{"type": "SimplePointCameraModule", "SimplePointID": "Seat"}}}}}}}}}},
                                   {{"name": "Puzzle", "components": {{"{}": {{"IReceiveSignalHandler": "{}", {}}},
                                     "IdentifiableComponent": {{"id": "Puzzle"}}}}, "children": [{}]}})",
-                               kind, handler, fields, fmt::join(children, ", ")),
-                   signals, calls);
+                                   kind, handler, fields, fmt::join(children, ", ")),
+                       signals, calls);
     }
 
     virtual std::string RingExtras(const std::string&) const { return ""; }
-
-    SnapNormalRotationActionObject& RingNamed(const std::string& name) const {
-        return *Find<SnapNormalRotationActionObject>(name);
-    }
 
     /// Puts the ring at an angle as if it had been turned and had snapped there.
     void Snap(const std::string& name, float angle) {
@@ -50,8 +46,7 @@ TEST_F(SmallRingLocks, TheSphereSaysItIsOpenAsItsLastRingBeginsToSnapAndThatItHa
     for (const auto& [up, open] : {std::pair{240.f, true}, {-120.f, true}, {120.f, false}}) {
         OpenLock("SphereMiniGame", R"("upCircle": "Up", "downCircle": "Down")", {"Up", "Down"},
                  {"MGFinished", "FINISH_STOP"});
-        RingNamed("Up").SetSignedTotalDeltaAngle(up);
-        RingNamed("Up").setObjectPositionByCurrentDelta();
+        SetAngle("Up", up);
         finger.Turn("Down", 180);
         ASSERT_TRUE(RunUntil([&] { return RingNamed("Down").InSnap(); }));
         EXPECT_EQ(TakeTrail(), open ? "MGFinished" : "") << "up at " << up;

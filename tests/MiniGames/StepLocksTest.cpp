@@ -114,19 +114,15 @@ TEST_F(LampHandles, EveryRightHandleExtendsTheNextTubeAndAWrongOneRetractsThemAl
 TEST_F(LampHandles, AHandleThatComesToRestWhileATubeExtendsIsJudgedOnceItIsOut) {
     TurnBy("H1", 45);
     EXPECT_FALSE(IsFree()) << "the first tube is on its way";
-    auto& second = *Find<Ring>("H2");
-    second.SetSignedTotalDeltaAngle(-45);
-    second.setObjectPositionByCurrentDelta();
-    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, second);
+    SetAngle("H2", -45);
+    PuzzleAs<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, RingNamed("H2"));
     EXPECT_TRUE(RunUntil([] { return IsFree(); }));
     EXPECT_NEAR(Out(1), 0.38f, 1e-6) << "extended once";
     EXPECT_NEAR(Out(2), 0.38f, 1e-6);
 
     TurnBy("H3", 45);
-    auto& fourth = *Find<Ring>("H4");
-    fourth.SetSignedTotalDeltaAngle(45);
-    fourth.setObjectPositionByCurrentDelta();
-    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, fourth);
+    SetAngle("H4", 45);
+    PuzzleAs<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, RingNamed("H4"));
     EXPECT_TRUE(RunUntil([] { return IsFree(); }, 5));
     for (int tube = 1; tube <= 5; ++tube) EXPECT_EQ(Out(tube), 0) << "tube " << tube;
     Turn(1, 45);
@@ -135,17 +131,15 @@ TEST_F(LampHandles, AHandleThatComesToRestWhileATubeExtendsIsJudgedOnceItIsOut) 
 }
 
 TEST_F(LampHandles, AWheelThatIsNoHandleIsNotHeard) {
-    auto& stray = *Find<Ring>("Stray");
-    stray.SetSignedTotalDeltaAngle(45);
-    stray.setObjectPositionByCurrentDelta();
-    Hears<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, stray);
+    SetAngle("Stray", 45);
+    PuzzleAs<IEndSnappingHandlerActionObject>().OnEndSnappingActionObject(false, RingNamed("Stray"));
     RunSeconds(1);
     EXPECT_TRUE(IsFree());
     for (int tube = 1; tube <= 5; ++tube) EXPECT_EQ(Out(tube), 0) << "tube " << tube;
 }
 
 TEST_F(LampHandles, AfterALoadEveryTubeStandsOutAndTheHandlesStayAsTheyWere) {
-    Call("loadMiniGameDone");
+    Invoke("loadMiniGameDone");
     RunFrames();
     EXPECT_NEAR(Out(1), 0.38f, 1e-6);
     EXPECT_NEAR(Out(5), 0.5f, 1e-6);

@@ -155,7 +155,7 @@ TEST_F(TopCircle, TheCircleAndTheStonesNeverMoveTogetherAndZoneSignalsSwitchTheB
     EXPECT_TRUE(Grabbable("Stone1"));
     EXPECT_TRUE(On("Stone1Snap"));
 
-    auto& zones = Hears<IReceiveSignalHandlerOnZone>();
+    auto& zones = PuzzleAs<IReceiveSignalHandlerOnZone>();
     zones.OnReceiveSignalZone(*Find<Collider>("FJ2Tmp"), ZoneOperation::EnterZone, "any", false);
     EXPECT_TRUE(On("FJ2Barrier"));
     EXPECT_FALSE(On("FJ1Barrier"));

@@ -4,18 +4,15 @@
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "Support/PuzzleStageTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
 
 namespace {
 
-class TurningPlatforms : public PuzzleStageTest {
+class TurningPlatforms : public PuzzleTest {
 protected:
-    SnapNormalRotationActionObject& RingNamed(const std::string& name) const {
-        return *Find<SnapNormalRotationActionObject>(name);
-    }
     bool On(const char* collider) const { return Find<Collider>(collider)->Enabled(); }
     /// Degrees about the local z, within a turn either way.
     float TurnOf(const char* name) const {
@@ -29,7 +26,7 @@ protected:
 class Ladder : public TurningPlatforms {
 protected:
     void OpenLadder() {
-        OpenPuzzle(
+        OpenWithPuzzle(
             fmt::format(
                 R"({{"name": "Platform"}}, {}, {},
                            {{"name": "Puzzle", "components": {{"LadderMiniGame": {{"IReceiveSignalHandler": "Stalls",
@@ -39,11 +36,11 @@ protected:
                             "children": [{}, {}]}})",
                 Box("CrankStage", {0, 0.4f, 0.5f}, "", 0.05f, false),
                 Box("UpStage", {0.2f, 0.4f, 0.5f}, "", 0.05f, false),
-                Ring("Crank", {-0.15f, 0, 0}, 60,
-                     R"("overrides": {"Crank": {"components": {"SnapNormalRotationActionObject": {"triggerInfo": [
+                RingAt("Crank", {-0.15f, 0, 0}, 60,
+                       R"("overrides": {"Crank": {"components": {"SnapNormalRotationActionObject": {"triggerInfo": [
                                    {"RangeDown": 5, "triggerAngle": 60, "RangeUp": 5, "triggerZone": "Left"},
                                    {"RangeDown": 5, "triggerAngle": -60, "RangeUp": 5, "triggerZone": "Right"}]}}}})"),
-                Ring("LadderCrank", {0.15f, 0, 0})),
+                RingAt("LadderCrank", {0.15f, 0, 0})),
             {"BadRotationLadderToMove", "LadderBadPositionToRotate", "Scaffolding", "LadderNothingPosition",
              "DefaultPosition", "FirstPosition", "SecondPosition", "ThirdPosition"});
     }
@@ -124,17 +121,17 @@ TEST_F(Ladder, OnlyJerksWhileTheLadderCrankIsTurnedAndTellsTheGraphWhereThatStan
 class Pergola : public TurningPlatforms {
 protected:
     void OpenPergola() {
-        OpenPuzzle(fmt::format(R"({{"name": "Pergola"}}, {{"name": "View"}}, {{"name": "StagePoint"}}, {}, {},
+        OpenWithPuzzle(fmt::format(R"({{"name": "Pergola"}}, {{"name": "View"}}, {{"name": "StagePoint"}}, {}, {},
                                   {{"name": "Puzzle", "components": {{"IdentifiableComponent": {{"id": "Puzzle"}},
                                     "PergolaRotateMechanism": {{"IReceiveSignalHandler": "Stalls", "mainCrank": "Crank",
                                       "cameraPoints": "View", "physicObjectsToHandle": "Gear", "beforePergolaStage": "Before",
                                       "exitGate": "Exit", "pergola": "Pergola", "stagePoint": "StagePoint",
                                       "stagePointAngle": 90}}}},
                                    "children": [{}, {}]}})",
-                               Box("Before", {0, 0.4f, 0.5f}, "", 0.05f, false),
-                               Box("Exit", {0.2f, 0.4f, 0.5f}, "", 0.05f, false), Ring("Crank", {-0.15f, 0, 0}),
-                               Ring("Gear", {0.15f, 0, 0})),
-                   {}, {"PergolaRotateMechanism.RotatePergola", "PergolaRotateMechanism.loadPergolaToExitGate"});
+                                   Box("Before", {0, 0.4f, 0.5f}, "", 0.05f, false),
+                                   Box("Exit", {0.2f, 0.4f, 0.5f}, "", 0.05f, false), RingAt("Crank", {-0.15f, 0, 0}),
+                                   RingAt("Gear", {0.15f, 0, 0})),
+                       {}, {"PergolaRotateMechanism.RotatePergola", "PergolaRotateMechanism.loadPergolaToExitGate"});
         PuzzleKitActivate("Crank");
     }
 
@@ -146,8 +143,7 @@ protected:
 
 TEST_F(Pergola, TurnsOnceAtATimeWithItsCrankAndGearFrozenAndTheCrankWoundBack) {
     OpenPergola();
-    RingNamed("Crank").SetSignedTotalDeltaAngle(120);
-    RingNamed("Crank").setObjectPositionByCurrentDelta();
+    SetAngle("Crank", 120);
     Call("PergolaRotateMechanism.RotatePergola");
     EXPECT_FALSE(IsFree());
     EXPECT_TRUE(RingNamed("Crank").RigidBody()->IsKinematic());
@@ -187,8 +183,7 @@ TEST_F(Pergola, ALoadTurnsItAtOnceWithoutTheStagePointAndTogglesItsPosition) {
 
 TEST_F(Pergola, ALoadWhilePausedTurnsItWholeAtOnceAndFinishesOnceTimeRunsAgain) {
     OpenPergola();
-    RingNamed("Crank").SetSignedTotalDeltaAngle(120);
-    RingNamed("Crank").setObjectPositionByCurrentDelta();
+    SetAngle("Crank", 120);
     Time::SetScale(0);
     RunFrames();
     Call("PergolaRotateMechanism.loadPergolaToExitGate");

@@ -36,7 +36,7 @@ protected:
 
     void Signal(const std::string& signal, ZoneOperation operation = ZoneOperation::EnterZone,
                 const char* sender = "Teeth") {
-        Hears<IReceiveSignalHandlerOnZone>().OnReceiveSignalZone(*Find<Collider>(sender), operation, signal, false);
+        PuzzleAs<IReceiveSignalHandlerOnZone>().OnReceiveSignalZone(*Find<Collider>(sender), operation, signal, false);
     }
 
     float Z(const char* rod) const { return Find(rod)->GetTransform().LocalPosition().z; }

@@ -3,12 +3,16 @@
 import numpy as np
 
 import studio
+from island import PLACES, island
 from noise import blur
 from output import write_picture
 from rooms.landing import landing
 
 # The eye, what it looks at, and the field of view.
-SHOTS = {"MainMenu": ((6.5, 1.1, -24), (-8.2, 6.3, 2), 42), "Map": ((27, 17, -40), (0, 4.5, 0), 36)}
+SHOTS = {"MainMenu": ((6.5, 1.1, -24), (-8.2, 6.3, 2), 42), "Map": ((25.1, 41.6, -108.4), (0, 9.2, 9.7), 36)}
+SIZE = 1920, 900
+# What each of the map's marks points at.
+MARKS = {"Lodge": (2.2, 4.7, 0), "Observatory": (1.5, 9.5, 9), **PLACES}
 
 
 def denoised(picture, reach=3):
@@ -23,7 +27,22 @@ def denoised(picture, reach=3):
     return total / weights
 
 
+def on_map(point, height=937):
+    """Where a point falls on the map's picture, `height` units high: from its middle, with y up."""
+    eye, target, fov = (np.array(value, float) for value in SHOTS["Map"])
+    forward = (target - eye) / np.linalg.norm(target - eye)
+    right = np.cross((0, 1, 0), forward)
+    right /= np.linalg.norm(right)
+    offset = np.array(point) - eye
+    scale = height / 2 / np.tan(np.radians(fov) / 2) / (offset @ forward)
+    return round(offset @ right * scale), round(offset @ np.cross(forward, right) * scale)
+
+
 def make():
     landing().stage()
+    land = island()
+    studio.add_lamps(land)
+    studio.add(land)
     for name, (eye, target, fov) in SHOTS.items():
-        write_picture(f"UI/Art/{name}.jpg", denoised(studio.develop(studio.photograph(eye, target, (1920, 900), fov, 20))), quality=90)
+        write_picture(f"UI/Art/{name}.jpg", denoised(studio.develop(studio.photograph(eye, target, SIZE, fov, 64))), quality=90)
+    print("Marks on the map:", {name: on_map(point) for name, point in MARKS.items()})

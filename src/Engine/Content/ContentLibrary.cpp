@@ -1,5 +1,7 @@
 #include "Engine/Content/ContentLibrary.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Files/DiskFileSystem.h"
@@ -31,7 +33,7 @@ std::shared_ptr<Media> LoadMedia(const std::type_info& type, std::string_view pa
 ContentLibrary::ContentLibrary() {
     for (const std::string& folder : World::Current().Options().contentFolders) {
         for (const std::string& path : DiskFileSystem().ListTree(folder))
-            files.try_emplace(path, File{folder + "/" + path});
+            files.try_emplace(path, File{fmt::format("{}/{}", folder, path)});
     }
 }
 

@@ -213,6 +213,7 @@ int ContentReader::ReadLayer(const Json& json) {
     const std::string& name = json.AsString();
     if (const int layer = LayerNamed(name); layer >= 0) return layer;
     std::vector<std::string_view> names;
+    names.reserve(LayerCount);
     for (int layer = 0; layer < LayerCount; ++layer) names.push_back(LayerName(layer));
     json.Fail(fmt::format("there is no layer \"{}\".{}", name, Suggestion(name, names)));
 }
@@ -229,6 +230,7 @@ int ContentReader::ReadEnumerator(const Json& json, const std::vector<Enumerator
     if (found != enumerators.end()) return found->value;
     if (name == "Everything") return -1;
     std::vector<std::string_view> names;
+    names.reserve(enumerators.size());
     for (const Enumerator& enumerator : enumerators) names.push_back(enumerator.name);
     json.Fail(fmt::format("\"{}\" is not one of the choices.{}", name, Suggestion(name, names)));
 }

@@ -45,7 +45,9 @@ public:
     void Read(const Json& json, T& value) {
         if (json.IsNull()) {
             if constexpr (requires { value.GetIdentity(); }) value = {};
-        } else if constexpr (SelfReading<T>) {
+            return;
+        }
+        if constexpr (SelfReading<T>) {
             value.Read(json, *this);
         } else if constexpr (Record<T>) {
             ReadFields(json, value);
@@ -77,7 +79,7 @@ public:
 
     /// A new asset that lives as long as the scene.
     template <std::derived_from<Asset> T>
-    T& NewAsset(std::string name = {}) {
+    T& NewAsset(std::string name = {}) {  // NOLINT(performance-unnecessary-value-param): it is moved
         return static_cast<T&>(Adopt(std::make_unique<T>(), std::move(name)));
     }
 

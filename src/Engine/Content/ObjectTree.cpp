@@ -89,6 +89,7 @@ SceneObject* ObjectTree::Nearest(const Json& where, std::string_view path, Span 
 
 void ObjectTree::FailMissing(const Json& where, std::string_view path) const {
     std::vector<std::string_view> names;
+    names.reserve(objects.size());
     for (const SceneObject* object : objects) names.push_back(object->Name());
     const std::string_view last = path.substr(path.rfind('/') + 1);
     where.Fail(fmt::format("there is no object \"{}\".{}", path, Suggestion(last, names)));

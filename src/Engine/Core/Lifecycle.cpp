@@ -82,6 +82,7 @@ void Lifecycle::EndScenes(std::vector<std::unique_ptr<Scene>> ending) {
         AppendRoots(*scene, roots);
     }
     DestroyTrees(roots);
+    ending.clear();  // The scenes go only once their trees have.
 }
 
 Scene& Lifecycle::Active() {
@@ -121,7 +122,10 @@ void Lifecycle::ApplyDestruction() {
     for (size_t i = 0; i < doomed.size(); ++i) {
         if (doomed[i].time > now) continue;
         const Ref<Object> target = doomed[i].target;
-        if (auto object = target.As<SceneObject>()) DestroyTrees({object.Get()});
+        if (auto object = target.As<SceneObject>()) {
+            SceneObject* const root = object.Get();
+            DestroyTrees({&root, 1});
+        }
         if (auto component = target.As<Component>()) DestroyComponent(*component);
     }
     std::erase_if(doomed, [](const Doomed& entry) { return !entry.target; });
@@ -141,11 +145,14 @@ void Lifecycle::Dismiss(Component& component) {
     if (component.isBehaviour) static_cast<Behaviour&>(component).StopAllRoutines();
 }
 
-void Lifecycle::DestroyTrees(const std::vector<SceneObject*>& roots) {
-    std::vector<Component*> components;
+void Lifecycle::DestroyTrees(std::span<SceneObject* const> roots) {
+    // A destruction that begins inside this one has a list of its own.
+    std::vector<Component*> components = std::exchange(dying, {});
+    components.clear();
     for (SceneObject* root : roots) MarkDying(*root, components);
     for (Component* component : components) Dismiss(*component);
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) delete *root;
+    dying = std::move(components);
 }
 
 void Lifecycle::DestroyComponent(Component& component) {

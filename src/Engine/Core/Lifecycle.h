@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
@@ -12,6 +13,9 @@ namespace Engine {
 /// For the engine's own loaders; the game has SceneObject.h and Content/Scenes.h.
 class Lifecycle {
 public:
+    /// Room for what a frame destroys, so that destroying needs no memory.
+    Lifecycle() { doomed.reserve(64); }
+
     enum class Notice { FocusLost, FocusGained, Paused, Resumed, Quit };
 
     /// Brings the tree in line with its switches and its place: wakes and enables, or disables.
@@ -50,7 +54,7 @@ private:
     static void SpreadActive(SceneObject& object, std::vector<Component*>& changed);
     static void WakeInOrder(std::vector<Component*>& components);
     static void MarkDying(SceneObject& object, std::vector<Component*>& components);
-    static void DestroyTrees(const std::vector<SceneObject*>& roots);
+    void DestroyTrees(std::span<SceneObject* const> roots);
     static void DestroyComponent(Component& component);
     static void Dismiss(Component& component);
     static void AppendRoots(const Scene& scene, std::vector<SceneObject*>& roots);
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<Scene> survivors;
     Ref<Scene> active;
     std::vector<Doomed> doomed;
+    std::vector<Component*> dying;  ///< Kept for the next destruction, which then needs no memory of its own.
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@ Scene::~Scene() {
 
 std::vector<Ref<SceneObject>> Scene::Roots() const {
     std::vector<Ref<SceneObject>> objects;
+    objects.reserve(roots.size());
     for (Transform* root : roots) objects.emplace_back(root->Owner());
     return objects;
 }

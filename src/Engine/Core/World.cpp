@@ -23,6 +23,7 @@ World::World(WorldOptions options) : options(std::move(options)), phases(std::ma
     WorldRandom().Seed(this->options.seed);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what scenes and systems throw as they end is caught where they run
 World::~World() {
     Lifecycle& lifecycle = WorldLocal<Lifecycle>();
     lifecycle.Broadcast(Lifecycle::Notice::Quit);

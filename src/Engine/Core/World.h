@@ -39,7 +39,7 @@ class World {
 public:
     explicit World(WorldOptions options);
     /// Sends the quit callback, destroys every scene, then ends the systems in reverse order of their making.
-    ~World();
+    ~World();  // NOLINT(bugprone-exception-escape): see the definition
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 

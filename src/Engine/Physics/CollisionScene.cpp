@@ -127,6 +127,7 @@ std::vector<RaycastHit> CollisionScene::Raycast(const Ray& ray, LayerMask layers
 
     std::ranges::sort(found, {}, [](const auto& entry) { return std::pair(entry.second.distance, entry.first); });
     std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
     for (const auto& [serial, hit] : found) hits.push_back(hit);
     return hits;
 }

@@ -143,8 +143,9 @@ void Simulation::Solve(float seconds) {
     std::vector<btCollisionObject*> bodies(awake.begin(), awake.end());
     for (int index = 0; btCollisionObject * body : bodies) body->setWorldArrayIndex(index++);
     settings.m_timeStep = seconds;
-    solver.solveGroup(bodies.data(), std::ssize(bodies), manifolds.data(), std::ssize(manifolds), constraints.data(),
-                      std::ssize(constraints), settings, nullptr, &colliders.Dispatcher());
+    solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
+                      static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
+                      settings, nullptr, &colliders.Dispatcher());
 
     for (const auto& [manifold, sides] : contacts) manifold->setBodies(&sides[0]->Object(), &sides[1]->Object());
 }

@@ -40,7 +40,7 @@ Vec2 FromTop(Vec4 uv) {
 
 Vec4 ToVec4(const std::vector<double>& numbers, size_t first = 0) {
     Vec4 vector;
-    for (size_t i = 0; i < 4 && first + i < numbers.size(); ++i) vector[i] = static_cast<float>(numbers[first + i]);
+    for (int i = 0; i < 4 && first + i < numbers.size(); ++i) vector[i] = static_cast<float>(numbers[first + i]);
     return vector;
 }
 
@@ -184,6 +184,7 @@ private:
             AddTriangles(primitive, mesh, firstVertex);
         }
         mesh.ComputeTangents();
+        if (!mesh.skin) mesh.GatherPieces();
         mesh.Changed();
     }
 
@@ -282,6 +283,7 @@ tinygltf::Model Parse(const std::string& bytes) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every kind of media is decoded through one signature
 std::shared_ptr<Model> Model::Decode(const std::string&, std::string bytes) {
     auto model = std::make_shared<Model>();
     Importer(Parse(bytes), *model).Run();

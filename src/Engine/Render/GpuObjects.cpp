@@ -277,6 +277,8 @@ void GpuMesh::Draw(const Mesh& mesh, IndexRange range) {
         copy.indexCount = mesh.indices.size();
     }
     if (size_t{range.first} + range.count > copy.indexCount) return;
+    // GL takes an offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     const auto* offset = reinterpret_cast<const void*>(range.first * sizeof(uint32_t));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT, offset);
 }
@@ -293,8 +295,9 @@ GpuMesh::GpuMesh() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     for (GLuint location = 0; const auto& [width, offset] : Attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, width, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+        // GL takes an offset into the bound buffer as a pointer.
+        const auto* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+        glVertexAttribPointer(location++, width, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
     }
 }
 

@@ -32,6 +32,21 @@ void main() { pixel = texture(_MainTex, vUv) * vec4(1.0, 1.0, 1.0, 1.0 - _Transp
 #endif
 )";
 
+/// Only the depth test of a box's surface, from inside as from outside.
+constexpr const char* BoxCounterSource = R"(
+#pragma cull off
+#pragma depth-write off
+#pragma color-write off
+#ifdef VERTEX
+uniform mat4 _ToClip;
+layout(location = 0) in vec3 position;
+void main() { gl_Position = _ToClip * vec4(position, 1.0); }
+#else
+out vec4 pixel;
+void main() { pixel = vec4(0.0); }
+#endif
+)";
+
 const ShaderName MainTex = "_MainTex", MainDepth = "_MainDepth", CameraPosition = "_CameraPosition",
                  ClipPlanes = "_ClipPlanes", TargetSize = "_TargetSize", GameTime = "_Time",
                  Transparency = "_Transparency";
@@ -127,7 +142,11 @@ void GraphicsDevice::Close() {
     eglDestroyContext(offscreenDisplay, std::exchange(offscreenContext, EGL_NO_CONTEXT));
 }
 
-GraphicsDevice::GraphicsDevice() : placeholder(Shader::Placeholder()), copier(Shader::Decode("copier", CopierSource)) {
+GraphicsDevice::GraphicsDevice()
+    : placeholder(Shader::Placeholder()),
+      copier(Shader::Decode("copier", CopierSource)),
+      boxCounter(Shader::Decode("box counter", BoxCounterSource)),
+      cube(FindPrimitive("Cube")) {
     constexpr GLint Filters[] = {GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
     for (size_t i = 0; i < std::size(Filters); ++i) {
         samplers[0][i] = NewSampler(GL_REPEAT, Filters[i], GL_LINEAR);
@@ -192,6 +211,35 @@ Picture GraphicsDevice::Read(const RenderTexture& texture) {
 
 void GraphicsDevice::Finish() {
     glFinish();
+}
+
+void GraphicsDevice::BeginCount(int count) {
+    if (std::ssize(queries) <= count) queries.resize(count + 1);
+    if (!queries[count]) glGenQueries(1, &queries[count]);
+    glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, queries[count]);
+}
+
+void GraphicsDevice::EndCount() {
+    glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+}
+
+void GraphicsDevice::CountBox(const Bounds& box, int count) {
+    DrawCall call = DrawCall::Of(*cube, nullptr);
+    call.toWorld = Mat4::TRS(box.center, Quat::Identity, box.Size());
+    BeginCount(count);
+    Draw(call, *boxCounter, boxCounter->state);
+    EndCount();
+}
+
+std::optional<bool> GraphicsDevice::Counted(int count, bool wait) {
+    if (count >= std::ssize(queries) || !queries[count]) return std::nullopt;
+    GLuint result = 0;
+    if (!wait) {
+        glGetQueryObjectuiv(queries[count], GL_QUERY_RESULT_AVAILABLE, &result);
+        if (!result) return std::nullopt;
+    }
+    glGetQueryObjectuiv(queries[count], GL_QUERY_RESULT, &result);
+    return result != 0;
 }
 
 const ShaderProperties::Value* GraphicsDevice::Find(ShaderName name, const DrawCall& call, const Shader& shader) const {

@@ -36,6 +36,16 @@ public:
     /// Waits until all has been drawn, for measuring.
     void Finish();
 
+    /// Whether any pixel of what is drawn between the two calls passes the depth test. A count is any number from 0
+    /// up, whose query is made when it is first begun.
+    void BeginCount(int count);
+    void EndCount();
+    /// Counts whether any part of the box, in world space, would pass the depth test, and draws nothing.
+    void CountBox(const Bounds& box, int count);
+    /// Whether the last drawing counted passed, once it has been drawn. With `wait`, this waits for it; without, it is
+    /// empty until then, as it is for a count that was never begun.
+    std::optional<bool> Counted(int count, bool wait);
+
 private:
     struct Lens {
         Mat4 toView, projection, viewProjection;
@@ -53,7 +63,9 @@ private:
     const Texture& PlainTexture(Color color);
     void DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call, Shader::Blend blend);
 
-    std::shared_ptr<Shader> placeholder, copier;
+    std::shared_ptr<Shader> placeholder, copier, boxCounter;
+    std::shared_ptr<Mesh> cube;
+    std::vector<unsigned> queries;
     std::deque<Texture> plainTextures;
     std::vector<Color> plainColors;
     unsigned samplers[2][3] = {};  ///< Repeating or clamped; without mipmaps, with the nearest, or trilinear.

@@ -71,6 +71,7 @@ void Material::SetValues(const StoredValues& stored) {
 
 std::vector<std::string> Material::Keywords() const {
     std::vector<std::string> names;
+    names.reserve(keywords.size());
     for (ShaderName keyword : keywords) names.push_back(keyword.Text());
     return names;
 }

@@ -70,6 +70,77 @@ void Mesh::Changed() {
     bounds = Bounds::FromMinMax(low, high);
 }
 
+namespace {
+
+// A draw costs about as much as a few hundred triangles that need not have been drawn.
+constexpr uint32_t PieceIndices = 3 * 384, SplitFrom = 2 * PieceIndices;
+
+/// The bits of three numbers from 0 to 1023, interleaved, so that points close in space are mostly close in order.
+uint32_t Interleaved(Vec3 at) {
+    const auto spread = [](uint32_t value) {
+        value = (value | (value << 16)) & 0x030000FF;
+        value = (value | (value << 8)) & 0x0300F00F;
+        value = (value | (value << 4)) & 0x030C30C3;
+        return (value | (value << 2)) & 0x09249249;
+    };
+    const auto step = [](float share) { return static_cast<uint32_t>(Clamp01(share) * 1023); };
+    return spread(step(at.x)) | spread(step(at.y)) << 1 | spread(step(at.z)) << 2;
+}
+
+}  // namespace
+
+void Mesh::GatherPieces() {
+    gathered = true;
+    for (int i = 0; i < SlotCount(); ++i) {
+        const IndexRange slot = Slot(i);
+        if (slot.count < SplitFrom || size_t{slot.first} + slot.count > indices.size()) continue;
+        const auto corner = [&](uint32_t index) { return vertices.at(indices[index]).position; };
+        Vec3 low = corner(slot.first), high = low;
+        for (uint32_t index = slot.first; index < slot.first + slot.count; ++index) {
+            low = Min(low, corner(index));
+            high = Max(high, corner(index));
+        }
+        const Vec3 size = Max(high - low, Vec3::One * 1e-6f);
+        std::vector<std::pair<uint32_t, uint32_t>> order;  // By place, then by the first index of the triangle.
+        for (uint32_t first = slot.first; first + 2 < slot.first + slot.count; first += 3) {
+            const Vec3 middle = (corner(first) + corner(first + 1) + corner(first + 2)) / 3;
+            order.emplace_back(Interleaved((middle - low) / size), first);
+        }
+        std::ranges::sort(order);
+        std::vector<uint32_t> sorted;
+        sorted.reserve(slot.count);
+        for (const auto& [place, first] : order) sorted.insert(sorted.end(), &indices[first], &indices[first] + 3);
+        std::ranges::copy(sorted, indices.begin() + slot.first);
+    }
+}
+
+std::span<const MeshPiece> Mesh::Pieces(IndexRange slot) const {
+    if (!gathered || slot.count < SplitFrom) return {};
+    if (piecesVersion != version) {
+        pieces.clear();
+        for (int i = 0; i < SlotCount(); ++i) {
+            const IndexRange whole = Slot(i);
+            if (whole.count < SplitFrom || size_t{whole.first} + whole.count > indices.size()) continue;
+            for (uint32_t first = whole.first; first < whole.first + whole.count; first += PieceIndices) {
+                const uint32_t count = std::min(PieceIndices, whole.first + whole.count - first);
+                Vec3 low = vertices[indices[first]].position, high = low;
+                for (uint32_t index = first; index < first + count; ++index) {
+                    low = Min(low, vertices[indices[index]].position);
+                    high = Max(high, vertices[indices[index]].position);
+                }
+                pieces.push_back({{first, count}, Bounds::FromMinMax(low, high)});
+            }
+        }
+        piecesVersion = version;
+    }
+    const auto first =
+        std::ranges::find_if(pieces, [&](const MeshPiece& piece) { return piece.range.first == slot.first; });
+    auto end = first;
+    while (end != pieces.end() && end->range.first < slot.first + slot.count) ++end;
+    if (end == first || end[-1].range.first + end[-1].range.count != slot.first + slot.count) return {};
+    return {first, end};
+}
+
 IndexRange Mesh::Slot(int index) const {
     return slots.empty() ? IndexRange{0, static_cast<uint32_t>(indices.size())} : slots.at(index);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Content/Media.h"
@@ -28,6 +30,12 @@ struct IndexRange {
     uint32_t count = 0;
 };
 
+/// A run of a slot's indices with the bounds of the triangles that they make.
+struct MeshPiece {
+    IndexRange range;
+    Bounds bounds;
+};
+
 /// Triangles, clockwise from the front. Whoever changes the lists calls `Changed`.
 class Mesh final : public Media {
 public:
@@ -47,12 +55,18 @@ public:
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Derives the tangents that normal maps need from the uv coordinates.
     void ComputeTangents();
+    /// Orders the triangles of each slot that `Pieces` splits by where they lie, so that each piece is small. The order
+    /// of a slot's triangles shows only where they overlap at one depth or blend.
+    void GatherPieces();
     /// Takes new bounds and has the mesh uploaded again. Throws when an index has no vertex.
     void Changed();
 
     const Bounds& GetBounds() const { return bounds; }
     int SlotCount() const { return slots.empty() ? 1 : static_cast<int>(slots.size()); }
     IndexRange Slot(int index) const;
+    /// A slot of many triangles in runs of a few hundred, in their order, so that the parts of a large mesh that are
+    /// out of sight can be left out. Empty for any other range, and until `GatherPieces` has been called.
+    std::span<const MeshPiece> Pieces(IndexRange slot) const;
 
     std::string name;
     std::vector<Vertex> vertices;
@@ -68,6 +82,9 @@ private:
     Bounds bounds;
     uint32_t version = 0;
     mutable GpuSlot copy;
+    bool gathered = false;
+    mutable std::vector<MeshPiece> pieces;
+    mutable std::optional<uint32_t> piecesVersion;
 };
 
 }  // namespace Engine

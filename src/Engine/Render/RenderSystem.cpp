@@ -10,10 +10,9 @@
 #include "Engine/Render/Screen.h"
 
 namespace Engine {
-namespace {
 
 /// What a camera can see.
-class View {
+class RenderSystem::View {
 public:
     explicit View(const Camera& camera) : eye(camera.GetTransform().Position()), mask(camera.cullingMask) {
         const Mat4 matrix = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -24,13 +23,17 @@ public:
     std::optional<Bounds> Sees(const Renderer& renderer) const {
         if (!mask.Contains(renderer.Owner().Layer())) return std::nullopt;
         const Bounds bounds = renderer.WorldBounds();
+        return Sees(bounds) ? std::optional(bounds) : std::nullopt;
+    }
+
+    bool Sees(const Bounds& bounds) const {
         for (const Vec4& side : sides) {
-            if (Dot(side.XYZ(), bounds.center) + Dot(Abs(side.XYZ()), bounds.extents) + side.w < 0) return std::nullopt;
+            if (Dot(side.XYZ(), bounds.center) + Dot(Abs(side.XYZ()), bounds.extents) + side.w < 0) return false;
         }
         for (const OcclusionPortal* portal : Live<OcclusionPortal>::All()) {
-            if (portal->Hides(bounds, eye)) return std::nullopt;
+            if (portal->Hides(bounds, eye)) return false;
         }
-        return bounds;
+        return true;
     }
 
     const Vec3 eye;
@@ -39,6 +42,8 @@ private:
     LayerMask mask;
     Vec4 sides[6];
 };
+
+namespace {
 
 template <class Call>
 void ForEachEffect(const Camera& camera, Call call) {
@@ -75,6 +80,32 @@ bool DrawsBefore(const Ref<Camera>& a, const Ref<Camera>& b) {
     return std::pair(!a->target, a->order) < std::pair(!b->target, b->order);
 }
 
+bool IsOpaque(int queue) {
+    return queue >= RenderQueue::Opaque && queue <= RenderQueue::LastOpaque;
+}
+
+/// Whether the call may make the depth of what it covers greater, which would let the depth test fail for what is
+/// tested before it and shows after it.
+bool RaisesDepth(const DrawCall& call) {
+    const Shader* shader = call.material ? call.material->shader.get() : nullptr;
+    return shader && shader->state.depthWrite && !shader->state.depthTest;
+}
+
+/// Bounds to test for what a shader draws of a renderer: room for vertices that waver a little about the mesh's.
+Bounds TestedBounds(const Bounds& bounds) {
+    return {bounds.center, bounds.extents * 1.02f + Vec3::One * 0.05f};
+}
+
+/// Whether a part of the box lies before the camera's near plane, where the test would not see it.
+bool ReachesNearPlane(const Bounds& box, const Mat4& viewProjection) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 signs{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+        const Vec4 clip = viewProjection * ToVec4(box.center + box.extents * signs, 1);
+        if (clip.z < -clip.w) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem() {
@@ -98,7 +129,16 @@ void RenderSystem::UpdateVisibility() {
     }
 }
 
+size_t RenderSystem::SightingHash::operator()(const SightingKey& key) const {
+    const auto mix = [](size_t seed, size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+    };
+    return mix(mix(mix(key.camera.Number(), key.renderer.Number()), std::hash<int>()(key.queue)),
+               std::hash<int>()(key.part));
+}
+
 void RenderSystem::DrawFrame() {
+    ForgetOldSightings();
     // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
     // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
     WorldLocal<Stepper>().RunStarts();
@@ -163,8 +203,9 @@ void RenderSystem::DrawScene(const Camera& camera, const RenderTexture* target) 
     const View view(camera);
     calls.clear();
     queue.clear();
+    sources.clear();
     for (Renderer* renderer : Live<Renderer>::All()) {
-        if (const auto bounds = view.Sees(*renderer)) Enqueue(*renderer, camera, Distance(bounds->center, view.eye));
+        if (const auto bounds = view.Sees(*renderer)) Enqueue(*renderer, *bounds, view, camera);
     }
     std::sort(queue.begin(), queue.end());
 
@@ -174,16 +215,117 @@ void RenderSystem::DrawScene(const Camera& camera, const RenderTexture* target) 
     if (camera.clear == Camera::Clear::Color) device.Clear(camera.background);
     if (camera.clear == Camera::Clear::Depth) device.Clear(std::nullopt);
     DrawPlane(camera.backdrop);
-    for (const Queued& entry : queue) device.Draw(calls[entry.call]);
+    DrawQueue(camera);
 }
 
-void RenderSystem::Enqueue(Renderer& renderer, const Camera& camera, float distance) {
+void RenderSystem::DrawQueue(const Camera& camera) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    const auto draw = [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) device.Draw(calls[queue[i].call]);
+    };
+    // The queue is sorted, so the opaque things are one run of it.
+    const auto opaque = [](const Queued& entry) { return IsOpaque(entry.queue); };
+    const size_t first = std::ranges::find_if(queue, opaque) - queue.begin();
+    const size_t end = std::find_if_not(queue.begin() + first, queue.end(), opaque) - queue.begin();
+    const bool raises = std::any_of(queue.begin() + first, queue.end(),
+                                    [&](const Queued& entry) { return RaisesDepth(calls[entry.call]); });
+    if (!occlusionCulling || raises) return draw(0, queue.size());
+
+    draw(0, first);
+    runs.clear();
+    uint32_t hiddenIndices = 0;
+    for (size_t run = first; run < end;) {
+        // A renderer's whole slots go together, and each piece of a large one alone.
+        const Source& source = sources[queue[run].call];
+        const auto together = [&](size_t entry) {
+            const Source& other = sources[queue[entry].call];
+            return other.renderer == source.renderer && queue[entry].queue == queue[run].queue && !source.IsPiece() &&
+                   !other.IsPiece();
+        };
+        size_t next = run + 1;
+        while (next < end && together(next)) ++next;
+        Sighting& sighting =
+            SightingOf({camera.GetIdentity(), source.renderer->GetIdentity(), queue[run].queue, source.part});
+        if (std::exchange(sighting.counted, false))
+            sighting.seen = device.Counted(sighting.count, false).value_or(true);
+        runs.push_back({run, next, &sighting, false});
+        for (size_t i = run; i < next && !sighting.seen; ++i) hiddenIndices += calls[queue[i].call].range.count;
+        run = next;
+    }
+    // Waiting for the test costs about as much as drawing a few thousand triangles.
+    constexpr uint32_t WorthTesting = 3 * 3000;
+    const bool testing = hiddenIndices >= WorthTesting;
+    hidden.clear();
+    for (Run& run : runs) {
+        if (testing && !run.sighting->seen) {
+            hidden.push_back(run);
+            continue;
+        }
+        device.BeginCount(run.sighting->count);
+        draw(run.first, run.end);
+        device.EndCount();
+        run.sighting->counted = true;
+    }
+    // What showed nothing last time is tested against all that did, and drawn if its bounds show past it.
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    for (Run& run : hidden) {
+        const Bounds box = TestedBounds(sources[queue[run.first].call].bounds);
+        run.shown = ReachesNearPlane(box, viewProjection);
+        if (!run.shown) device.CountBox(box, run.sighting->count);
+    }
+    for (Run& run : hidden) {
+        if (!run.shown && !device.Counted(run.sighting->count, true).value_or(true)) continue;
+        draw(run.first, run.end);
+        run.sighting->seen = true;
+    }
+    draw(end, queue.size());
+}
+
+RenderSystem::Sighting& RenderSystem::SightingOf(const SightingKey& key) {
+    const auto [place, made] = sightings.try_emplace(key);
+    if (made && freeCounts.empty()) {
+        place->second.count = countsMade++;
+    } else if (made) {
+        place->second.count = freeCounts.back();
+        freeCounts.pop_back();
+    }
+    return place->second;
+}
+
+void RenderSystem::ForgetOldSightings() {
+    std::erase_if(sightings, [&](const auto& entry) {
+        if (entry.first.camera.Target() && entry.first.renderer.Target()) return false;
+        freeCounts.push_back(entry.second.count);
+        return true;
+    });
+}
+
+void RenderSystem::Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera) {
     const size_t first = calls.size();
     Guard(renderer, [&] { renderer.Submit(camera, calls); });
+    const size_t end = calls.size();
+    float distance = Distance(bounds.center, view.eye);
     if (!IsFinite(distance)) distance = 0;
-    for (size_t i = first; i < calls.size(); ++i) {
-        const int number = calls[i].material ? calls[i].material->Queue() : RenderQueue::Opaque;
-        queue.push_back({number, renderer.sortingOrder, number > RenderQueue::LastOpaque ? -distance : distance, i});
+    const auto add = [&](const DrawCall& call, const Bounds& shown, int part) {
+        const int number = call.material ? call.material->Queue() : RenderQueue::Opaque;
+        queue.push_back(
+            {number, renderer.sortingOrder, number > RenderQueue::LastOpaque ? -distance : distance, calls.size()});
+        calls.push_back(call);
+        sources.resize(calls.size(), {&renderer, shown, part});
+    };
+    // The renderer's own calls give way to copies after them, one for each piece in sight.
+    for (size_t i = first; i < end; ++i) {
+        const DrawCall call = calls[i];
+        const auto pieces = call.mesh ? call.mesh->Pieces(call.range) : std::span<const MeshPiece>();
+        const int part = static_cast<int>(i - first) << 16;
+        if (pieces.empty()) add(call, bounds, part);
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            const Bounds shown = pieces[piece].bounds.Transformed(call.toWorld);
+            if (!view.Sees(shown)) continue;
+            DrawCall inSight = call;
+            inSight.range = pieces[piece].range;
+            add(inSight, shown, part + static_cast<int>(piece) + 1);
+        }
     }
 }
 

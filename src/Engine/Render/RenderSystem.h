@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 
@@ -20,6 +22,9 @@ public:
     void Watch(Renderer& renderer) { watched.push_back(renderer); }
 
     bool shown = false;  ///< Set by the window.
+    /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
+    /// The picture is the same without it, only slower.
+    bool occlusionCulling = true;
     Event<> overlay;
 
 private:
@@ -32,18 +37,67 @@ private:
         auto operator<=>(const Queued&) const = default;
     };
 
+    class View;
+
+    /// Where a call came from.
+    struct Source {
+        const Renderer* renderer;
+        Bounds bounds;
+        int part;  ///< The slot in the high bits, and the piece of a large one, counted from 1, in the low ones.
+
+        bool IsPiece() const { return (part & 0xffff) != 0; }
+    };
+
+    /// Whether a renderer's slots of one queue, or a piece of one, showed anything in a camera's last frame.
+    struct Sighting {
+        int count = 0;  ///< Of the graphics device.
+        bool seen = true;
+        bool counted = false;
+    };
+
+    struct SightingKey {
+        Identity camera, renderer;
+        int queue;
+        int part;  ///< Of the first call.
+
+        bool operator==(const SightingKey&) const = default;
+    };
+
+    struct SightingHash {
+        size_t operator()(const SightingKey& key) const;
+    };
+
+    /// Entries of the queue that are drawn or tested together.
+    struct Run {
+        size_t first, end;
+        Sighting* sighting;
+        bool shown;  ///< Without a test.
+    };
+
     void UpdateVisibility();
     /// Once a scene has come, draws all that is live into one pixel, so that shaders compile and pictures and meshes
     /// reach the graphics device now rather than in the frame in which each first comes into view.
     void PrepareNewScenes();
     void DrawScene(const Camera& camera, const RenderTexture* target);
-    void Enqueue(Renderer& renderer, const Camera& camera, float distance);
+    /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
+    void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
+    /// Draws the queue in order, but that the opaque things that showed nothing last time come after the others,
+    /// and only if their bounds pass the depth test.
+    void DrawQueue(const Camera& camera);
+    Sighting& SightingOf(const SightingKey& key);
+    /// Forgets the sightings of cameras and renderers that have ended.
+    void ForgetOldSightings();
 
     std::vector<Ref<Renderer>> watched;
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Scene>> preparedScenes;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
+    std::vector<Source> sources;  ///< For each call.
+    std::vector<Run> runs, hidden;
+    std::unordered_map<SightingKey, Sighting, SightingHash> sightings;
+    std::vector<int> freeCounts;
+    int countsMade = 0;
 };
 
 }  // namespace Engine

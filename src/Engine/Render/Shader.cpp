@@ -110,7 +110,7 @@ private:
     void AddDefault(std::string_view name, Words numbers) {
         if (numbers.size() > 4) Fail("more than four numbers for", name);
         Vec4 value;
-        for (size_t i = 0; i < numbers.size(); ++i) value[i] = Number(numbers[i]);
+        for (int i = 0; i < static_cast<int>(numbers.size()); ++i) value[i] = Number(numbers[i]);
         shader.defaults.SetVector(name, value);
     }
 
@@ -155,6 +155,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     return LoadMedia<Shader>(fmt::format("Shaders/{}.shader", name));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every kind of media is decoded through one signature
 std::shared_ptr<Shader> Shader::Decode(const std::string& path, std::string bytes) {
     auto shader = std::make_shared<Shader>();
     ShaderParser(*shader).Parse(path, bytes);

@@ -6,14 +6,14 @@
 
 namespace Engine {
 
-void ShowDialog(Dialog dialog) {
+void ShowDialog(const Dialog& dialog) {
     const auto box = Instantiate(LoadTemplate(ActiveScene(), "UI/Dialog"));
     const auto part = [&](std::string_view path, std::string text) {
         const auto found = box->GetTransform().Find(path);
         found->FindInChildren<Text>()->SetText(std::move(text));
         return found;
     };
-    const auto button = [&](std::string_view path, const std::string& label, std::function<void()> action) {
+    const auto button = [&](std::string_view path, const std::string& label, const std::function<void()>& action) {
         const auto found = part(path, label);
         found->Get<Button>()->onClick.Join(box.Get(), [box, action] {
             Destroy(box);

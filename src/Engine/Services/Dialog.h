@@ -15,6 +15,6 @@ struct Dialog {
 };
 
 /// Shows the template "UI/Dialog" over everything else until one of its buttons is pressed.
-void ShowDialog(Dialog dialog);
+void ShowDialog(const Dialog& dialog);
 
 }  // namespace Engine

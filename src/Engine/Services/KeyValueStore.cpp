@@ -28,6 +28,7 @@ KeyValueStore::KeyValueStore(std::string file) : path(std::move(file)) {
 
 std::vector<std::string> KeyValueStore::Keys() const {
     std::vector<std::string> keys;
+    keys.reserve(values.size());
     for (const auto& [key, value] : values) keys.push_back(key);
     return keys;
 }

@@ -111,6 +111,7 @@ std::string Escape(const std::string& text) {
 void Fill(Transfer& transfer, const Form& form) {
     if (form.files.empty()) {
         std::vector<std::string> pairs;
+        pairs.reserve(form.fields.size());
         for (const auto& field : form.fields) pairs.push_back(Escape(field.name) + "=" + Escape(field.value));
         transfer.Set(CURLOPT_COPYPOSTFIELDS, Join(pairs, "&").c_str());
         return;

@@ -169,7 +169,8 @@ void GraphicRayCaster::Raycast(const PointerEvent& event, std::vector<PointerHit
         if (!element.CatchesPointers() || !surroundings.takesPointers) return;
         if (surroundings.clip && !surroundings.clip->Contains(onCanvas)) return;
         if (element.GetRect().ContainsWorldPoint(*point)) {
-            hits.insert(hits.begin() + first, {element.Owner(), *point, -GetTransform().Forward()});
+            hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(first),
+                        {element.Owner(), *point, -GetTransform().Forward()});
         }
     };
     canvas->ForEachElement(std::cref(test));

@@ -117,9 +117,10 @@ FontFace::Bitmap FontFace::Rasterise(uint32_t glyph, int pixelsPerEm, bool bold)
     const FT_Bitmap& drawn = face->glyph->bitmap;
     Bitmap bitmap{static_cast<int>(drawn.width), static_cast<int>(drawn.rows), face->glyph->bitmap_left,
                   face->glyph->bitmap_top - static_cast<int>(drawn.rows),
-                  std::vector<uint8_t>(drawn.width * drawn.rows)};
+                  std::vector<uint8_t>(size_t{drawn.width} * drawn.rows)};
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(drawn.buffer + row * drawn.pitch, bitmap.width, bitmap.coverage.end() - (row + 1) * bitmap.width);
+        std::copy_n(drawn.buffer + std::ptrdiff_t{row} * drawn.pitch, bitmap.width,
+                    bitmap.coverage.end() - std::ptrdiff_t{row + 1} * bitmap.width);
     }
     return bitmap;
 }

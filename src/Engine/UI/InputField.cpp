@@ -31,7 +31,7 @@ std::string InputField::GetText() const {
     return ToUtf8(characters);
 }
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(const std::string& value) {
     Replace(0, Length(), value);
 }
 

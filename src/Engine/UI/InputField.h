@@ -16,7 +16,7 @@ public:
 
     std::string GetText() const;
     /// Cuts it to the limit and puts the caret behind it.
-    void SetText(std::string value);
+    void SetText(const std::string& value);
 
     bool IsFocused() const { return focused; }
     /// Raises the submit event, as Enter does.

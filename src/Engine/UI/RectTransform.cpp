@@ -10,7 +10,8 @@ ENGINE_TYPE(RectElement, Behaviour);
 
 Vec2 FractionOf(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {index % 3 / 2.f, 1 - index / 3 / 2.f};
+    const int column = index % 3, row = index / 3;
+    return {column / 2.f, 1 - row / 2.f};
 }
 
 void RectTransform::Describe(Type<RectTransform>& type) {

@@ -28,15 +28,15 @@ public:
 
         const int rowBytes = 4 * width;
         const int strides[4] = {FFALIGN(rowBytes, VectorBytes) + VectorBytes};
-        topDown.resize(strides[0] * height);
+        topDown.resize(static_cast<size_t>(strides[0]) * height);
         uint8_t* const planes[4] = {topDown.data()};
         sws_scale(context, frame.data, frame.linesize, 0, frame.height, planes, strides);
 
         Picture picture{width, height, std::move(buffer)};
         picture.rgba.clear();
-        picture.rgba.reserve(rowBytes * height);
+        picture.rgba.reserve(static_cast<size_t>(rowBytes) * height);
         for (int y = height - 1; y >= 0; --y) {
-            const uint8_t* row = &topDown[y * strides[0]];
+            const uint8_t* row = &topDown[static_cast<size_t>(y) * strides[0]];
             picture.rgba.insert(picture.rgba.end(), row, row + rowBytes);
         }
         return picture;
@@ -55,7 +55,7 @@ private:
 }  // namespace
 
 PictureQueue::PictureQueue(std::shared_ptr<const VideoClip> clip)
-    : clip(std::move(clip)), decoder([this](std::stop_token stop) { Run(stop); }) {}
+    : clip(std::move(clip)), decoder([this](const std::stop_token& stop) { Run(stop); }) {}
 
 std::optional<Picture> PictureQueue::Take(double time, Patience patience) {
     std::optional<Picture> latest;
@@ -85,7 +85,7 @@ std::vector<uint8_t> PictureQueue::TakeSpare() {
     return buffer;
 }
 
-void PictureQueue::Run(std::stop_token stop) {
+void PictureQueue::Run(const std::stop_token& stop) {
     std::exception_ptr error;
     try {
         DecodeAll(stop);
@@ -98,7 +98,7 @@ void PictureQueue::Run(std::stop_token stop) {
     changed.notify_all();
 }
 
-void PictureQueue::DecodeAll(std::stop_token stop) {
+void PictureQueue::DecodeAll(const std::stop_token& stop) {
     MediaReader reader(*clip->file);
     reader.Select(clip->picture.index);
     RgbaConverter converter(clip->Width(), clip->Height());
@@ -111,7 +111,7 @@ void PictureQueue::DecodeAll(std::stop_token stop) {
     if (!latest || *latest + LongestLastPicture < clip->Length()) throw DecodeError("it ends too early");
 }
 
-bool PictureQueue::Put(Entry entry, std::stop_token stop) {
+bool PictureQueue::Put(Entry entry, const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     changed.wait(lock, stop, [this] { return ready.size() < PicturesAhead; });
     if (stop.stop_requested()) return false;

@@ -30,9 +30,9 @@ private:
         Picture picture;
     };
 
-    void Run(std::stop_token stop);
-    void DecodeAll(std::stop_token stop);
-    bool Put(Entry entry, std::stop_token stop);
+    void Run(const std::stop_token& stop);
+    void DecodeAll(const std::stop_token& stop);
+    bool Put(Entry entry, const std::stop_token& stop);
     std::vector<uint8_t> TakeSpare();
 
     std::shared_ptr<const VideoClip> clip;

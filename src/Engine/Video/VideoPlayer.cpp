@@ -28,7 +28,8 @@ Picture Framed(const Picture& picture, Vec2 shown, int width, int height) {
         for (int x = 0; x < width; ++x) {
             const int column = FloorToInt((x + 0.5f - corner.x) * step.x);
             if (column < 0 || column >= picture.width) continue;
-            std::memcpy(&framed.rgba[4 * (y * width + x)], &picture.rgba[4 * (row * picture.width + column)], 4);
+            std::memcpy(&framed.rgba[4 * (static_cast<size_t>(y) * width + x)],
+                        &picture.rgba[4 * (static_cast<size_t>(row) * picture.width + column)], 4);
         }
     }
     return framed;

@@ -3,6 +3,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Render/OcclusionPortal.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -40,6 +41,24 @@ public:
     }
 
     Material& MaterialOf(std::string_view name) { return *Find<Renderer>(name)->SharedMaterial(); }
+
+    /// A square like the Quad, but of thousands of triangles, which are drawn in pieces and tested when hidden.
+    static std::shared_ptr<Mesh> Grid() {
+        auto grid = std::make_shared<Mesh>();
+        constexpr int Side = 48;
+        const auto corner = [&](int x, int y) {
+            return Vertex{.position = {static_cast<float>(x) / Side - 0.5f, static_cast<float>(y) / Side - 0.5f, 0}};
+        };
+        for (int row = 0; row < Side; ++row) {
+            for (int column = 0; column < Side; ++column) {
+                grid->AddQuad(corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row),
+                              corner(column, row));
+            }
+        }
+        grid->GatherPieces();
+        grid->Changed();
+        return grid;
+    }
     static Color Middle() { return PixelAt(Screen::Capture()); }
 };
 
@@ -175,6 +194,42 @@ TEST_F(Render, MasksAndClosedDoorwaysHide) {
     EXPECT_THAT(Middle(), Shows(Color::Black));
     Find<OcclusionPortal>("Door")->size = {0.5f, 0.5f};
     EXPECT_THAT(Middle(), Shows(Color::Green)) << "it shows around the door";
+}
+
+TEST_F(Render, WhatWasHiddenShowsInTheFrameThatItComesOut) {
+    Stage(Shape("Wall", "Red", {0, 0, 1}, R"("scale": 3,)") + "," + Shape("Far", "Green", {0, 0, 2}));
+    Find<MeshRenderer>("Far")->mesh = Grid();
+    const auto hideFar = [&] {
+        Find<Transform>("Wall")->SetPosition({0, 0, 1});
+        Find<Transform>("Far")->SetPosition({0, 0, 2});
+        for (int frame = 0; frame < 3; ++frame) ASSERT_THAT(Middle(), Shows(Color::Red));
+    };
+    hideFar();
+    Find<Transform>("Wall")->SetPosition({10, 0, 1});
+    EXPECT_THAT(Middle(), Shows(Color::Green)) << "the wall has gone";
+    hideFar();
+    Find<Transform>("Far")->SetPosition({0, 0, 0.5f});
+    EXPECT_THAT(Middle(), Shows(Color::Green)) << "it has come before the wall";
+    hideFar();
+    Find<Transform>("Eye")->SetPosition({0, 0, 1.5f});
+    EXPECT_THAT(Middle(), Shows(Color::Green)) << "the eye has passed the wall";
+}
+
+TEST_F(Render, ALargeMeshIsDrawnWholeInPieces) {
+    Stage(Shape("Grid", "Red", {20, 0, 2}, R"("scale": 12,)"));
+    const auto grid = Grid();
+    ASSERT_GT(grid->Pieces(grid->Slot(0)).size(), 4u);
+    Find<MeshRenderer>("Grid")->mesh = grid;
+    // Far from the origin, where the mesh's own bounds lie, and turned toward a side of the grid.
+    for (const float yaw : {0.f, 20.f, -20.f}) {
+        Find<Transform>("Eye")->SetPose({20, 0, 0}, Quat::Euler(0, yaw, 0));
+        const Picture picture = Screen::Capture();
+        for (const float x : {0.1f, 0.5f, 0.9f}) {
+            for (const float y : {0.1f, 0.5f, 0.9f}) {
+                EXPECT_THAT(PixelAt(picture, x, y), Shows(Color::Red)) << yaw << " " << x << " " << y;
+            }
+        }
+    }
 }
 
 TEST_F(Render, OneCameraShowsAnothersTexture) {

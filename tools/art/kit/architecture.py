@@ -5,7 +5,7 @@ import random
 import numpy as np
 from mathutils import Vector, noise
 
-from mesh import (Mesh, arc, block, board, box, curve, cylinder, hoop, join, lathe, plate, prism, rectangle, sheet,
+from mesh import (Mesh, arc, block, board, box, curve, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sheet,
                   sphere, tube)
 
 
@@ -229,3 +229,201 @@ def fireplace():
     mantel = moulding("Stone", 1.95, 0.16, 0.6).at(y=1.46)
     return (front + pilaster.mirrored() + mantel + plate("Soot", rectangle(1.1, 1.2, 0, 0.6)).at(z=-0.02)
             + block("Stone", 2, 0.05, 0.85, 0.012).at(z=-0.425))
+
+
+def _resampled(outline, spacing):
+    """A closed outline with points about `spacing` apart."""
+    loop = np.array([*outline, outline[0]], float)
+    lengths = np.linalg.norm(np.diff(loop, axis=0), axis=1)
+    along = np.concatenate([[0], np.cumsum(lengths)])
+    steps = np.linspace(0, along[-1], max(int(along[-1] / spacing), len(outline)) + 1)[:-1]
+    return np.stack([np.interp(steps, along, loop[:, 0]), np.interp(steps, along, loop[:, 1])], axis=1)
+
+
+def crag(outline, height, foot=-3.0, top="Leaves", batter=0.35):
+    """Land whose broken rock sides rise from below the sea to a grassed top at y = height, over an outline of
+    (x, z) points."""
+    offset = Vector([random.uniform(0, 99) for _ in range(3)])
+    loop = _resampled(outline, 1.2)
+    middle = loop.mean(axis=0)
+    outward = np.array([_unit_2d(p - middle) for p in loop])
+    levels = np.linspace(0, 1, max(4, int((height - foot) / 1.6)) + 1)
+
+    def row(level):
+        y = foot + (height - foot) * level
+        spread = batter * (height - foot) * (1 - level) ** 1.5 - 0.5 * level ** 8
+        points = []
+        for (x, z), (dx, dz) in zip(loop, outward):
+            lump = (noise.noise(Vector((x * 0.07, y * 0.05, z * 0.07)) + offset) * 2.4 + noise.noise(Vector((x * 0.22, y * 0.3, z * 0.22)) + offset) * 1.2
+                    + noise.noise(Vector((x * 0.3, y * 1.4, z * 0.3)) + offset) * 0.5 + noise.noise(Vector((x, y, z)) * 0.8 + offset) * 0.35)
+            reach = spread + lump * (1 - level ** 6 * 0.7)
+            points.append((x + dx * reach, y, z + dz * reach))
+        return points + points[:1]
+
+    rows = [row(level) for level in levels]
+    perimeter = np.sum(np.linalg.norm(np.diff(np.array(rows[-1])[:, [0, 2]], axis=0), axis=1))
+    sides = sheet("Rock", rows, (perimeter, height - foot), closed=True)
+    lip = [(x, z) for x, _, z in rows[-1][:-1]]
+    return sides + plate(top, lip).lying().at(y=height - 0.02)
+
+
+def _unit_2d(vector):
+    return np.array(vector) / max(np.linalg.norm(vector), 1e-9)
+
+
+def bush(width, height, depth=None, material="Leaves"):
+    """A lumpy mound of leaves that stands on y = 0."""
+    depth = depth or width
+    offset = Vector([random.uniform(0, 99) for _ in range(3)])
+
+    def leafy(direction):
+        lump = noise.noise(Vector(direction) * 2.2 + offset) * 0.22 + noise.noise(Vector(direction) * 6 + offset) * 0.08
+        return np.array(direction) * (1 + lump) * (width / 2, height, depth / 2)
+
+    rows = [[leafy((r * x, y, r * z)) for x, z in [*arc(1, steps=12), (1, 0)]] for r, y in arc(1, -10, 88, 6) + [(0, 1)]]
+    return sheet(material, rows, ((width + depth) * 1.5, height * 1.5), closed=True)
+
+
+def tree(height, spread=None):
+    """A leafy tree: a crooked trunk and a few crowns."""
+    spread = spread or height * 0.6
+    lean = random.uniform(-0.15, 0.15), random.uniform(-0.15, 0.15)
+    trunk = tube("Oak", [(0, 0, 0), (lean[0] * height * 0.5, height * 0.45, lean[1] * height * 0.5)], (height * 0.045, height * 0.03), 6)
+    crowns = join(bush(spread * random.uniform(0.55, 0.8), height * random.uniform(0.35, 0.5))
+                  .at(lean[0] * height * 0.5 + x * spread * 0.3, height * (0.4 + 0.12 * y), lean[1] * height * 0.5 + z * spread * 0.3)
+                  for x, y, z in ((0, 1, 0), (-0.8, 0, 0.4), (0.7, 0.2, -0.3), (0.2, 0.5, 0.8)))
+    return trunk + crowns
+
+
+def glasshouse(width, length, height):
+    """An iron-framed house of glass with a curved roof, along z, on a low stone plinth, lit within."""
+    plinth, eaves = 0.6, height * 0.5
+    vault = [(x, eaves + (y - eaves) * (height - eaves) / (width / 2)) for x, y in arc(width / 2, 0, 180, 12, (0, eaves))]
+    profile = [(width / 2, plinth), *vault, (-width / 2, plinth)]
+    ends = (-length / 2, length / 2)
+    glass = sheet("Glass", [[(x, y, z) for x, y in profile] for z in ends], (2 * height + width, length), (0, 1, 0))
+    glass += join(plate("Glass", profile).at(z=z) for z in ends)
+    ribs = join(tube("Iron", [(x, y, z) for x, y in profile], 0.05, 4) for z in np.linspace(*ends, round(length / 1.2) + 1))
+    purlins = join(tube("Iron", [(x, y, ends[0]), (x, y, ends[1])], 0.04, 4) for x, y in profile[::2])
+    mullions = join(tube("Iron", [(x, plinth, z), (x, y, z)], 0.03, 4) for z in ends for x, y in vault[2:-2:2])
+    cresting = tube("Iron", [(0, height + 0.25, ends[0]), (0, height + 0.25, ends[1])], 0.04, 4)
+    cresting += join(tube("Iron", [(0, height, z), (0, height + 0.45, z)], 0.03, 4) for z in np.linspace(*ends, round(length / 0.8)))
+    base = block("Ashlar", width + 0.3, plinth + 1, length + 0.3, 0.03).at(y=-1)
+    plants = join(bush(random.uniform(0.8, 1.6), random.uniform(0.6, 1.4)).at(x, plinth, z)
+                  for z in np.linspace(ends[0] + 1, ends[1] - 1, round(length / 1.4)) for x in (-width / 4, width / 4))
+    palm = tree(height * 0.75, width * 0.45).at(0, plinth, 0)
+    lamps = join(lamp(900, "ffc27a", 0.3).at(0, height * 0.6, z) for z in np.linspace(ends[0] * 0.6, ends[1] * 0.6, 3))
+    return base + glass + ribs + purlins + mullions + cresting + plants + palm + lamps
+
+
+def battlements(radius, count=12, height=0.7):
+    """A ring of merlons on y = 0."""
+    pitch = 2 * np.pi * radius / count
+    merlon = block("Stone", pitch * 0.55, height, 0.5, 0.03).at(z=radius - 0.25)
+    return join(merlon.turn(y=360 * i / count) for i in range(count))
+
+
+def folly_tower(height, radius=2.2, watts=25):
+    """A slim round tower of the garden's making, with a battlemented top, a stair turret and lit slits."""
+    shaft = lathe("Ashlar", [(radius * 1.12, -1), (radius * 1.05, 1), (radius, height)], 18)
+    corbels = lathe("Stone", [(radius, height - 0.1), (radius + 0.35, height + 0.3), (radius + 0.35, height + 0.45),
+                              (radius - 0.3, height + 0.45)], 18)
+    top = battlements(radius + 0.3, 12).at(y=height + 0.45)
+    turret_height = height + 3
+    turret = (lathe("Ashlar", [(0.8, height - 3), (0.8, turret_height)], 10) + lathe("Slate", [(1.05, turret_height), (0, turret_height + 2.6)], 10)
+              + tube("Iron", [(0, turret_height + 2.5, 0), (0, turret_height + 3.6, 0)], 0.04, 4)).at(radius * 0.55, 0, radius * 0.55)
+    slit = plate("WindowGlow", arch(0.35, 1.1)) + prism("Stone", arch(0.65, 1.35, y=-0.12), 0.12, [arch(0.35, 1.1)])
+    slits = join(slit.at(0, y, -radius * 1.06 - 0.02).turn(y=a) for y, a in ((height * 0.35, 10), (height * 0.62, 60), (height * 0.62, -40), (height * 0.82, 0)))
+    door = (plate("Oak", arch(1, 2)) + prism("Stone", arch(1.4, 2.3), 0.12, [arch(1, 2)])).at(0, 0, -radius * 1.12 - 0.01).turn(y=-20)
+    glow = lamp(watts, "ffbe80", 0.2).at(y=height * 0.6) + lamp(watts, "ffbe80", 0.2).at(y=height * 0.3)
+    return shaft + corbels + top + turret + slits + door + glow
+
+
+def lighthouse(height, radius=2.4):
+    """A tapering white tower with red bands, a gallery and a lit lantern, which stands on y = 0."""
+    top = radius * 0.68
+    def across(y):
+        return radius + (top - radius) * y / height
+
+    bands = np.linspace(0, height, 7)
+    shaft = join(lathe(("Plaster", "RedPlaster")[i % 2], [(across(a), a), (across(b), b)], 24) for i, (a, b) in enumerate(zip(bands, bands[1:])))
+    plinth = lathe("Ashlar", [(radius + 0.8, -1), (radius + 0.6, 1.2), (radius + 0.05, 1.2)], 24)
+    gallery = lathe("Stone", [(top, height - 0.3), (top + 0.9, height + 0.05), (top + 0.9, height + 0.25), (0, height + 0.25)], 24)
+    rail = (hoop("Iron", top + 0.8, 0.035, 24, 3).lying().at(y=height + 1.2)
+            + lathe("Iron", [(0.025, 0), (0.025, 0.95)], 3).at(top + 0.8, height + 0.25).around(32))
+    room = height + 0.25
+    lantern = (lathe("Iron", [(top * 0.9, room), (top * 0.9, room + 0.8)], 12) + lathe("Glass", [(top * 0.8, room + 0.8), (top * 0.8, room + 2.8)], 12)
+               + join(tube("Iron", [(0, room + 0.8, top * 0.8), (0, room + 2.8, top * 0.8)], 0.05, 4).turn(y=30 * i) for i in range(12))
+               + lathe("Verdigris", [(top * 0.95, room + 2.8), (top * 0.4, room + 3.7), (0.15, room + 4.05), (0, room + 4.1)], 16)
+               + sphere("Brass", 0.25, 8).at(y=room + 4.25) + tube("Iron", [(0, room + 4.3, 0), (0, room + 5.2, 0)], 0.04, 4))
+    light = sphere("LampGlass", top * 0.42, 12).at(y=room + 1.8) + lamp(6000, "ffd9a0", top * 0.4, halo=4).at(y=room + 1.8)
+    windows = join(plate("WindowGlow", arch(0.45, 1)).at(0, y, -across(y + 0.5) - 0.02).turn(y=a)
+                   for y, a in ((height * 0.3, 20), (height * 0.55, -60), (height * 0.78, 40)))
+    door = prism("Stone", arch(1.3, 2.4), 0.15, [arch(0.9, 2.1)]).at(0, 1.2, -radius - 0.05) + plate("Oak", arch(0.9, 2.1)).at(0, 1.2, -radius - 0.06)
+    return plinth + shaft + gallery + rail + lantern + light + windows + door
+
+
+def pointed_arch(width, height, x=0, y=0, steps=6):
+    """The outline of a pointed opening that stands on (x, y)."""
+    radius, spring = width, height - width * np.sqrt(3) / 2
+    right = [(x + width / 2 - radius + radius * np.cos(a), y + spring + radius * np.sin(a)) for a in np.linspace(0, np.pi / 3, steps + 1)]
+    left = [(2 * x - px, py) for px, py in right[::-1]]
+    return [(x + width / 2, y), *right, *left[1:], (x - width / 2, y)]
+
+
+def chapel_ruin(width=6.0, height=7.5):
+    """The west wall of a roofless chapel, with its great pointed arch, and the broken stubs of its side walls."""
+    opening = pointed_arch(width * 0.5, height * 0.62, y=-0.5)
+    gable = prism("Ashlar", [(-width / 2, -1), (width / 2, -1), (width / 2, height * 0.7), (0.8, height), (-0.6, height * 0.97),
+                             (-width / 2, height * 0.74)], 0.8, [opening], bevel=0.03)
+    ring = prism("Stone", pointed_arch(width * 0.5 + 0.7, height * 0.62 + 0.4, y=-0.51), 0.25, [opening]).at(z=-0.8)
+    rose = plate("Ink", arc(0.45, steps=12)).at(0, height * 0.8, -0.81) + hoop("Stone", 0.5, 0.08, 12, 4).at(0, height * 0.8, -0.82)
+    stubs = join(block("Ashlar", 0.7, h, length, 0.03).at(x, 0, length / 2) for x, h, length in ((-width / 2 + 0.35, 3.2, 5), (width / 2 - 0.35, 1.8, 3.5)))
+    fallen = join(block("Stone", 0.6, 0.4, 0.8, 0.05).turn(y=random.uniform(0, 90)).at(random.uniform(-2, 2), 0, random.uniform(1, 5)) for _ in range(5))
+    return gable + ring + rose + stubs + fallen
+
+
+def cellar_doors(width=1.6, length=1.8):
+    """A pair of sloping cellar doors in a low stone curb, rising toward +z."""
+    curb = block("Stone", width + 0.5, 0.45, length + 0.4, 0.03)
+    leaves = join(box("Oak", width / 2 - 0.04, 0.06, length).at(x * width / 4) for x in (-1, 1)).turn(x=-12).at(y=0.55)
+    return curb + leaves
+
+
+def shed(width, depth, height, material="Planks"):
+    """A timber shed with a slated gable roof whose ridge runs along z, and a wide door toward -z."""
+    walls = block(material, width, height, depth, 0.02)
+    door = plate("Soot", rectangle(width * 0.6, height * 0.85, 0, height * 0.425)).at(z=-depth / 2 - 0.02)
+    return walls + door + gable_roof(width + 0.4, depth + 0.4, width * 0.35).at(y=height)
+
+
+def sawtooth_roof(width, depth, teeth=3, rise=1.4):
+    """North lights along x: slated slopes that fall toward +z, each with a glazed face toward -z. Its eaves are at
+    y = 0."""
+    pitch = depth / teeth
+    slope, angle = np.hypot(pitch, rise), np.degrees(np.arctan2(rise, pitch))
+    roof = Mesh()
+    for i in range(teeth):
+        start = -depth / 2 + i * pitch
+        roof += box("Slate", width + 0.2, 0.12, slope).turn(x=angle).at(0, rise / 2, start + pitch / 2)
+        roof += plate("WindowGlow", rectangle(width - 0.4, rise * 0.55, 0, rise * 0.5)).at(z=start - 0.02)
+        roof += join(board("Iron", 0.06, rise, 0.06).at(x, rise / 2, start - 0.02) for x in np.linspace(-width / 2 + 0.2, width / 2 - 0.2, 12))
+        roof += board("Iron", width, 0.06, 0.06).at(0, rise * 0.5, start - 0.02)
+        roof += plate("Ashlar", [(start, 0), (start + pitch, 0), (start, rise)]).turn(y=-90).at(x=width / 2).mirrored()
+    return roof
+
+
+def chimney(height, width=0.9):
+    return (block("RedPlaster", width, height, width, 0.03) + block("Stone", width + 0.25, 0.3, width + 0.25, 0.03).at(y=height)
+            + cylinder("Soot", width * 0.2, 0.4, 8).at(y=height + 0.3))
+
+
+def workshop(width, depth, height=4.2):
+    """A stone workshop with north lights, a tall chimney, a wide arched door toward -z, and a lean-to store."""
+    walls = block("Ashlar", width, height + 1.5, depth, 0.03).at(y=-1.5)
+    door = (prism("Stone", arch(3.2, 3.4), 0.2, [arch(2.6, 3.1)]).at(z=-depth / 2) + plate("Oak", arch(2.6, 3.1)).at(z=-depth / 2 - 0.01)
+            + lamp(40, "ffc080", 0.1).at(0, 3.6, -depth / 2 - 0.6) + plate("LampGlass", rectangle(0.2, 0.3)).at(0, 3.6, -depth / 2 - 0.02))
+    windows = join(window(1, 1.8, "WindowGlow").at(x, 1.2, -depth / 2 - 0.01) for x in (-width / 3, width / 3))
+    store_width = depth * 0.7
+    store = (block("Planks", 3, height * 0.7, store_width) + box("Slate", 3.6, 0.12, store_width + 0.4).turn(z=-18).at(0, height * 0.7 + 0.4, 0)).at(width / 2 + 1.5, 0, depth / 6)
+    return walls + door + windows + sawtooth_roof(width, depth).at(y=height) + chimney(height + 5).at(-width / 2 + 0.8, 0, depth / 2 - 0.8) + store

@@ -77,3 +77,21 @@ def clue(code, material="Gilt", size=0.16, spacing=1.35):
     return join(sign(material, name, size).at(x, size * 0.15)
                 + join(sign(material, "diamond", size * 0.16).at(x + (dot - i / 2) * size * 0.16, -size * 0.6) for dot in range(i + 1))
                 for i, (name, x) in enumerate(zip(code, spots)))
+
+
+def hanging_rings(signs, count, radius, faces, metal="Brass"):
+    """Rings within rings, outermost first, whose signs hang on pins and stay upright however a ring turns.
+    Gives the housing, the rings and, for each ring, its signs: where each hangs in the ring's space, first at the top
+    and on clockwise, and its look."""
+    width = radius * 0.74 / count
+    rings, hanging = [], []
+    for i in range(count):
+        inner, outer = radius - width * (i + 1), radius - width * i - 0.001
+        depth = radius * (0.05 + 0.02 * i)
+        rings.append(Ring(mechanisms.plain_ring(inner, outer, len(signs), metal, faces[i % len(faces)], depth, 24)))
+        middle = (inner + outer) / 2
+        medallion = mechanisms.disc("Gilt", width * 0.38, 0.006, 12)
+        hanging.append([((middle * np.sin(np.radians(360 * k / len(signs))), middle * np.cos(np.radians(360 * k / len(signs))), -depth * 1.5 - 0.004),
+                         medallion + sign("Ink", name, width * 0.5).at(z=-0.0065)) for k, name in enumerate(_shuffled(signs, i))])
+    hub = sphere(metal, radius * 0.26, 12).scale(1, 1, 0.7)
+    return hub + mechanisms.pointer(radius * 0.3, metal).at(0, radius * 0.97, -radius * 0.1), rings, hanging

@@ -1,9 +1,10 @@
-"""Parts that move. Each lies about its own pivot, and all but the drum turn about z."""
+"""Parts that move, and the machines that they make. Each part lies about its own pivot, and all but the drum, the
+sheave and the water wheel turn about z."""
 
 import numpy as np
 
-from kit.architecture import stud
-from mesh import Mesh, arc, board, box, curve, cylinder, hoop, join, lathe, plate, prism, rectangle, sphere, tube
+from kit.architecture import gable_roof, stud
+from mesh import Mesh, arc, block, board, box, curve, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
 from symbols import legends, sign, star_outline
 
 
@@ -143,3 +144,78 @@ def vault_door(radius):
     studs = stud("Brass", radius * 0.022).at(0, radius * 0.935, -radius * 0.04).around(20, "z")
     collar = lathe("Bronze", np.array([(0.53, 0), (0.52, 0.03), (0.48, 0.03), (0.47, 0.005), (0, 0.005)]) * radius, 40).facing()
     return rim + plate("BlueEnamel", arc(radius * 0.89, steps=40)) + rays + stars + studs + collar
+
+
+def plain_ring(inner, outer, count, metal="Brass", face="BlueEnamel", depth=0.02, sides=32):
+    """A ring between two rims with a pin for each of `count` signs that hang from it, as `ring` has a pip."""
+    rim, middle = (outer - inner) * 0.11, (inner + outer) / 2
+    rims = (lathe(metal, [(outer, 0), (outer, depth), (outer - rim / 2, depth + rim / 2), (outer - rim, depth)], sides)
+            + lathe(metal, [(inner + rim * 0.7, depth), (inner + rim * 0.3, depth + rim / 3), (inner, depth)], sides))
+    field = plate(face, arc(outer - rim / 2, steps=sides), [arc(inner, steps=sides)]).at(z=-depth)
+    pins = cylinder(metal, rim * 0.5, depth * 1.5, 6).facing().at(0, middle, -depth).around(count, "z")
+    return rims.facing() + field + pins
+
+
+def lattice(points, height, pitch=2.4, post=0.09, brace=0.04, material="Iron"):
+    """Posts at (x, z) points, rising from y = 0, with rails and crossed braces between each pair in turn."""
+    frame = join(tube(material, [(x, 0, z), (x, height, z)], post, 5) for x, z in points)
+    levels = np.linspace(0, height, max(2, round(height / pitch)) + 1)
+    for (ax, az), (bx, bz) in zip(points, points[1:]):
+        frame += join(tube(material, [(ax, y, az), (bx, y, bz)], brace * 1.4, 4) for y in levels)
+        frame += join(tube(material, [(ax, a, az), (bx, b, bz)], brace, 4) for a, b in zip(levels, levels[1:]))
+        frame += join(tube(material, [(bx, a, bz), (ax, b, az)], brace, 4) for a, b in zip(levels, levels[1:]))
+    return frame
+
+
+def sheave(radius, material="Iron", spokes=8):
+    """A grooved wheel for a rope, turning about x."""
+    rim = hoop(material, radius, radius * 0.06, 32, 5)
+    arms = join(tube(material, [(0, 0, 0), (radius, 0, 0)], radius * 0.035, 4).turn(z=360 * i / spokes) for i in range(spokes))
+    return (rim + arms + disc(material, radius * 0.12, radius * 0.2, 10)).turn(y=90)
+
+
+def water_wheel(radius, width=1.2, paddles=16):
+    """A paddle wheel turning about x."""
+    rims = join(hoop("Iron", radius, 0.05, 32, 4).at(z=z) for z in (-width / 2, width / 2))
+    blades = join(box("Oak", 0.08, radius * 0.35, width, 0.01).at(y=radius * 0.82).turn(z=360 * i / paddles) for i in range(paddles))
+    arms = join(tube("Iron", [(0, 0, z), (0, radius, z)], 0.05, 4).turn(z=360 * i / 8) for i in range(8) for z in (-width / 2, width / 2))
+    return (rims + blades + arms + tube("Iron", [(0, 0, -width), (0, 0, width)], 0.12, 8)).turn(y=90)
+
+
+def lift_cabin(width=2.2, height=2.5, watts=60):
+    """A timber cabin with lit windows on every side and a domed roof, which stands on y = 0."""
+    body = block("Walnut", width, height, width, 0.03)
+    panes = join(plate("WindowGlow", rectangle(width * 0.7, height * 0.4, 0, height * 0.62)).at(z=-width / 2 - 0.01).turn(y=a)
+                 for a in (0, 90, 180, 270))
+    bars = join(board("Brass", 0.05, height * 0.42, 0.03).at(x, height * 0.62, -width / 2 - 0.01).turn(y=a)
+                for a in (0, 90, 180, 270) for x in (-width * 0.12, width * 0.12))
+    roof = block("Copper", width + 0.2, 0.15, width + 0.2, 0.03).at(y=height) + lathe("Copper", [(width * 0.6, 0), (width * 0.25, 0.55), (0, 0.65)], 4, 45, 405).at(y=height + 0.15)
+    return body + panes + bars + roof + lamp(watts, "ffc080", 0.2).at(y=height * 0.6, z=-width / 2 - 0.3)
+
+
+def cliff_lift(height, bridge=6.0, cabin_at=0.45, weight_at=0.4):
+    """A lift in an iron tower that stands in the sea at a cliff's foot, on y = 0, with its cabin, its counterweight in
+    a frame beside it, a machine house on top with its winding gear and rope wheels, a bridge toward +z to the cliff top,
+    and the tide wheel that winds it."""
+    half = 1.5
+    corners = [(-half, -half), (half, -half), (half, half), (-half, half), (-half, -half)]
+    tower = lattice(corners, height, post=0.16, brace=0.07, material="RedEnamel")
+    shaft_top = height + 0.2
+    weight_frame = lattice([(half, -0.6), (half + 1.2, -0.6), (half + 1.2, 0.6), (half, 0.6)], height, post=0.1, brace=0.05, material="RedEnamel")
+    deck = block("Planks", half * 2 + 1.8, 0.2, half * 2 + 0.4, 0.02).at(0.6, shaft_top - 0.2, 0)
+    house = (block("Ashlar", 3.4, 2.6, 3, 0.03) + gable_roof(3.8, 3.4, 1.1).at(y=2.6)).at(0, shaft_top, 0.2)
+    winder = gear(36, 1.15, "Iron", 6).turn(y=-90).at(-1.8, shaft_top + 1.5, 0.2) + gear(12, 0.45, "Brass", 3).turn(y=-90).at(-1.85, shaft_top + 2.6, 0.9)
+    wheels = sheave(1.0).at(0, shaft_top + 3.6, -0.4) + sheave(0.8).at(half + 0.6, shaft_top + 3.1, -0.1)
+    stand = join(tube("Iron", [(x, shaft_top + 2.6, z), (x * 0.4, shaft_top + 3.6, -0.4)], 0.06, 4) for x in (-0.9, 0.9) for z in (-1.2, 0.6))
+    cabin = lift_cabin().at(0, height * cabin_at, 0)
+    weight = block("Iron", 0.9, 2.4, 0.9, 0.04).at(half + 0.6, height * weight_at, 0)
+    ropes = tube("Iron", [(0, shaft_top + 3.6, -1.4), (0, height * cabin_at + 3.1, -0.2)], 0.03, 3)
+    ropes += tube("Iron", [(half + 0.6, shaft_top + 3.1, -0.9), (half + 0.6, height * weight_at + 2.4, 0)], 0.03, 3)
+    walk = (block("Planks", 1.6, 0.15, bridge, 0.02) + join(tube("Iron", [(x, 1, 0), (x, 1, bridge)], 0.04, 4) for x in (-0.8, 0.8))
+            .at(z=-bridge / 2)).at(0, shaft_top - 0.15, half + bridge / 2)
+    rails = join(tube("Iron", [(x, 0, bridge * t - bridge / 2), (x, 1, bridge * t - bridge / 2)], 0.03, 3).at(0, shaft_top, half + bridge / 2)
+                 for x in (-0.8, 0.8) for t in np.linspace(0, 1, 7))
+    tide = water_wheel(2.2).at(-half - 1.2, 0.6, -0.5) + block("Ashlar", 6, 1.4, 5, 0.04).at(0, -1.2, 0.5)
+    lights = lamp(60, "ffc080", 0.15).at(0, shaft_top + 2, -1.6) + join(lamp(25, "ffc080", 0.1).at(-half - 0.3, y, -half - 0.3) for y in np.linspace(2, height - 2, 3))
+    return tower + weight_frame + deck + house + winder + wheels + stand + cabin + weight + ropes + walk + rails + tide + lights
+

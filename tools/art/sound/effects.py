@@ -137,6 +137,29 @@ ITEMS = {
     "steam": (-22, 1, lambda: faded(band(1.6, 1800, 7000) * np.exp(-clock(1.6) / 0.55), 0.03, 0.4)),
     "lamp_light": (-23, 1, lambda: mix((0, 0.6, slide(0.14, [2200, 3800], 0.8)), (0.1, 1, whoosh(0.7, 420, 240, 160)))),
     "glass": (-24, 2, lambda: ring([(f * rng.uniform(0.97, 1.03), 2100 / f, 400 / f) for f in (2100, 4900, 8300)])),
+    # The garden's puzzles.
+    "combination_correct": (-20, 1, lambda: mix((0, 0.7, latch(1200)), (0.12, 0.6, chimes("A5 E6", 0.12)))),
+    "combination_wrong": (-20, 1, lambda: mix((0, 0.8, brass(700, 0.05)), (0.08, 0.6, ratchet(0.25, 10, 18, hertz=700)), (0.3, 0.7, wood(150)))),
+    "symbol_correct": (-21, 1, lambda: mix((0, 1, latch(1100)), (0.05, 0.4, chime("E6", 0.2)))),
+    "symbol_wrong": (-19, 1, lambda: mix((0, 0.8, stone(140)), (0.1, 0.7, slide(0.35, STONE, 0.5)), (0.42, 0.8, wood(120)))),
+    "zodiac_press": (-21, 2, lambda: mix((0, 1, stone(rng.uniform(260, 300))), (0.02, 0.5, tick(1300)))),
+    "zodiac_wrong": (-19, 1, lambda: mix((0, 0.6, slide(0.4, STONE, 0.4)), (0.38, 1, stone(110)), (0.4, 0.3, iron(300, 0.04)))),
+    "button_ball_pop": (-21, 1, lambda: mix((0, 1, tick(1700)), (0.05, 0.7, brass(1800, 0.03)), (0.1, 0.6, thump(180, 0.03)))),
+    "pick_place_4": (-22, 1, lambda: mix((0, 1, wood(420)), (0.03, 0.4, tick(2000)))),
+    "shell_open": (-22, 1, lambda: mix((0, 0.6, latch(1600)), (0.05, 0.7, door(0.35, 160, 260)))),
+    "turnover": (-20, 1, lambda: mix((0, 0.6, ratchet(0.5, 12, 20, hertz=900)), (0.5, 1, wood(160)), (0.55, 0.5, brass(900, 0.04)))),
+    "shell_shuffle": (-23, 2, lambda: mix((0, 1, slide(rng.uniform(0.25, 0.32), WOOD, 0.5)), (0.25, 0.4, wood(300)))),
+    "platform_turn1": (-18, 1, lambda: mix((0, 0.7, iron(200, 0.1)), (0, 1, shaped(gears(1.5, 9, 500), 0, 1, 1, 1, 0.7, 0)), (1.45, 1, iron(150, 0.15)))),
+    "platform_turn2": (-18, 1, lambda: mix((0, 0.7, iron(200, 0.1)), (0, 1, shaped(gears(1.6, 11, 450), 0, 1, 1, 1, 0.7, 0)), (1.55, 1, iron(140, 0.18)))),
+    "herb_path_switch": (-21, 1, lambda: mix((0, 1, latch(1250)), (0.04, 0.6, slide(0.1, BRASS, 0.7)))),
+    "ball_return": (-22, 1, lambda: mix((0, 0.6, slide(0.6, [900, 1600, 2600], 0.5)), (0.6, 0.7, brass(2400, 0.02)))),
+    "spring_release": (-20, 1, lambda: mix((0, 1, brass(600, 0.08)), (0, 0.6, whoosh(0.25, 900, 2200, 600)), (0.05, 0.5, tick(2600)))),
+    # The lantern's puzzles.
+    "arrow_move": (-24, 1, lambda: mix((0, 0.6, slide(0.22, BRASS, 0.4)), (0.2, 1, tick(1700)))),
+    "arrow_move_short": (-26, 1, lambda: mix((0, 0.4, slide(0.1, BRASS, 0.4)), (0.08, 1, tick(2000)))),
+    "crossbow_shot": (-17, 2, lambda: mix((0, 1, iron(330, 0.05)), (0, 0.7, wood(240)), (0.01, 0.5, whoosh(0.35, 2400, 900, 300)))),
+    "jug_break": (-16, 2, lambda: mix((0, 1, thump(90, 0.04)), (0, 0.8, burst(600, 5200, 0.05)), (0.04, 0.6, burst(900, 7000, 0.03)),
+                                      (0.09, 0.4, wood(560)), (0.15, 0.3, burst(1500, 8000, 0.02)))),
 }
 
 # For the clips of audible objects and sources.

@@ -24,6 +24,7 @@ private:
 
     void Fill() {
         std::vector<std::string> captions;
+        captions.reserve(localizationKeys.size());
         for (const auto& key : localizationKeys) captions.push_back(key->Localised());
         dropDown->SetOptions(std::move(captions));
     }

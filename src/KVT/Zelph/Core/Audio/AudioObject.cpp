@@ -13,7 +13,7 @@ void AudioObject::Describe(Type<AudioObject>& type) {
         .Field("Is3DAmbientSound", &AudioObject::Is3DAmbientSound);
 }
 
-void AudioObject::StartAudio(std::shared_ptr<AudioClip> clip, std::string audioItemName, float itemVolume,
+void AudioObject::StartAudio(const std::shared_ptr<AudioClip>& clip, std::string audioItemName, float itemVolume,
                              float subItemVolume, bool loop, bool stopWhenSceneLoads, float fadeInTime,
                              float fadeOutOnStopTime) {
     if (!clip) return EndAudio();

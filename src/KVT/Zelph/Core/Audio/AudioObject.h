@@ -15,7 +15,7 @@ public:
     static void Describe(Engine::Type<AudioObject>& type);
 
     /// Plays the clip; without one, ends at once. One that does not loop ends after its length in game time.
-    void StartAudio(std::shared_ptr<Engine::AudioClip> clip, std::string audioItemName, float itemVolume,
+    void StartAudio(const std::shared_ptr<Engine::AudioClip>& clip, std::string audioItemName, float itemVolume,
                     float subItemVolume, bool loop, bool stopWhenSceneLoads, float fadeInTime, float fadeOutOnStopTime);
 
     /// Fades out, and then reads as finished.

@@ -100,13 +100,14 @@ void AndCloudPlatform::Authenticate() {
 void AndCloudPlatform::OpenCloudProxy(const std::string& name, SavedGames::Answer<Record> answer) {
     switch (openMethod) {
     case OpenMethod::OpenWithAutomaticConflictResolution:
-        return service.Open(name, {.source = usedDataSources, .strategy = conflictResolutionStrategy}, answer);
+        return service.Open(name, {.source = usedDataSources, .strategy = conflictResolutionStrategy},
+                            std::move(answer));
     case OpenMethod::OpenWithManualConflictResolution:
         return service.Open(name,
                             {.source = usedDataSources,
                              .resolver = conflictResolverMethod,
                              .prefetchOnConflict = prefetchDataOnConflict},
-                            answer);
+                            std::move(answer));
     }
     Logging::LogError("AndCloudPlatform: Unknown OpenMethod.");
 }

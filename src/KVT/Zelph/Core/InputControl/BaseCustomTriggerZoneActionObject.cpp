@@ -28,6 +28,7 @@ void BaseCustomTriggerZoneActionObject::Wake() {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the reports may replace the range
 void BaseCustomTriggerZoneActionObject::TrackRange(std::string zone, bool& inZone, bool inside) {
     const bool wasInside = std::exchange(inZone, inside);
     if (inside && !wasInside) enterTriggerZone(zone);

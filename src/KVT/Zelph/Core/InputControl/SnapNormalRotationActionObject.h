@@ -88,7 +88,7 @@ public:
     void refreshRotationInfo();
     /// Must follow a change of `snapsInfo`. A list that is given takes its place, and stays shared with the giver.
     void refreshNewSnapsInfo(std::optional<Engine::SharedList<SnapInfo>> newSnapInfo = {});
-    void refreshNewTriggerInfo(Engine::SharedList<TriggerInfo> nTriggerInfo) { triggerInfo = std::move(nTriggerInfo); }
+    void refreshNewTriggerInfo(const Engine::SharedList<TriggerInfo>& nTriggerInfo) { triggerInfo = nTriggerInfo; }
     void SetNewDirectionRestrictions(std::vector<DirectionInfo> newDirectionInfo) {
         directionInfo = std::move(newDirectionInfo);
     }

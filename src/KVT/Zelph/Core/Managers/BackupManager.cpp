@@ -73,6 +73,7 @@ std::vector<std::string> BackupManager::getBackupDirectories() const {
     });
     std::ranges::sort(dated, std::greater());
     std::vector<std::string> paths;
+    paths.reserve(dated.size());
     for (auto& [modified, path] : dated) paths.push_back(std::move(path));
     return paths;
 }

@@ -99,17 +99,18 @@ public:
 
     /// Each effect takes over from a running one of its kind, and ends at once without a duration.
     /// With `scaleTime` the fade runs in real time, so also while the game is paused.
-    void StartCameraFading(Engine::Color endColor, float duration, Engine::Curve curve, int sort, bool scaleTime);
-    void StartCameraFOV(float endFov, float duration, Engine::Curve curve, bool AtEndSetFinal);
+    void StartCameraFading(Engine::Color endColor, float duration, const Engine::Curve& curve, int sort,
+                           bool scaleTime);
+    void StartCameraFOV(float endFov, float duration, const Engine::Curve& curve, bool AtEndSetFinal);
     void StartCameraDOF(float dofSpread, float dofStrength, DOFType dofType, bool changeTypeOnStart,
-                        Engine::Curve curve, float duration);
-    void StartCameraBloom(float bloomStrength, Engine::Curve curve, float duration);
-    void StartCameraFog(float duration, float fogStr, Engine::Curve fogStrCurve, float fogMinDist,
-                        Engine::Curve fogMinDistCurve, float fogMaxDist, Engine::Curve fogMaxDistCurve,
-                        Engine::Color fogColor, Engine::Curve fogColorCurve);
+                        const Engine::Curve& curve, float duration);
+    void StartCameraBloom(float bloomStrength, const Engine::Curve& curve, float duration);
+    void StartCameraFog(float duration, float fogStr, const Engine::Curve& fogStrCurve, float fogMinDist,
+                        const Engine::Curve& fogMinDistCurve, float fogMaxDist, const Engine::Curve& fogMaxDistCurve,
+                        Engine::Color fogColor, const Engine::Curve& fogColorCurve);
     /// Dissolves the picture into the other-world camera's.
-    void StartTimeJumpEffect(Engine::Curve dissovleCurv, float duration, Engine::Gradient edgeGrad,
-                             Engine::Curve edgeSizeCurv);
+    void StartTimeJumpEffect(const Engine::Curve& dissovleCurv, float duration, const Engine::Gradient& edgeGrad,
+                             const Engine::Curve& edgeSizeCurv);
     /// Knocks the camera back and lets it return. Ignored in a transition and while it is still being knocked back.
     void StartCameraBump(float moveBackDuration, float moveForwardDuration, float distance, Engine::Curve moveBackCurve,
                          Engine::Curve moveForwardCurve);

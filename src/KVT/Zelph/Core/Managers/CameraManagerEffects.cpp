@@ -31,7 +31,7 @@ void CameraManager::Restart(RoutineHandle& handle, Routine routine) {
     handle = StartRoutine(std::move(routine));
 }
 
-void CameraManager::StartCameraFading(Color endColor, float duration, Curve curve, int sort, bool scaleTime) {
+void CameraManager::StartCameraFading(Color endColor, float duration, const Curve& curve, int sort, bool scaleTime) {
     fadeCanvas->sortingOrder = sort;
     fadeImage->SetEnabled(true);
     const auto show = [=, this, startFadingColor = currentFadingColor](float phase) {
@@ -49,7 +49,7 @@ void CameraManager::SetFadingColor(Color color) {
     fadeImage->SetColor(color);
 }
 
-void CameraManager::StartCameraFOV(float endFov, float duration, Curve curve, bool AtEndSetFinal) {
+void CameraManager::StartCameraFOV(float endFov, float duration, const Curve& curve, bool AtEndSetFinal) {
     const auto show = [=, this, startFOV = fieldOfView](float phase) {
         SetFieldOfView(Lerp(startFOV, endFov, curve.Evaluate(phase)));
     };
@@ -58,7 +58,7 @@ void CameraManager::StartCameraFOV(float endFov, float duration, Curve curve, bo
 }
 
 void CameraManager::StartCameraDOF(float dofSpread, float dofStrength, DOFType dofType, bool changeTypeOnStart,
-                                   Curve curve, float duration) {
+                                   const Curve& curve, float duration) {
     if (changeTypeOnStart) SetDOFType(dofType);
     const auto show = [=, this, start = CurrentPostProcessValues()](float phase) {
         ZelphPostEffect->SetDOF_Spread(Lerp(start.DOFSpread, dofSpread, curve.Evaluate(phase)));
@@ -72,16 +72,16 @@ void CameraManager::StartCameraDOF(float dofSpread, float dofStrength, DOFType d
     Restart(dofEffect, Animate(duration, show, finish));
 }
 
-void CameraManager::StartCameraBloom(float bloomStrength, Curve curve, float duration) {
+void CameraManager::StartCameraBloom(float bloomStrength, const Curve& curve, float duration) {
     const auto show = [=, this, bloomStrengthStart = ZelphPostEffect->BLOOM_Strength](float phase) {
         ZelphPostEffect->BLOOM_Strength = Lerp(bloomStrengthStart, bloomStrength, curve.Evaluate(phase));
     };
     Restart(bloomEffect, Animate(duration, show, [=, this] { ZelphPostEffect->BLOOM_Strength = bloomStrength; }));
 }
 
-void CameraManager::StartCameraFog(float duration, float fogStr, Curve fogStrCurve, float fogMinDist,
-                                   Curve fogMinDistCurve, float fogMaxDist, Curve fogMaxDistCurve, Color fogColor,
-                                   Curve fogColorCurve) {
+void CameraManager::StartCameraFog(float duration, float fogStr, const Curve& fogStrCurve, float fogMinDist,
+                                   const Curve& fogMinDistCurve, float fogMaxDist, const Curve& fogMaxDistCurve,
+                                   Color fogColor, const Curve& fogColorCurve) {
     const auto set = [this](float strength, float minDistance, float maxDistance, Color color) {
         ZelphEffect->SetFOG_Strength(strength);
         ZelphEffect->SetFOG_MinDistance(minDistance);
@@ -97,7 +97,8 @@ void CameraManager::StartCameraFog(float duration, float fogStr, Curve fogStrCur
     Restart(fogEffect, Animate(duration, show, [=] { set(fogStr, fogMinDist, fogMaxDist, fogColor); }));
 }
 
-void CameraManager::StartTimeJumpEffect(Curve dissovleCurv, float duration, Gradient edgeGrad, Curve edgeSizeCurv) {
+void CameraManager::StartTimeJumpEffect(const Curve& dissovleCurv, float duration, const Gradient& edgeGrad,
+                                        const Curve& edgeSizeCurv) {
     // One that is still running hands over its use of the other-world camera.
     if (!timeJumpEffect) RefreshEnabledStatusOtherWorldCamera(+1);
     const auto show = [=, this](float basePhase) {

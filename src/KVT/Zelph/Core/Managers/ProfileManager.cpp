@@ -65,6 +65,7 @@ bool ProfileManager::IsCharacterInAlphabet(std::string_view input, std::string_v
 
 std::vector<std::string> ProfileManager::ProfileNames() const {
     std::vector<std::string> names;
+    names.reserve(profilesList.size());
     for (const auto& profile : profilesList) names.push_back(profile ? profile->profileName : "");
     return names;
 }
@@ -110,6 +111,7 @@ std::string ProfileManager::UnusedFolderName() const {
     return folder;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, which those who hear of the change cannot alter
 ProfileManager::ActivateProfileResultEnum ProfileManager::ActivateAnotherProfile(std::string name) {
     if (name.empty()) return ActivateProfileResultEnum::EmptyName;
     auto result = ActivateProfileResultEnum::NameNotFound;
@@ -123,7 +125,7 @@ ProfileManager::ActivateProfileResultEnum ProfileManager::ActivateAnotherProfile
     return result;
 }
 
-ProfileManager::RemoveProfileResultEnum ProfileManager::RemovePlayerProfile(std::string name) {
+ProfileManager::RemoveProfileResultEnum ProfileManager::RemovePlayerProfile(const std::string& name) {
     if (name.empty()) return RemoveProfileResultEnum::EmptyName;
     const auto profile = Named(name);
     if (!profile) return RemoveProfileResultEnum::NotFound;

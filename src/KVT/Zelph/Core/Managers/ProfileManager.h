@@ -60,7 +60,7 @@ public:
     AddProfileResultEnum AddNewPlayerProfile(const std::string& name, bool activateProfile);
     ActivateProfileResultEnum ActivateAnotherProfile(std::string name);
     /// Deletes the profile with all that it has saved.
-    RemoveProfileResultEnum RemovePlayerProfile(std::string name);
+    RemoveProfileResultEnum RemovePlayerProfile(const std::string& name);
     void DeactivateCurrentProfile();
 
     /// Reads the list from the disk, then activates the profile of this name if there is one.

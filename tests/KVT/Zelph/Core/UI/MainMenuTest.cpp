@@ -27,7 +27,8 @@ constexpr int Chapter0Finished = 1, Chapter0Begun = 64, Chapter1Begun = 128, All
 struct MainMenu : MenuTest {
     /// With empty chapters, since only the way there matters.
     MainMenu() {
-        for (const std::string chapter : {"0", "1"}) AddFile("Scenes/" + chapter + ".json", R"({"objects": []})");
+        for (const std::string chapter : {"0", "1", "2", "3", "5", "6"})
+            AddFile("Scenes/" + chapter + ".json", R"({"objects": []})");
     }
 
     void Create(const char* slot, const std::string& name) {
@@ -180,6 +181,46 @@ TEST_F(MainMenu, SlowPlayLeadsByTheMapIntoTheNextChapterAndLaterStraightThere) {
     }
 }
 
+TEST_F(MainMenu, PlayGoesOnWithTheFirstChapterBegunAndNotYetFinished) {
+    constexpr int UpToThree = 15 | 15 << 6, UpToFive = UpToThree | 16 | 16 << 6;
+    const std::pair<int, const char*> cases[] = {
+        {UpToThree | 1024, "5"},                                    // there is no chapter 4
+        {UpToThree, "LoadingToGame"},                               // chapter 5 is not begun yet
+        {UpToFive | 2048, "6"},                                     // the last chapter, whose end is the game's
+        {Chapter0Begun | Chapter0Finished | 256, "LoadingToGame"},  // chapter 2 begun, chapter 1 never
+        {62 | 63 << 6, "0"},                                        // all but one finished is not the whole game
+    };
+    for (const auto& [flags, scene] : cases) {
+        StartWithProfile(flags);
+        mouse.Tap("Play");
+        EXPECT_TRUE(Reaches(scene)) << flags;
+    }
+}
+
+TEST_F(MainMenu, EveryPlaceOnTheMapShowsItsMarkAndItsWholeCardAtEveryShape) {
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+        Screen::Resize(width, height);
+        StartWithProfile();
+        mouse.Tap("Play");
+        ASSERT_TRUE(Reaches("LoadingToGame"));
+        RunSeconds(3.5f);
+        const Rect screen = Rect::FromMinMax({}, Screen::Size());
+        const auto& places = Find("Island")->GetTransform().Children();
+        ASSERT_GE(places.size(), 6u);
+        for (const Transform* place : places) {
+            SCOPED_TRACE(fmt::format("{} at {} by {}", place->Owner().Name(), width, height));
+            Find("Pin")->GetTransform().SetPosition(place->Position());
+            RunFrames();
+            for (const char* piece : {"Marker", "Card"}) {
+                const auto rect = Find<RectTransform>(piece);
+                EXPECT_TRUE(screen.Contains(rect->ScreenPointAt(Vec2::Zero)) &&
+                            screen.Contains(rect->ScreenPointAt(Vec2::One)))
+                    << piece;
+            }
+        }
+    }
+}
+
 TEST_F(MainMenu, TheMusicFadesWithThePictureOnTheWayToTheMap) {
     StartWithProfile();
     RunSeconds(2);
@@ -212,7 +253,7 @@ TEST_F(MainMenu, TheFinishedGameOffersItsChaptersOnPages) {
 
 TEST_F(MainMenu, OpensOnThePageAfterAChapterThatWasPlayedAgain) {
     StartWithProfile(AllFinished);
-    for (auto [marker, page] : {std::pair{"0", 1}, {"3", 1}, {"5", 0}, {"-3", 0}}) {
+    for (auto [marker, page] : {std::pair{"0", 1}, {"2", 3}, {"3", 4}, {"5", 0}, {"-3", 0}}) {
         GlobalSettingsManager::FINISHED_CHAPTER_AFTER_WHOLE_GAME() = marker;
         Start();
         EXPECT_EQ(Page(), page) << marker;

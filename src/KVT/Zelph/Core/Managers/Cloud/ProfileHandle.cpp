@@ -56,6 +56,7 @@ std::string ProfileHandle::MetaDataProfile() const {
 
 std::string ProfileHandle::MetaDataChapters() const {
     std::vector<std::string> segments;
+    segments.reserve(ChapterData.size());
     for (const auto& chapter : ChapterData) segments.push_back(chapter.MetaDataChapter());
     return Join(segments, std::string{CloudManager::SEPARATOR});
 }

@@ -38,6 +38,7 @@ private:
 /// "SetAnchorLeft(Float,Float)".
 std::string MethodText(const MethodInfo& method) {
     std::vector<std::string> types;
+    types.reserve(method.parameters.size());
     for (const ParameterInfo& parameter : method.parameters) types.push_back(EnumeratorName(parameter.Kind()));
     return fmt::format("{}({})", method.name, Join(types, ","));
 }

@@ -107,7 +107,9 @@ class SetFinishedActiveScene : public NodeKind<SetFinishedActiveScene> {
 public:
     static void Describe(Type<Self>& type) {
         Kind(type, {"SetActiveFinishedToMainMenu", Categories::Utilities})
-            .About("Has the main menu open on the chapter page that follows the chapter numbered `levelName`.")
+            .About(
+                "Has the main menu open on the chapter pages one page after page `levelName`, and after the last on "
+                "the first. Pages count from 0, so that chapters 5 and 6 are pages 4 and 5.")
             .Field("levelName", &Self::levelName);
     }
 

@@ -1,0 +1,283 @@
+"""Chapter 5: the tide lift down the island's western cliff, today and thirty years ago.
+
+At the top, a yard and a winding house stand behind the cliff's edge, and a timber gantry reaches out over it with the
+great wheel. The cabin hangs from one side of the wheel and the counterweight's rope from the other; 12 m below, a quay
+runs along the cliff's foot, with the cart shed, the tide well under the counterweight and the mouth of a sea cave.
+A weight that falls into the well hauls the cabin up; a cabin let go runs down by its own weight.
+"""
+
+import random
+
+import numpy as np
+
+import skies
+from kit import architecture as build
+from kit import furniture, mechanisms, props
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, rectangle, sphere, tube
+from room import Room
+from symbols import sign
+
+TRAVEL = 12  # From the upper stop down to the quay.
+SHAFT = (0, 0, 1.6)  # The cabin's floor at the upper stop.
+WHEEL = (0.7, 5.6, 1.75)  # The great wheel's hub; the ropes hang from either side of its rim.
+WHEEL_RADIUS = 1.7
+CABIN_ROPE_X = WHEEL[0] - WHEEL_RADIUS  # Beside the cabin, which is clamped to it.
+WEIGHT_X = WHEEL[0] + WHEEL_RADIUS
+PINION = (WHEEL[0] + (WHEEL_RADIUS + 0.6) * 0.7071, WHEEL[1] + (WHEEL_RADIUS + 0.6) * 0.7071, 1.6)
+CABIN = 1.8, 2.5, 1.7  # Width, height, depth.
+
+# The ring lock on the gantry's left post: three arches, top first, each with five marks.
+RING_LOCK = (-2.1, 1.45, 0.22)
+ARCH = [(-0.24, 0), (-0.12, 0.06), (0, 0.08), (0.12, 0.06), (0.24, 0)]
+ARCH_HEIGHTS = (0.2, 0, -0.2)
+ARCH_SIGNS = (("moon", "star", "sun", "eye", "drop"), ("boat", "fish", "anchor", "wave", "gull"),
+              ("tower", "key", "bell", "pine", "gull"))
+RING_CODE = (3, 1, 4)  # The notch, from the left, on which each ring opens the lock.
+
+# The quay, and the cart's yard on it.
+QUAY = -TRAVEL
+WELL = (WEIGHT_X, QUAY, WHEEL[2])
+YARD = (5.2, QUAY + 0.02, 2.9)  # The junction, where the rails' graph lies: the cart's mount.
+STOPS = {"J": (0, 0, 0), "E": (2.2, 0, 0), "W": (-2.8, 0, 0), "G": (-2.8, 0, -1.15), "S": (0, 0, -2.0)}
+RAILS = {"East": "JE", "West": "JW", "Spur": "WG", "Shed": "JS"}
+SHED = (5.2, QUAY, 0.7)
+WEIGHT_RING = (-3.4, QUAY + 1.25, 0.3)
+
+
+def cliff(past):
+    """The rock face from the quay to the top, with the cave's mouth left of the lift."""
+    face = Mesh()
+    for x in np.arange(-14, 15, 2.6):
+        for y in np.arange(QUAY - 0.5, -4.5, 2.4):
+            if -6.5 < x < -2.5 and y < QUAY + 2.6:
+                continue  # The cave's mouth.
+            face += build.rock(3.4, 2.8, 2.6, 8).at(x + random.uniform(-0.4, 0.4), y - 0.6, random.uniform(-1.5, -1.2))
+        face += build.rock(3.4, 3.2, 3.6, 8).scale(1, 1, 1).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
+    mouth = (build.voussoirs(1.9, 0.5, 0.6, 13, -10, 190, "Rock").at(-4.5, QUAY + 1.6, -0.4)
+             + build.floor("Flagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
+    back = build.wall("Rock", 5, 4, thickness=0).at(-4.5, QUAY, -6) + plate("Ink", rectangle(3.4, 3.2, 0, 1.6)).at(-4.5, QUAY, -5.9)
+    return (face.light_detail(0.25) + mouth + back.light_detail(0.3))
+
+
+def top_yard(past):
+    """The flagstones behind the edge, the winding house and a low wall."""
+    ground = build.floor("Flagstones", 12, 8.4).at(0, 0, -4) + build.floor("Rock", 40, 30).at(0, -0.02, -22)
+    house = (build.wall("Ashlar", 7, 3.4, [build.arch(1.2, 2.3, -1.8)]).at(0, 0, -6.5)
+             + build.gable_roof(7.4, 4.6, 1.6).turn(y=90).at(0, 3.4, -8.6)
+             + build.wall("Ashlar", 4.2, 3.4).turn(y=-90).at(-3.5, 0, -8.6) + build.wall("Ashlar", 4.2, 3.4).turn(y=90).at(3.5, 0, -8.6))
+    if past:
+        house += build.plank_door(1.2, 2.3).at(-1.8, 0, -6.52) + props.wall_lantern(30).at(-0.9, 2.3, -6.5)
+    else:
+        house += build.plank_door(1.2, 2.3).turn(y=-70).at(-2.4, 0, -6.45) + props.litter(2, 1.2, 4).at(1, 0.01, -5.6)
+    wall = build.parapet(4.2).at(-4.1, 0, -0.2) + build.parapet(3.2).at(5.2, 0, -0.2)
+    dressing = (props.rope_coil().at(3.1, 0, -2.2) + furniture.barrel().at(-4.4, 0, -3) + furniture.crate(0.6).turn(y=20).at(4.3, 0, -3.4)
+                + props.lamp_post(2.6, 0 if past else 45).at(-3.2, 0, -1.2))
+    return ground + house + wall.light_detail(0.5) + dressing
+
+
+def gantry(past):
+    """The timber frame over the edge, and the guides that run down the face."""
+    wood = "Oak" if past else "Driftwood"
+    posts = join(block(wood, 0.22, 6.4 + TRAVEL, 0.22, 0.01).at(x, QUAY, z) for x in (-1.2, 3.0) for z in (0.55, 2.65))
+    beams = join(box(wood, 4.6, 0.24, 0.24, 0.01).at(0.9, y, z) for y in (0.05, 3.2, 6.3) for z in (0.55, 2.65))
+    ties = join(box(wood, 0.24, 0.24, 2.3, 0.01).at(x, y, 1.6) for x in (-1.2, 3.0) for y in (0.05, 3.2, 6.3))
+    braces = join(box(wood, 0.12, 2.9, 0.12).turn(z=side * 24).at(x, -1.6 - k * 3, z) for x, side in ((-1.2, 1), (3.0, -1))
+                  for z in (0.55, 2.65) for k in range(4))
+    deck = build.floor("Planks", 1.6, 1.0).at(0, 0.17, 0.3) + build.railing(1.6, 1).at(-1.9, 0.17, 1.6).turn(y=0)
+    axle = cylinder("Iron", 0.07, 2.3, 10).turn(x=90).at(WHEEL[0], WHEEL[1], 0.45)
+    bearings = join(block("Iron", 0.3, 0.3, 0.3, 0.02).at(WHEEL[0], WHEEL[1] - 0.15, z) for z in (0.55, 2.65))
+    ropes = (tube("Rope", [(CABIN_ROPE_X, WHEEL[1], WHEEL[2]), (CABIN_ROPE_X, QUAY + 0.2, WHEEL[2])], 0.022, 5)
+             + tube("Rope", [(WEIGHT_X, WHEEL[1], WHEEL[2]), (WEIGHT_X, QUAY + 0.9, WHEEL[2])], 0.022, 5))
+    top = box("Iron", 4.6, 0.12, 0.3, 0.02).at(0.9, WHEEL[1] + WHEEL_RADIUS + 0.25, 2.65)
+    return (posts + beams + ties + braces).light_detail(0.4) + deck + axle + bearings + ropes + top
+
+
+def quay(past):
+    """The stone quay along the cliff's foot, the well with its kerb, the cart shed and the sea."""
+    ground = build.floor("Flagstones", 16, 6.4).at(1, QUAY, 3) + block("Ashlar", 16, 1.2, 0.5, 0.02).at(1, QUAY - 1.2, 6.2)
+    kerb = join(block("Stone", 1.3, 0.12, 0.2, 0.01).turn(y=a).at(*np.add(WELL, rotation_offset(a, 0.62))) for a in (0, 90, 180, 270))
+    well = plate("Ink", rectangle(1.1, 1.1)).lying().at(WELL[0], QUAY + 0.005, WELL[2])
+    posts = join(block("Oak" if past else "Driftwood", 0.16, 2.4, 0.16, 0.01).at(SHED[0] + x, QUAY, SHED[2] + z) for x in (-1.5, 1.5) for z in (-1.2, 1.0))
+    shed = (posts + build.wall("Planks", 3.2, 2.5, thickness=0).turn(y=180).at(SHED[0], QUAY, SHED[2] - 1.3)
+            + build.gable_roof(3.6, 2.8, 0.7, "Slate").turn(y=90).at(SHED[0], QUAY + 2.4, SHED[2] - 0.1))
+    dressing = (props.mooring_post().at(-1.5, QUAY, 5.8) + props.mooring_post().at(6.5, QUAY, 5.8) + furniture.crate(0.5).at(7.3, QUAY, 1.4)
+                + props.wall_lantern(0 if past else 35).turn(y=180).at(-1.8, QUAY + 2.4, -0.3))
+    if past:
+        dressing += props.rowing_boat().turn(y=80).at(2, QUAY - 0.6, 8)
+    else:
+        dressing += join(build.rock(s, s * 0.6, s, 6).made_of(Rock="Stone").at(random.uniform(-2, 7), QUAY, random.uniform(3.5, 5.5))
+                         for s in (0.2, 0.3, 0.25, 0.35))
+    return ground + kerb + well + shed.light_detail(0.3) + dressing
+
+
+def rotation_offset(angle, distance):
+    return (distance * np.sin(np.radians(angle)), 0, distance * np.cos(np.radians(angle)))
+
+
+def cabin(past):
+    """Stands on its floor's middle, open at the back toward the cliff so that the player steps in from the yard."""
+    width, height, depth = CABIN
+    wood = "Oak" if past else "Driftwood"
+    floor = box(wood, width, 0.08, depth, 0.01).at(y=0.04)
+    roof = box("Iron", width + 0.1, 0.06, depth + 0.1, 0.01).at(y=height)
+    corners = join(block("Iron", 0.06, height, 0.06).at(x, 0, z) for x in (-width / 2, width / 2) for z in (-depth / 2, depth / 2))
+    rails = join(box("Brass", width, 0.04, 0.04).at(0, y, depth / 2) for y in (0.5, 1.05))
+    rails += join(box("Brass", 0.04, 0.04, depth).at(x, y, 0) for x in (-width / 2, width / 2) for y in (0.5, 1.05))
+    panels = join(box(wood, width, 0.5, 0.03).at(0, 0.3, depth / 2) for _ in range(1))
+    panels += join(box(wood, 0.03, 0.5, depth).at(x, 0.3, 0) for x in (-width / 2, width / 2))
+    clamps = join(box("Iron", 0.16, 0.12, 0.14, 0.01).at(CABIN_ROPE_X + 0.05, y, WHEEL[2] - SHAFT[2]) for y in (0.3, height - 0.2))
+    hanger = clamps + box("Iron", 0.12, 0.06, 0.06).at(-width / 2 - 0.03, height - 0.2, WHEEL[2] - SHAFT[2])
+    console = block("Iron", 0.7, 1.0, 0.3, 0.01).at(0.45, 0, depth / 2 - 0.3) + box("Brass", 0.76, 0.04, 0.36).at(0.45, 1.0, depth / 2 - 0.3)
+    plate_ = box("Iron", 0.36, 0.36, 0.02).at(0.3, 1.2, depth / 2 - 0.14)
+    return floor + roof + corners + rails + panels + hanger + console + plate_ + lamp(0 if past else 6).at(0, height - 0.1, 0)
+
+
+# The ballast panel at the front of the cabin, left of the console: a peg in a board of six holes, three columns of
+# two, and the weight on its hanger that shows where the peg stands. In the cabin's space.
+BALLAST = (-0.45, 1.0, 0.8)
+BALLAST_HOLES = [(x, y) for y in (0.25, 0) for x in (-0.2, 0, 0.2)]
+BALLAST_SCALES = (-0.2, 0, 0.2)  # Above the columns; the needles run from y = 0.36 to 0.56.
+
+
+def ballast_board():
+    board = box("Oak", 0.62, 0.68, 0.03, 0.008).at(0, 0.2, 0.02)
+    holes = join(lathe("Ink", [(0.022, 0), (0.022, 0.004), (0, 0.004)], 12).facing().at(x, y, 0.004) for x, y in BALLAST_HOLES)
+    scales = join(box("Brass", 0.008, 0.2, 0.006).at(x, 0.46, 0) + box("Gilt", 0.04, 0.006, 0.006).at(x, 0.46, -0.002)
+                  for x in BALLAST_SCALES)
+    hanger = tube("Iron", [(0.27, 0.45, -0.02), (0.27, 0.5, -0.06), (0.36, 0.5, -0.06)], 0.006, 4)
+    return board + holes + scales + hanger
+
+
+def ballast_peg():
+    return lathe("Brass", [(0.018, 0), (0.018, 0.03), (0.024, 0.035), (0.01, 0.05), (0, 0.052)], 10).facing()
+
+
+def ballast_weight():
+    """Hangs from its ring and swings about z."""
+    return (tube("Iron", [(0, 0, 0), (0, -0.08, 0)], 0.004, 4) + lathe("Bronze", [(0, -0.08), (0.03, -0.09), (0.035, -0.13), (0, -0.15)], 10)
+            + hoop("Iron", 0.012, 0.003, 8).at(0, 0.01, 0))
+
+
+def needle():
+    return mechanisms.pointer(0.03).turn(z=90).at(0.02, 0, -0.004)
+
+
+def counterweight():
+    """A cast block on a four-wheeled cart; hangs from its ring."""
+    body = block("Iron", 0.7, 0.5, 0.5, 0.03).at(y=0.2) + hoop("Iron", 0.07, 0.02, 12).at(0, 0.78, 0)
+    wheels = join(cylinder("Iron", 0.09, 0.05, 12).turn(z=90).at(x, 0.09, z) for x in (-0.3, 0.3) for z in (-0.2, 0.2))
+    return body + box("Oak", 0.8, 0.06, 0.56).at(y=0.17) + wheels + sign("Gilt", "anchor", 0.2).at(0, 0.45, -0.26)
+
+
+def ring_lock_board():
+    """The board with its three arches, each with the marks of its five notches."""
+    mesh = box("Oak", 0.7, 0.7, 0.04, 0.01).at(z=0.03) + join(hoop("Brass", 0.012, 0.005, 8).at(x, y) for x, y in rectangle(0.62, 0.62))
+    for height, signs in zip(ARCH_HEIGHTS, ARCH_SIGNS):
+        path = [(x, height + y, -0.02) for x, y in ARCH]
+        mesh += tube("Iron", path, 0.008, 6)
+        mesh += join(sign("Gilt", name, 0.035).at(x, height + y - 0.05, 0.005) for (x, y), name in zip(ARCH, signs))
+    mesh += sign("Brass", "gear", 0.08).at(0.28, 0.28, 0.005) if False else Mesh()
+    return mesh
+
+
+def ring_bead():
+    """A brass ring threaded on an arch; it faces along the arch."""
+    return hoop("Brass", 0.03, 0.008, 16, 6).turn(y=90) + hoop("Gilt", 0.03, 0.004, 16, 4).turn(y=90).scale(1.02)
+
+
+def weight_ring_stand():
+    """The ring that hooks the counterweight's locks, on its post, with the stack beside it."""
+    post = join(block("Iron", 0.1, 1.25, 0.1, 0.01).at(x, -1.25, 0.1) for x in (-0.3, 0.3)) + box("Iron", 0.7, 1.2, 0.04, 0.01).at(0, -0.28, 0.06)
+    tracks = join(box("Brass", 0.012, 0.5, 0.012).at(x, -0.55, 0.03) for x in (-0.045, 0.045))
+    rest = box("Brass", 0.1, 0.015, 0.03).at(0, -0.79, 0.02)
+    return post + tracks + rest + join(sign("Gilt", "anchor", 0.05).at(x, -0.8, 0.035) for x in (-0.22, 0.22))
+
+
+def weight_ring():
+    """Turns about z; four sockets take the locks."""
+    return (mechanisms.ring(("anchor", "wave", "gull", "fish"), 0.12, 0.24, "Iron", "Ink", "Gilt", 0.03)
+            + join(block("Brass", 0.05, 0.05, 0.03).at(0, 0.26, -0.03).turn(z=a) for a in (0, 90, 180, 270)))
+
+
+def weight_lock():
+    """A latch that slides up its track into a socket of the ring."""
+    return box("Brass", 0.06, 0.08, 0.03, 0.006) + sphere("Brass", 0.014, 8).at(0, 0, -0.02)
+
+
+def disc_ring():
+    return hoop("Brass", 0.035, 0.006, 16)
+
+
+def rails_mesh():
+    mesh = Mesh()
+    for a, b in RAILS.values():
+        a, b = np.array(STOPS[a]), np.array(STOPS[b])
+        along = b - a
+        length = np.linalg.norm(along)
+        yaw = np.degrees(np.arctan2(along[0], along[2]))
+        for side in (-0.12, 0.12):
+            mesh += box("Iron", 0.03, 0.03, length + 0.06).at(side, 0.015, length / 2).turn(y=yaw).at(*a)
+        mesh += join(box("Oak", 0.36, 0.02, 0.06).at(0, 0.005, t).turn(y=yaw).at(*a) for t in np.arange(0.1, length, 0.2))
+    return mesh
+
+
+def points_gear():
+    """Lies on the ground beside its points, turned about its own z."""
+    return mechanisms.gear(12, 0.16, "Iron", 3) + sign("Gilt", "diamond", 0.05).at(0, 0.11, -0.03)
+
+
+def lift(past):
+    random.seed("lift")
+    room = Room("LiftPast", (0, 0, 200), "Day", ambient="30343a", exposure=1.7) if past else Room("Lift", exposure=1.5)
+    room.probes = [(0, 1.6, -2), (-2, 1.5, 0), (0, 1.6, 1.6), (0, QUAY + 1.6, 1.6), (3.5, QUAY + 1.4, 2.5), (-1.6, QUAY + 1.4, 1)]
+    room.reflections = {"Top": ((0, 1.7, -2), (-6, 0, -8), (6, 8, 3)), "Quay": ((1, QUAY + 1.7, 2.5), (-7, QUAY - 1, -1), (9, QUAY + 6, 6))}
+    room.backdrop = plate("Water", arc(2000, steps=24)).lying().at(y=QUAY - 0.6)
+    room.scenery("Cliff", cliff(past))
+    room.scenery("Yard", top_yard(past))
+    room.scenery("Gantry", gantry(past))
+    room.scenery("Quay", quay(past))
+    room.scenery("Rails", rails_mesh().at(*YARD))
+    room.part("RingLockBoard", ring_lock_board().light_detail(2), RING_LOCK, casts_shadow=True)
+    room.part("WeightRingStand", weight_ring_stand().light_detail(2), WEIGHT_RING, (0, 180, 0), casts_shadow=True)
+    if past:
+        room.part("Cabin", cabin(past), SHAFT, casts_shadow=True)
+        room.part("Counterweight", counterweight(), (WEIGHT_X, QUAY + 0.02, WELL[2]), casts_shadow=True)
+        for number, (height, notch) in enumerate(zip(ARCH_HEIGHTS, RING_CODE), 1):  # Thirty years ago the lock stood open.
+            x, y = ARCH[notch]
+            room.part(f"RingClue{number}", ring_bead(), (RING_LOCK[0] + x, RING_LOCK[1] + height + y, RING_LOCK[2] - 0.02))
+    else:
+        cage = room.part("Cabin", cabin(past), SHAFT, casts_shadow=True)
+        room.part("Lever", mechanisms.lever(0.3), handled=True)
+        panel = room.part("BallastBoard", ballast_board().light_detail(2), BALLAST, parent=cage, casts_shadow=True)
+        room.part("BallastPeg", ballast_peg(), handled=True)
+        room.part("BallastWeight", ballast_weight(), (0.36, 0.36, -0.06), parent=panel)
+        for side, x in zip(("Left", "Mid", "Right"), BALLAST_SCALES):
+            room.part(f"BallastNeedle{side}", needle(), (x, 0.46, -0.006), parent=panel)
+        room.part("Crank", mechanisms.hand_wheel(0.16), handled=True)
+        for name, position in (("TrapDoorLeft", (WELL[0] - 0.55, QUAY + 0.01, WELL[2])), ("TrapDoorRight", (WELL[0] + 0.55, QUAY + 0.01, WELL[2]))):
+            side = 1 if name.endswith("Left") else -1
+            room.part(name, box("Planks", 0.55, 0.05, 1.1, 0.01).at(side * 0.275, 0.025, 0), position, casts_shadow=True)
+        hook = tube("Iron", [(0, 0, 0), (0, -0.08, 0), (0.05, -0.14, 0), (0.03, -0.2, 0), (-0.02, -0.17, 0)], 0.012, 5)
+        room.part("WeightRope", tube("Rope", [(0, 0, 0), (0, TRAVEL, 0)], 0.024, 5) + hook, (WEIGHT_X, QUAY + 0.95, WHEEL[2]))
+        room.part("BigWheel", mechanisms.gear(28, WHEEL_RADIUS, "Iron", 6), WHEEL, casts_shadow=True)
+        room.part("SmallWheel", mechanisms.gear(10, 0.6, "Bronze", 4), PINION, casts_shadow=True)
+        for name in ("TopRing", "MiddleRing", "BottomRing"):
+            room.part(name, ring_bead(), handled=True)
+        room.part("RingLever", mechanisms.lever(0.22), handled=True)
+        room.part("Cart", counterweight(), handled=True)
+        room.part("WeightRing", weight_ring(), handled=True)
+        for name in ("WeightLock1", "WeightLock2", "WeightLock3"):
+            room.part(name, weight_lock(), handled=True)
+        room.part("PopButton", cylinder("RedEnamel", 0.03, 0.03, 12, 0.008).facing() + disc_ring(), handled=True)
+        for name, x in (("WellGear", YARD[0] - 3.25),):
+            room.scenery(name + "Post", block("Iron", 0.06, 0.3, 0.06).at(x, QUAY, YARD[2] + 0.5))
+            room.part(name, points_gear(), (x, QUAY + 0.42, YARD[2] + 0.46), (0, 180, 0), casts_shadow=True)
+    if past:
+        room.light("SUN", (0, 0, 0), "fff0d8", 4.5, 2, -skies.SUN)
+    else:
+        room.light("SUN", (0, 0, 0), "ffb48a", 2.6, 3, -skies.SUN)
+        room.light("POINT", (-1.8, QUAY + 2.6, 0.4), "ffcf9a", 60, 0.5)
+        room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
+    room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
+                  "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3))}
+    return room

@@ -1,0 +1,316 @@
+"""Chapter 6: the lighthouse at the island's far end, in both times. Its chapel stands about the origin; the wine
+cellar is below it and the lantern above. The arch of the chapel is north (+z), the crossbow looks north down the
+cellar, and the lamp table of the lantern is seen from the south.
+
+The lamp table's beams run in one plane, TABLE high; `BEAM` gives where each lamp, mirror and lamp head of it stands.
+"""
+
+import random
+
+import numpy as np
+
+from kit import architecture as build
+from kit import furniture, items, mechanisms, props
+from mesh import arc, block, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
+from room import Room
+from symbols import sign
+
+CHAPEL_HALF, CHAPEL_DEPTH, CHAPEL_HEIGHT = 3.0, 3.5, 4.6
+CELLAR_FLOOR, CELLAR_HALF, CELLAR_DEPTH, CELLAR_HEIGHT = -3.6, 2.0, 4.5, 2.8
+LANTERN_FLOOR, LANTERN_RADIUS = 5.4, 2.5
+TABLE = LANTERN_FLOOR + 1.06  # The plane of the beams.
+
+# On the lamp table, (x, z) from its middle: the two lamps, the three mirrors (the main one at its right stop) and the
+# lamp heads that a beam may reach.
+BEAM = {"LeftLamp": (-0.55, -0.35), "RightLamp": (0.55, -0.35), "LeftMirror": (-0.55, 0.05), "RightMirror": (0.55, 0.25),
+        "MainMirror": (0.2, 0.05), "MainMirrorLeft": (-0.1, 0.05), "Lens": (-0.1, 0.42), "FalseLens": (0.2, 0.42),
+        "KeeperLamp": (0.05, 0.25)}
+
+# The arch's points, on its tympanum: the angel starts at the first and must end at the last, having left every other
+# exactly once.
+POINTS = {"Point1": (-0.9, 1.75), "Point2": (-0.9, 2.6), "Point3": (0, 3.1), "Point4": (0, 2.2), "Point5": (0.9, 2.6),
+          "Point6": (0.9, 1.75)}
+LINKS = (("Point1", "Point2"), ("Point1", "Point4"), ("Point2", "Point3"), ("Point2", "Point4"), ("Point3", "Point4"),
+         ("Point3", "Point5"), ("Point4", "Point5"), ("Point4", "Point6"), ("Point5", "Point6"))
+TYMPANUM_Z = CHAPEL_DEPTH - 0.12
+SLIDERS_Y, SLIDER_XS = 0.95, (-0.7, 0, 0.7)
+CLOCKWORK = (1.9, 0, -CHAPEL_DEPTH + 0.3)  # Against the south wall, facing north, so that its track runs along x.
+
+
+def chapel_shell(past):
+    walls = []
+    arch = build.arch(3.2, 4.1, y=0)
+    north = build.wall("Ashlar", 2 * CHAPEL_HALF, CHAPEL_HEIGHT, thickness=0) + build.voussoirs(1.6, 0.34, 0.16, 17, 0, 180).at(y=2.5, z=-0.02)
+    north += (build.column(2.5, 0.19).at(-1.6, 0, -0.2) + build.column(2.5, 0.19).at(1.6, 0, -0.2))
+    north += plate("Stone", arch).at(z=-0.06) + build.moulding("Stone", 3.6, 0.22, 0.18).at(y=1.35, z=-0.06)
+    walls.append(north.at(z=CHAPEL_DEPTH))
+    south_door = build.arch(1.3, 2.4)
+    south = build.wall("Ashlar", 2 * CHAPEL_HALF, CHAPEL_HEIGHT, [south_door]) + build.arch_surround(1.3, 2.4, 0.22)
+    walls.append(south.at(z=CHAPEL_DEPTH).turn(y=180))
+    windows = [build.arch(0.9, 2.2, z, 1.5) for z in (-1.6, 1.6)]
+    for side in (90, 270):
+        wall = build.wall("Ashlar", 2 * CHAPEL_DEPTH, CHAPEL_HEIGHT, windows) + join(build.window(0.9, 2.2, None if past else "Glass").at(z, 1.5) for z in (-1.6, 1.6))
+        walls.append(wall.at(z=CHAPEL_HALF).turn(y=side))
+    floor = plate("Flagstones", rectangle(2 * CHAPEL_HALF + 0.4, 2 * CHAPEL_DEPTH + 0.4), [rectangle(1.0, 1.3, -2.2, 2.6)]).lying()
+    vault = plate("Plaster", rectangle(2 * CHAPEL_HALF, 2 * CHAPEL_DEPTH)).turn(-90).at(y=CHAPEL_HEIGHT)
+    beams = join(box("Oak", 2 * CHAPEL_HALF, 0.26, 0.22, 0.02).at(0, CHAPEL_HEIGHT - 0.13, z) for z in np.linspace(-2.6, 2.6, 4))
+    pews = join(furniture.bench(1.8, "Oak").at(x, 0, z) for x in (-1.4, 1.4) for z in (-1.9, -0.9))
+    sconces = join(props.sconce(0 if past else 10).turn(y=side).at(x, 2.6, z) for x, z, side in ((-2.98, 0, 90), (2.98, 0, -90)))
+    dressing = pews + sconces + (props.litter(2, 2, 6).at(0.6, 0, -0.4) if not past else props.candlestick(4).at(1.9, 0.45, -3.2))
+    return walls, floor + vault + beams, dressing
+
+
+def tympanum():
+    """The stone of the arch with its stars and the ways between them, at z = 0 facing the nave."""
+    stone = plate("Stone", build.arch(2.9, 2.75, y=1.3)).at(z=0.01)
+    stars = join(sign("Gilt", "star", 0.16, 0.01).at(x, y, -0.005) for x, y in POINTS.values())
+    ways = join(tube("Bronze", [(*POINTS[a], -0.004), (*POINTS[b], -0.004)], 0.012, 4) for a, b in LINKS)
+    return stone + stars + ways
+
+
+def angel():
+    """Stands on its point, wings spread, facing the nave."""
+    robe = lathe("Ivory", [(0.05, -0.12), (0.035, 0.02), (0.02, 0.06), (0, 0.065)], 10)
+    head = sphere("Ivory", 0.026, 10).at(y=0.09)
+    wing = prism("Gilt", np.array([(0, 0), (0.14, 0.1), (0.16, 0.04), (0.1, -0.02), (0.04, -0.06)]), 0.008).at(0.015, 0.02, 0.01)
+    return (robe + head + wing + wing.scale(-1, 1, 1) + hoop("Gilt", 0.03, 0.004, 16, 4).turn(x=-70).at(y=0.13)).light_detail(3)
+
+
+def arch_base(past):
+    """The sill below the tympanum, with a groove for each slider and a rosette above each."""
+    sill = block("Stone", 3.0, 0.1, 0.3).at(0, SLIDERS_Y - 0.12, -0.15) + box("Stone", 3.0, 0.8, 0.12).at(0, SLIDERS_Y - 0.5, -0.06)
+    grooves = join(box("Iron", 0.36, 0.03, 0.02).at(x, SLIDERS_Y, -0.012) for x in SLIDER_XS)
+    ticks = join(box("Gilt", 0.006, 0.05, 0.004).at(x - 0.15 + 0.075 * i, SLIDERS_Y - 0.045, -0.024) for x in SLIDER_XS for i in range(5))
+    frieze = join(sign("Gilt", "star" if i % 2 else "wave", 0.07, 0.004).at(-1.35 + 0.15 * i, SLIDERS_Y - 0.42, -0.122) for i in range(19))
+    handle_groove = box("Iron", 0.34, 0.025, 0.02).at(1.175, 1.45, 0.03) + mechanisms.disc("Iron", 0.14, 0.02, 24).at(-1.25, 1.5, 0.05)
+    return sill + grooves + ticks + frieze + handle_groove
+
+
+def spiral():
+    turns = [(0.005 + 0.05 * t / 12) * np.array((np.cos(t), np.sin(t))) for t in np.linspace(0, 12, 40)]
+    return tube("Gilt", [(x, y, -0.01) for x, y in turns], 0.005, 4) + mechanisms.disc("BlueEnamel", 0.07, 0.01, 20)
+
+
+def stair_down():
+    """A flight into the floor, in the chapel's north-west corner: its top step is at y = 0, going south."""
+    well = plate("Ink", rectangle(1.0, 1.3)).lying().at(y=-1.2) + join(plate("Ashlar", rectangle(1.3, 1.2, 0, -0.6)).turn(y=a).at(*p) for a, p in ((0, (0, 0, 0.65)), (90, (0.5, 0, 0)), (270, (-0.5, 0, 0))))
+    steps = join(block("Stone", 1.0, 0.02, 0.26).at(0, -0.18 * (i + 1), 0.5 - 0.26 * i) for i in range(5))
+    rail = build.railing(1.3, 0.9).turn(y=90).at(0.52, 0, 0) + build.railing(1.0, 0.9).at(0, 0, -0.66)
+    return well + steps + rail
+
+
+def stair_up():
+    """A winding stair about a newel, in the chapel's north-east corner, up through the vault."""
+    newel = cylinder("Stone", 0.12, CHAPEL_HEIGHT, 10)
+    treads = join(block("Stone", 0.75, 0.05, 0.3).at(0.48, 0, 0).turn(y=-i * 26).at(y=0.2 + i * 0.2) for i in range(22))
+    rail = tube("Iron", [(0.86 * np.cos(np.radians(i * 26)), 1.1 + i * 0.2, -0.86 * np.sin(np.radians(i * 26))) for i in range(0, 22)], 0.015, 4)
+    return newel + treads + rail
+
+
+def clockwork(past):
+    """The lantern's weight frame: a wheel, a weight in its track and the latch that the wheel lifts."""
+    frame = block("Walnut", 1.2, 0.06, 0.4) + block("Walnut", 0.06, 1.1, 0.4).at(-0.57) + block("Walnut", 0.06, 1.1, 0.4).at(0.57)
+    frame += box("Walnut", 1.2, 0.06, 0.4).at(y=1.1) + box("Iron", 1.08, 0.02, 0.03).at(0, 0.31, 0.05)
+    stop = box("RedEnamel", 0.12, 0.04, 0.08).at(0.11, 0.42, 0.05)
+    chain = tube("Iron", [(0.32, 1.05, 0.05), (0.32, 0.62, 0.05)], 0.006, 4)
+    return frame + stop + chain + sign("Gilt", "bell", 0.1).at(0, 0.92, -0.205)
+
+
+def cellar_shell(past):
+    floor = plate("Flagstones", rectangle(2 * CELLAR_HALF + 0.4, 2 * CELLAR_DEPTH + 0.4)).lying()
+    vault = build.beamed_ceiling(2 * CELLAR_HALF, 2 * CELLAR_DEPTH, 6).at(y=CELLAR_HEIGHT)
+    sides = join(build.wall("Ashlar", 2 * CELLAR_DEPTH, CELLAR_HEIGHT, thickness=0).at(z=CELLAR_HALF).turn(y=side) for side in (90, 270))
+    ends = build.wall("Ashlar", 2 * CELLAR_HALF, CELLAR_HEIGHT, thickness=0).at(z=CELLAR_DEPTH)
+    ends += build.wall("Ashlar", 2 * CELLAR_HALF, CELLAR_HEIGHT, [build.arch(1.1, 2.1)], 0.3).at(z=CELLAR_DEPTH).turn(y=180)
+    barrels = join((furniture.barrel(0.85) + mechanisms.disc("Driftwood", 0.25, 0.02, 12).turn(x=90).at(y=0.01)).turn(z=90).at(0, 0.36, 0).turn(y=90).at(x, 0, z) for x in (-1.5, 1.5) for z in (-1.6, -0.6, 0.4, 1.4))
+    racks = join(block("Oak", 0.5, 0.1, 3.8).at(x, 0, -0.1) for x in (-1.5, 1.5))
+    shelf = block("Oak", 1.6, 0.72, 0.4).at(-0.35, 0, CELLAR_DEPTH - 0.4) + box("Oak", 1.8, 0.04, 0.5).at(-0.35, 0.74, CELLAR_DEPTH - 0.4)
+    lamps = join(props.wall_lantern(0 if past else 18).turn(y=side).at(x, 1.9, z) for x, z, side in ((-1.98, -2.5, 90), (1.98, 2.6, -90)))
+    return floor, vault + sides + ends, barrels + racks + shelf + lamps + (props.litter(2, 3, 5).at(0, 0.005, 0) if not past else props.bottle().at(0.6, 0.74, CELLAR_DEPTH - 0.4))
+
+
+
+def jug(full=True):
+    profile = [(0.0, 0), (0.09, 0.005), (0.13, 0.1), (0.12, 0.24), (0.055, 0.32), (0.045, 0.38), (0.06, 0.4), (0.05, 0.41), (0, 0.41)]
+    body = lathe("Copper" if full else "Verdigris", profile, 14)
+    return body + tube("Copper", [(0.1, 0.34, 0), (0.16, 0.26, 0), (0.12, 0.14, 0)], 0.012, 4)
+
+
+def shards():
+    random.seed("shards")
+    return join(box("Copper", random.uniform(0.04, 0.09), 0.006, random.uniform(0.03, 0.07)).turn(y=random.uniform(0, 180), z=random.uniform(-20, 20))
+                .at(random.gauss(0, 0.08), 0.004, random.gauss(0, 0.08)) for _ in range(9)) + sphere("RedCloth", 0.18, 10).scale(1, 0.02, 1)
+
+
+def bell():
+    profile = [(0, 0.02), (0.16, 0), (0.13, 0.07), (0.1, 0.22), (0.06, 0.28), (0, 0.29)]
+    return lathe("Bronze", profile, 16).at(y=-0.29) + tube("Iron", [(0, 0, 0), (0, 0.35, 0)], 0.012, 4)
+
+
+def target_disc():
+    rings = join(hoop(colour, r, 0.012, 24, 4) for colour, r in (("RedEnamel", 0.2), ("Ivory", 0.13), ("RedEnamel", 0.06)))
+    return mechanisms.disc("Oak", 0.23, 0.04, 24) + rings.at(z=-0.042)
+
+
+def crossbow_base():
+    return (lathe("Iron", [(0.16, 0), (0.16, 0.04), (0.05, 0.08), (0.04, 0.95), (0.07, 1.0)], 10)
+            + block("Walnut", 0.5, 0.7, 0.4).at(0, 0, 0.35))
+
+
+def crossbow():
+    """Turns about y on its post; it shoots along -z."""
+    stock = box("Walnut", 0.07, 0.07, 0.62, 0.01).at(0, 0.05, 0.08) + box("Walnut", 0.05, 0.14, 0.2, 0.01).at(0, -0.02, 0.32)
+    prod = tube("Iron", [(-0.34, 0.06, -0.12), (-0.17, 0.07, -0.2), (0, 0.07, -0.22), (0.17, 0.07, -0.2), (0.34, 0.06, -0.12)], 0.014, 6)
+    string = tube("Rope", [(-0.34, 0.06, -0.12), (0, 0.07, 0.05), (0.34, 0.06, -0.12)], 0.004, 4)
+    magazine = box("Oak", 0.09, 0.06, 0.3, 0.006).at(0, 0.11, 0.02)
+    return stock + prod + string + magazine + cylinder("Brass", 0.045, 0.05, 10).at(y=-0.05)
+
+
+def quarrel():
+    return tube("Oak", [(0, 0, 0.12), (0, 0, -0.12)], 0.005, 4) + lathe("Iron", [(0.008, 0), (0, 0.03)], 4).turn(x=-90).at(z=-0.12)
+
+
+def lamp_table(past):
+    """The lamp table, its rim and its two lamps."""
+    top = block("Walnut", 1.5, 0.05, 1.1).at(y=0.96) + join(furniture.turned_leg(0.96).at(x, 0, z) for x in (-0.68, 0.68) for z in (-0.48, 0.48))
+    rim = join(box("Brass", *size).at(x, 1.03, z) for x, z, size in ((0, 0.53, (1.5, 0.06, 0.02)), (0, -0.53, (1.5, 0.06, 0.02)),
+                                                                  (0.74, 0, (0.02, 0.06, 1.1)), (-0.74, 0, (0.02, 0.06, 1.1))))
+    lamps = join(_beam_lamp(past).at(x, 0.96, z) for x, z in (BEAM["LeftLamp"], BEAM["RightLamp"]))
+    rails = box("Iron", 0.46, 0.012, 0.03).at(0.05, 1.0, BEAM["MainMirror"][1] - 0.06)
+    return top + rim + lamps + rails
+
+
+def _beam_lamp(lit):
+    body = lathe("Brass", [(0.05, 0), (0.055, 0.06), (0.04, 0.1), (0.045, 0.14), (0, 0.15)], 10)
+    return body + cylinder("LampGlass", 0.02, 0.03, 8).turn(x=90).at(0, 0.1, 0.04) + lamp(4 if lit else 2, halo=0.3).at(0, 0.1, 0.06)
+
+
+def mirror():
+    """A mirror upright on its turning foot: its glass lies along x."""
+    glass = box("Silver", 0.16, 0.09, 0.008).at(y=0.1)
+    frame = join(box("Brass", 0.17, 0.01, 0.012).at(y=y) for y in (0.055, 0.145)) + cylinder("Brass", 0.035, 0.05, 12)
+    return glass + frame
+
+
+def lamp_head(radius=0.05, lens="LampGlass"):
+    return lathe("Brass", [(0.03, 0), (radius, 0.02), (radius, 0.09), (0, 0.09)], 12) + cylinder(lens, radius * 0.85, 0.01, 12).turn(x=-90).at(0, 0.06, -radius)
+
+
+def lantern_shell(past):
+    parapet = lathe("Stone", [(LANTERN_RADIUS + 0.2, 0), (LANTERN_RADIUS + 0.2, 1.0), (LANTERN_RADIUS, 1.0), (LANTERN_RADIUS, 0)], 16)
+    glass = lathe("Glass", [(LANTERN_RADIUS + 0.05, 3.2), (LANTERN_RADIUS + 0.05, 1.0)], 16)
+    bars = join(tube("Iron", [(LANTERN_RADIUS, 1.0, 0), (LANTERN_RADIUS, 3.2, 0)], 0.02, 4).turn(y=a) for a in np.linspace(0, 360, 16, endpoint=False))
+    roof = lathe("Verdigris", [(0, 4.7), (0.3, 4.6), (LANTERN_RADIUS + 0.3, 3.2)], 16)
+    floor = plate("Planks", arc(LANTERN_RADIUS + 0.1, steps=16), [rectangle(0.8, 0.8, -1.8, -1.5)]).lying()
+    floor += build.railing(0.8, 0.9).at(-1.8, 0, -1.1) + build.railing(0.8, 0.9).turn(y=90).at(-1.4, 0, -1.5) + plate("Ink", rectangle(0.8, 0.8)).lying().at(-1.8, -0.8, -1.5)
+    gallery = plate("Stone", arc(LANTERN_RADIUS + 1.2, steps=16), [arc(LANTERN_RADIUS + 0.2, steps=16)]).lying()
+    rail = tube("Iron", [(x, 1.05, z) for x, z in arc(LANTERN_RADIUS + 1.15, steps=16)], 0.02, 4, closed=True)
+    lens = lathe("LampGlass" if past else "BottleGlass", [(0, 1.3), (0.35, 1.5), (0.4, 2.1), (0.35, 2.7), (0, 2.9)], 12) + lathe("Brass", [(0.42, 1.25), (0.42, 1.32), (0, 1.32)], 12)
+    lens += join(hoop("Brass", r, 0.012, 20, 4).lying().at(y=y) for r, y in ((0.36, 1.55), (0.4, 1.85), (0.41, 2.1), (0.4, 2.35), (0.36, 2.65)))
+    lens += join(tube("Brass", [(0.36, 1.5, 0), (0.41, 2.1, 0), (0.36, 2.7, 0)], 0.01, 4).turn(y=a) for a in range(0, 360, 45))
+    lens += lathe("Iron", [(0.2, 0), (0.12, 0.2), (0.1, 1.25), (0.3, 1.28)], 8) + lamp(120 if past else 0, "ffd29a", 0.2, halo=2).at(y=2.1)
+    return floor + parapet + gallery + rail, glass + bars, roof, lens.at(0, 0, 1.4)
+
+
+
+def lighthouse(past):
+    random.seed("lighthouse")
+    name = "LighthousePast" if past else "Lighthouse"
+    room = Room(name, (0, 0, 200) if past else (0, 0, 0), "Dusk", ambient="2a2c34", exposure=1.7 if past else 1.5)
+    room.probes = [(0, 1.6, 0), (0, 1.6, 2.4), (-2.2, 1.0, 0), (0, CELLAR_FLOOR + 1.3, -2.5), (0, CELLAR_FLOOR + 1.3, 2.8),
+                   (0, LANTERN_FLOOR + 1.4, -1.2), (0, LANTERN_FLOOR + 1.4, 1.2)]
+    room.reflections = {"Lantern": ((0, TABLE + 0.4, -0.8), (-LANTERN_RADIUS, LANTERN_FLOOR, -LANTERN_RADIUS), (LANTERN_RADIUS, LANTERN_FLOOR + 3.3, LANTERN_RADIUS))}
+    walls, shell, dressing = chapel_shell(past)
+    for i, wall in enumerate(walls):
+        room.scenery(f"ChapelWall{i}", wall)
+    room.scenery("ChapelFloor", shell)
+    room.scenery("ChapelDressing", dressing)
+    room.scenery("Tympanum", tympanum().at(z=TYMPANUM_Z), arch_base(past).at(z=TYMPANUM_Z))
+    room.scenery("Clockwork", clockwork(past).turn(y=180).at(*CLOCKWORK))
+    room.scenery("Stairs", stair_down().at(-2.2, 0, 2.6), stair_up().at(2.25, 0, 2.65))
+    floor, vault, things = cellar_shell(past)
+    room.scenery("CellarFloor", floor.at(y=CELLAR_FLOOR), vault.at(y=CELLAR_FLOOR))
+    room.scenery("CellarDressing", things.at(y=CELLAR_FLOOR))
+    ground, glazing, roof, lens = lantern_shell(past)
+    room.scenery("LanternFloor", ground.at(y=LANTERN_FLOOR))
+    room.scenery("LanternGlazing", glazing.at(y=LANTERN_FLOOR), roof.at(y=LANTERN_FLOOR))
+    room.scenery("GreatLens", lens.at(y=LANTERN_FLOOR))
+    room.scenery("LampTable", lamp_table(past).at(y=LANTERN_FLOOR))
+    if past:
+        add_past_things(room)
+    else:
+        add_puzzles(room)
+    room.light("SUN", (0, 0, 0), "9ab4ff", 1.6, 3, (0.4, -0.5, 0.75))
+    room.light("POINT", (0, 3.6, 0), "ffe0b8", 90, 0.6)
+    room.light("POINT", (0, 2.4, 2.2), "ffe0b8", 45, 0.4)
+    room.light("POINT", (0, CELLAR_FLOOR + 2.2, 0), "ffd8a8", 40, 0.5)
+    room.light("POINT", (0, LANTERN_FLOOR + 2.4, -0.5), "c8d4ff" if not past else "ffd8a8", 50, 0.6)
+    for eye, target, view in (((0, 1.6, -2.8), (0, 2.2, 3.5), "chapel"), ((0, CELLAR_FLOOR + 1.35, -3.9), (0, CELLAR_FLOOR + 1.1, 4), "cellar"),
+                              ((0, TABLE + 0.75, -1.2), (0, TABLE, 0.1), "table")):
+        room.views[view] = eye, target
+    return room
+
+
+def add_puzzles(room):
+    # The lamp table's moving mirrors and heads.
+    for key in ("Lens", "FalseLens", "KeeperLamp"):
+        x, z = BEAM[key]
+        room.part(key + "Head", lamp_head(0.07 if key == "Lens" else 0.05).light_detail(3), (x, TABLE - 0.1, z), (0, 180, 0) if key != "KeeperLamp" else (0, -90, 0))
+    x, z = BEAM["MainMirror"]
+    room.part("MainMirror", mirror().light_detail(3), (x, TABLE - 0.1, z), (0, -45, 0), casts_shadow=True)
+    for key in ("LeftMirror", "RightMirror"):
+        room.part(key, mirror().light_detail(3), handled=True)
+    room.part("MirrorLever", mechanisms.lever(0.22).light_detail(3), handled=True)
+    room.part("MirrorRod", box("Iron", 0.3, 0.012, 0.012).light_detail(2), (0.05, TABLE - 0.07, BEAM["MainMirror"][1] - 0.11))
+    for i, x in enumerate((-0.12, 0.05, 0.22)):
+        room.part(f"MirrorCog{i + 1}", mechanisms.gear(12, 0.03, spokes=3).turn(y=90).light_detail(3), (x, TABLE - 0.08, BEAM["MainMirror"][1] - 0.16))
+    # The arch: its angel, the arrow, the dial and handle, and the sliders with their spirals.
+    room.part("Angel", angel(), (*POINTS["Point1"], TYMPANUM_Z - 0.05))
+    # The arrow points along its z and shows its face along its y, the way it is turned toward each star.
+    arrow = sign("RedEnamel", "arrow", 0.16, 0.008).turn(x=90)
+    arrow += arrow.turn(z=180)
+    room.part("AngelArrow", arrow.light_detail(3), (0, 0.2, -0.04), (-90, 0, 0), parent=room.parts["Angel"])
+    room.part("AngelDial", mechanisms.dial(("arrow", "arrow", "arrow", "arrow", "arrow", "arrow"), 0.12, "Brass", "BlueEnamel", "Gilt").light_detail(3), handled=True)
+    room.part("AngelHandle", (cylinder("Brass", 0.035, 0.05, 12, 0.008).turn(x=-90) + sign("Gilt", "arrow", 0.04).turn(z=-90).at(z=-0.051)).light_detail(3), handled=True)
+    for i, x in enumerate(SLIDER_XS):
+        room.part(f"Spiral{i + 1}", spiral().light_detail(3), (x, SLIDERS_Y + 0.22, TYMPANUM_Z - 0.02))
+        knob = cylinder("Bronze", 0.028, 0.045, 12, 0.006).turn(x=-90) + mechanisms.pointer(0.03, "Gilt").turn(z=180).at(0, -0.035, -0.046)
+        room.part(f"ArchSlider{i + 1}", knob.light_detail(3), handled=True)
+    # The weight frame.
+    room.part("WeightWheel", mechanisms.hand_wheel(0.16).light_detail(3), handled=True)
+    room.part("Counterweight", (box("Iron", 0.07, 0.09, 0.07, 0.01) + sign("Gilt", "bell", 0.04).at(z=-0.036)).light_detail(3), handled=True)
+    room.part("Latch", (box("Brass", 0.16, 0.03, 0.05, 0.006) + cylinder("Iron", 0.012, 0.06, 6).turn(x=90).at(0.07, 0, -0.03)).light_detail(3),
+              (CLOCKWORK[0] - 0.32, 0.45, CLOCKWORK[2] - 0.05), (0, 180, 0))
+    # The cellar: the crossbow, its levers, its quarrels, the jugs, the bell and the disc.
+    base = (0, CELLAR_FLOOR, -CELLAR_DEPTH + 0.9)
+    room.scenery("CrossbowPost", crossbow_base().at(*base))
+    turn = room.part("CrossbowTurn", crossbow().light_detail(2), (base[0], base[1] + 1.08, base[2]), casts_shadow=True)
+    for i in range(10):
+        room.part(f"Quarrel{i + 1}", quarrel().light_detail(2), ((i - 4.5) * 0.008, 0.15 + (i % 2) * 0.008, 0.02), parent=turn)
+    room.part("CrossbowLever", mechanisms.lever(0.26).light_detail(3), handled=True)
+    room.part("LoadLever", mechanisms.lever(0.3).light_detail(3), handled=True)
+    for i, z in enumerate((3.55, 3.85)):
+        room.part(f"Jug{i + 1}", jug().light_detail(2), (0, CELLAR_FLOOR + 0.9, z), casts_shadow=True)
+        room.part(f"Shards{i + 1}", shards().light_detail(2), (0, CELLAR_FLOOR + 0.9, z))
+    room.part("Bell", bell().light_detail(2), (1.1, CELLAR_FLOOR + 1.45, 3.6), casts_shadow=True)
+    room.scenery("BellBracket", tube("Iron", [(1.1, CELLAR_FLOOR + 1.8, 3.6), (1.1, CELLAR_FLOOR + 1.8, 4.5)], 0.02, 4))
+    room.part("TargetDisc", target_disc().light_detail(2), (-1.0, CELLAR_FLOOR + 1.25, CELLAR_DEPTH - 0.02))
+    room.part("Page", items.diary().light_detail(2), (0, CELLAR_FLOOR + 0.76, CELLAR_DEPTH - 0.25), (0, 160, 0))
+
+
+def add_past_things(room):
+    """The night of the storm: her mirrors set, the lamp lit, her coat and the open diary."""
+    for key, yaw in (("LeftMirror", -45), ("RightMirror", 45), ("MainMirrorLeft", -45)):
+        x, z = BEAM[key]
+        room.part(key, mirror(), (x, TABLE - 0.1, z), (0, yaw, 0))
+    for key in ("Lens", "KeeperLamp"):
+        x, z = BEAM[key]
+        room.part(key + "Head", lamp_head(0.07 if key == "Lens" else 0.05), (x, TABLE - 0.1, z), (0, 180 if key == "Lens" else -90, 0))
+    room.part("Coat", (box("BlueCloth", 0.5, 0.9, 0.08, 0.03).at(y=0.45)).turn(z=4), (-1.6, LANTERN_FLOOR + 0.05, 1.2), (0, 40, 0))
+    room.part("OpenDiary", items.diary(), (0.4, TABLE - 0.02, -0.35), (0, 20, 0))
+    room.part("Telescope", props.tripod_telescope(), (1.4, LANTERN_FLOOR, 1.1), (0, 30, 0))
+    for i, x in enumerate(SLIDER_XS):
+        room.part(f"Spiral{i + 1}", spiral(), (x, SLIDERS_Y + 0.22, TYMPANUM_Z - 0.02))
+    room.part("AngelThen", angel(), (*POINTS["Point6"], TYMPANUM_Z - 0.05))
+    for i, z in enumerate((3.55, 3.85)):
+        room.part(f"JugThen{i + 1}", jug(), (0, CELLAR_FLOOR + 0.9, z))
