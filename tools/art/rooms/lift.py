@@ -34,6 +34,23 @@ ARCH_SIGNS = (("moon", "star", "sun", "eye", "drop"), ("boat", "fish", "anchor",
               ("tower", "key", "bell", "pine", "gull"))
 RING_CODE = (3, 1, 4)  # The notch, from the left, on which each ring opens the lock.
 
+# The gate plate on the gantry's right, whose three tiles each slide down a forked groove; the gate opens when each
+# rests at the end that thirty years ago held it. In the plate's space, x right and y up.
+GATE_PLATE = (2.55, 1.45, 0.22)
+TILES = (("anchor", -0.17, "left"), ("gull", 0, "right"), ("fish", 0.17, "left"))
+
+
+def groove(x):
+    return {"A": (x, 0.2), "B": (x, 0.02), "left": (x - 0.045, -0.15), "right": (x + 0.045, -0.15)}
+
+
+# The bolts of the shed's door: three sliders on the front post, each up its groove to a sign; the plaque over the door
+# gives them. In the panel's space.
+SHED_PANEL = (6.7, -10.9, 1.82)
+SHED_SIGNS = ("sun", "moon", "star")  # From the top of each groove.
+SHED_CODE = ("sun", "moon", "sun")
+
+
 # The quay, and the cart's yard on it.
 QUAY = -TRAVEL
 WELL = (WEIGHT_X, QUAY, WHEEL[2])
@@ -180,6 +197,36 @@ def ring_lock_board():
     return mesh
 
 
+def gate_plate():
+    mesh = box("Oak", 0.56, 0.56, 0.04, 0.01).at(0, 0.02, 0.03) + join(hoop("Brass", 0.012, 0.005, 8).at(x, y) for x, y in rectangle(0.48, 0.48))
+    for name, x, _ in TILES:
+        g = groove(x)
+        mesh += tube("Iron", [(*g["A"], -0.012), (*g["B"], -0.012)], 0.006, 5)
+        mesh += join(tube("Iron", [(*g["B"], -0.012), (*g[end], -0.012)], 0.006, 5) for end in ("left", "right"))
+    return mesh + join(sign("Gilt", mark, 0.03).at(x, -0.23, 0.005) for mark, x in (("moon", -0.21), ("sun", 0.21)))
+
+
+def tile(name):
+    return box("Brass", 0.06, 0.06, 0.012, 0.004) + sign("Ink", name, 0.04).at(z=-0.007)
+
+
+def cabin_gate(past):
+    """Hinged at its left end, across the front of the deck."""
+    return build.railing(1.5, 1).at(0.75, 0, 0) + box("Iron", 1.5, 0.04, 0.04).at(0.75, 0.5, 0)
+
+
+def shed_panel():
+    mesh = box("Iron", 0.34, 0.36, 0.02, 0.006).at(z=0.01)
+    for x in (-0.1, 0, 0.1):
+        mesh += box("Ink", 0.014, 0.26, 0.004).at(x, 0, -0.001)
+        mesh += join(sign("Gilt", name, 0.026).at(x + 0.035, y, -0.002) for name, y in zip(SHED_SIGNS, (0.12, 0, -0.12)))
+    return mesh
+
+
+def shed_bolt():
+    return box("Brass", 0.04, 0.03, 0.02, 0.005) + sphere("Brass", 0.012, 8).at(z=-0.012)
+
+
 def ring_bead():
     """A brass ring threaded on an arch; it faces along the arch."""
     return hoop("Brass", 0.03, 0.008, 16, 6).turn(y=90) + hoop("Gilt", 0.03, 0.004, 16, 4).turn(y=90).scale(1.02)
@@ -242,6 +289,11 @@ def lift(past):
     if past:
         room.part("Cabin", cabin(past), SHAFT, casts_shadow=True)
         room.part("Counterweight", counterweight(), (WEIGHT_X, QUAY + 0.02, WELL[2]), casts_shadow=True)
+        room.scenery("Wheels", mechanisms.gear(28, WHEEL_RADIUS, "Iron", 6).at(*WHEEL), mechanisms.gear(10, 0.6, "Bronze", 4).at(*PINION))
+        for name, x, end in TILES:  # And the gate's tiles rested on their places.
+            room.part(f"TileClue{name}", tile(name), np.add(GATE_PLATE, (*groove(x)[end], -0.02)))
+        room.part("GatePlate", gate_plate().light_detail(2), GATE_PLATE, casts_shadow=True)
+        room.part("CabinGate", cabin_gate(past), (-0.75, 0.17, 0.72), (0, -100, 0), casts_shadow=True)
         for number, (height, notch) in enumerate(zip(ARCH_HEIGHTS, RING_CODE), 1):  # Thirty years ago the lock stood open.
             x, y = ARCH[notch]
             room.part(f"RingClue{number}", ring_bead(), (RING_LOCK[0] + x, RING_LOCK[1] + height + y, RING_LOCK[2] - 0.02))
@@ -261,6 +313,16 @@ def lift(past):
         room.part("WeightRope", tube("Rope", [(0, 0, 0), (0, TRAVEL, 0)], 0.024, 5) + hook, (WEIGHT_X, QUAY + 0.95, WHEEL[2]))
         room.part("BigWheel", mechanisms.gear(28, WHEEL_RADIUS, "Iron", 6), WHEEL, casts_shadow=True)
         room.part("SmallWheel", mechanisms.gear(10, 0.6, "Bronze", 4), PINION, casts_shadow=True)
+        room.part("GatePlate", gate_plate().light_detail(2), GATE_PLATE, casts_shadow=True)
+        room.part("CabinGate", cabin_gate(past), (-0.75, 0.17, 0.72), casts_shadow=True)
+        room.part("ShedPanel", shed_panel().light_detail(2), SHED_PANEL, (0, 180, 0), casts_shadow=True)
+        for number in (1, 2, 3):
+            room.part(f"ShedBolt{number}", shed_bolt(), handled=True)
+        room.part("ShedDoor", build.plank_door(2.3, 2.1).at(x=1.15).turn(y=180), (6.45, QUAY, 1.75), casts_shadow=True)
+        room.part("ShedPlaque", props.plaque(join(sign("Ink", n, 0.09).at(x) for n, x in zip(SHED_CODE, (0.14, 0, -0.14))), 0.46, 0.15, "Ivory"),
+                  (5.2, QUAY + 2.25, 1.8), (0, 180, 0))
+        for name, _, _ in TILES:
+            room.part(f"Tile{name.capitalize()}", tile(name), handled=True)
         for name in ("TopRing", "MiddleRing", "BottomRing"):
             room.part(name, ring_bead(), handled=True)
         room.part("RingLever", mechanisms.lever(0.22), handled=True)
