@@ -168,10 +168,11 @@ void SolverBody::LoadMass() {
     pivot = pinned ? Vec3::Zero : center;
     weight = center - pivot;
 
+    // A radius of gyration that is given holds about the point that the body turns on, wherever its colliders lie.
     const float mass = std::max(body.mass, LeastMass);
-    const Vec3 own =
-        body.gyrationRadius > 0 ? Vec3::One * (body.gyrationRadius * body.gyrationRadius) : spread.gyration;
-    const Vec3 gyration = Max(own + PointGyration(weight), Vec3::One * LeastGyration);
+    const Vec3 gyration = Max(body.gyrationRadius > 0 ? Vec3::One * (body.gyrationRadius * body.gyrationRadius)
+                                                      : spread.gyration + PointGyration(weight),
+                              Vec3::One * LeastGyration);
     inverseInertia = body.isKinematic ? Vec3::Zero : FreeRotations(body.freeze) / (gyration * mass);
 
     // Not quite zero: the solver drops the contacts of a body that cannot slide, though it may turn.

@@ -3,6 +3,8 @@
 #include "Engine/Content/Type.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
+#include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
+#include "KVT/Zelph/Core/Managers/PauseManager.h"
 #include "KVT/Zelph/Core/UI/PanelAnimation.h"
 
 using namespace Engine;
@@ -56,6 +58,22 @@ Routine PopupText::CloseAndOpen(Ref<LocalisationKey> item) {
         co_await EndOfFrame{};
     } while (!UI::PanelAnimation::RestsClosed(*controlAnimator->PanelAnimator()));
     Open(item);
+}
+
+void QTXManager::showTextUntilPress(Ref<LocalisationKey> item) {
+    if (!item) return;
+    showText(item);
+    if (std::exchange(listening, true)) return;
+    GlobalInputManager::Instance()->ClickedDown.Join(this, &QTXManager::Dismiss);
+    GlobalInputManager::Instance()->RightClick.Join(this, &QTXManager::Dismiss);
+}
+
+void QTXManager::Dismiss() {
+    if (PauseManager::IsMenuShown()) return;
+    listening = false;
+    GlobalInputManager::Instance()->ClickedDown.Leave(this, &QTXManager::Dismiss);
+    GlobalInputManager::Instance()->RightClick.Leave(this, &QTXManager::Dismiss);
+    hideText();
 }
 
 void UnsavedProgressNotice::Describe(Type<UnsavedProgressNotice>& type) {

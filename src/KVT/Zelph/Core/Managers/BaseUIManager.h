@@ -57,6 +57,16 @@ class BaseUIManager : public General::DesingPatterns::SceneSingleton<T, PopupTex
 class TutorialManager : public BaseUIManager<TutorialManager> {};
 
 /// The player's remark on something that was looked at or tried.
-class QTXManager : public BaseUIManager<QTXManager> {};
+class QTXManager : public BaseUIManager<QTXManager> {
+public:
+    /// Shows a remark that nothing waits on, such as one replayed while a chapter loads. The next press or back
+    /// gesture outside the pause menu dismisses it.
+    void showTextUntilPress(Engine::Ref<General::Language::LocalisationKey> item);
+
+private:
+    void Dismiss();
+
+    bool listening = false;
+};
 
 }  // namespace KVT::Zelph::Core::Managers

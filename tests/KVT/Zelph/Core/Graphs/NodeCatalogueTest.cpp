@@ -8,6 +8,7 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Text.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
+#include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
 #include "Support/ChapterTest.h"
@@ -109,6 +110,18 @@ TEST_F(NodeCatalogue, ARemarkAndANewItemWaitForAPressExceptInTheLoadPhase) {
     RunSteps(steps);
     RunFrames(3);
     EXPECT_EQ(TakeTrail(), "") << "later they wait";
+}
+
+TEST_F(NodeCatalogue, ARemarkOfTheLoadPhaseStaysUntilATapDismissesIt) {
+    OpenWithProfile(*this, "Gallery");
+    AddGraph("Chapter/Load", R"({"on": {"LOAD_GAME": [{"type": "QTX", "QTXItem": "COMMON_YES"}]}})");
+    const auto panel = Managers::QTXManager::Instance()->ControlAnimator();
+    ASSERT_TRUE(RunUntil([&] { return panel->panelInOpenedState(); }));
+    RunSeconds(1);
+    EXPECT_TRUE(panel->panelInOpenedState()) << "the remark stays until the player has read it";
+
+    mouse.Tap(Place::OfScreen({0.5f, 0.4f}));
+    EXPECT_TRUE(RunUntil([&] { return panel->panelInClosedState(); }));
 }
 
 /// "InventoryObject" of "Engine::Ref<KVT::Zelph::InventoryObject>".

@@ -181,6 +181,22 @@ TEST_F(Grabbing, AHingedLidStaysInTheHandAndFallsShutByItsOwnWeight) {
     EXPECT_NEAR(Find<HingeJoint>("Wheel")->Angle(), 0, 0.1);
 }
 
+TEST_F(Grabbing, ACoverHungOffItsPivotSnapsBackAsSoonAsACentredOne) {
+    // A cover a metre across, hinged along one edge, and the same cover centred on its axis.
+    for (const char* center : {"[0.55, 0, 0]", "[0, 0, 0]"}) {
+        SCOPED_TRACE(center);
+        Open("Wheel", std::string(R"({"BoxCollider": {"size": [1.1, 0.04, 1.0], "center": )") + center + R"(},
+            "SnapNormalRotationActionObject": {"snapsInfo": [{"snapAngle": 0, "RangeDown": 0, "RangeUp": 80}]}})");
+        HoldWheelAt(30);
+        TakeReports();
+        finger.Release();
+        ASSERT_TRUE(Settles("Wheel"));
+        EXPECT_EQ(TakeReports(), "snap up drop move stop stop snapped click");
+        EXPECT_EQ(WheelAngle(), 0);
+        EXPECT_FALSE(IsAnyLocked());
+    }
+}
+
 TEST_F(Grabbing, AReceiverCanLetGoInsideAnyReport) {
     // A start of a snap inside the release replays the release's pointer-up before the release's own goes out.
     const std::pair<const char*, int> cases[] = {{"grab", 1}, {"drag", 1}, {"move", 1},

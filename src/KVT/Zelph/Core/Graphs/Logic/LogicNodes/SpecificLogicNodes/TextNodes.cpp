@@ -2,6 +2,7 @@
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
 #include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 #include "KVT/Zelph/Core/Managers/DialogueManager.h"
+#include "KVT/Zelph/Core/Managers/LoadingGameManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 
 using namespace Engine;
@@ -104,7 +105,10 @@ public:
 
 private:
     void NodeExecutionStart(float, NodeSlotEnum, LogicHandler&) override {
-        if (QTXItem) QTXManager::Instance()->showText(QTXItem);
+        if (!QTXItem) return;
+        // In the load phase nothing waits for the press, so the manager listens for it instead.
+        if (LoadingGameManager::IsLoading()) return QTXManager::Instance()->showTextUntilPress(QTXItem);
+        QTXManager::Instance()->showText(QTXItem);
     }
 
     bool PanelIsOpen() const override { return QTXManager::Instance()->ControlAnimator()->panelInOpenedState(); }
