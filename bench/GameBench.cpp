@@ -46,8 +46,9 @@ double DrawingRatio() {
     const LitPass pass;
     DrawWholeFrame();
     pass.Draw();
+    // In turns, and the quickest of each: a busy machine slows one frame or another, seldom all of them.
     double stage = 1e9, yardstick = 1e9;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 12; ++i) {
         stage = std::min(stage, SecondsOf(DrawWholeFrame));
         yardstick = std::min(yardstick, SecondsOf([&] { pass.Draw(); }));
     }

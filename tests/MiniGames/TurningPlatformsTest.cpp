@@ -207,3 +207,17 @@ TEST_F(Pergola, ACrankThatIsSnappingEndsItsSnapBeforeItIsFrozen) {
 }
 
 }  // namespace
+
+TEST_F(Ladder, ItsCrankLetGoMidTurnCanBeTurnedAgainByHandBothWays) {
+    OpenLadder();
+    for (const auto& [degrees, said] : {std::pair{60.f, "LadderNothingPosition"},
+                                        {-60.f, "LadderNothingPosition"},
+                                        {60.f, "Scaffolding"},
+                                        {-60.f, "Scaffolding"},
+                                        {-60.f, "LadderNothingPosition"}}) {
+        TurnBy("Crank", degrees);
+        ASSERT_TRUE(RunUntil([&] { return IsFree(); }));
+        EXPECT_EQ(Enter(), said) << "after turning by " << degrees << ", at "
+                                 << RingNamed("Crank").SignedTotalDeltaAngle();
+    }
+}

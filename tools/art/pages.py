@@ -138,6 +138,33 @@ def workshop_drawing(page):
     return (0.93, 0.62), (-0.66, -0.93)
 
 
+def garden_drawing(page):
+    """Her plan of the walled garden: its two gates, the fountain, the folly and the glasshouse, and her way across it
+    in red, from the star gate to the far gate."""
+    scale = 0.07
+
+    def at(x, z):
+        return x * scale, (z - 2) * scale - 0.08
+
+    for wall in (((-7, -5), (-0.8, -5)), ((0.8, -5), (7, -5)), ((-7, 9), (-1.2, 9)), ((1.2, 9), (7, 9)),
+                 ((-7, -5), (-7, 9)), ((7, -5), (7, 9))):
+        page.line([at(*end) for end in wall], 0.012)
+    page.circle(1.35 * scale, 0.01, centre=at(0, 2.6))
+    page.circle(0.5 * scale, 0.008, centre=at(0, 2.6))
+    page.circle(1.25 * scale, 0.01, centre=at(-5.3, 7.3))
+    page.circle(0.5 * scale, 0.008, centre=at(-5.3, 7.3))
+    page.line(rectangle(4 * scale, 6 * scale, *at(5, 5)), 0.01, closed=True)
+    page.sign("star", at(0, -5.9), 0.045)
+    way = [(0, -5), (0, 0.6), (-1.7, 1.6), (-1.7, 3.6), (0, 4.6), (0, 9)]
+    for start, end in zip(way, way[1:]):
+        steps = max(2, int(np.hypot(end[0] - start[0], end[1] - start[1]) / 0.5))
+        for k in range(0, steps, 2):
+            a, b = (np.add(start, np.subtract(end, start) * (k + f) / steps) for f in (0, 1))
+            page.line([at(*a), at(*b)], 0.008, RED_INK)
+    page.sign("moon", at(0, 9.9), 0.045, RED_INK)
+    return (0.93, 0.56), (-0.64, -0.93)
+
+
 def _ink(page):
     """The upright middle of a page on white, with the white made clear."""
     drawing = page.array()[:, 112:-112]
@@ -147,7 +174,8 @@ def _ink(page):
 
 def make():
     for mark, title, texts in packs():
-        for name, draw in (("Key", key_drawing), ("Chest", chest_drawing), ("Door", door_drawing), ("Workshop", workshop_drawing)):
+        for name, draw in (("Key", key_drawing), ("Chest", chest_drawing), ("Door", door_drawing),
+                           ("Garden", garden_drawing), ("Workshop", workshop_drawing)):
             page = Page(mark)
             (top, above), (below, bottom) = draw(page)
             page.notes(texts[f"DIARY_{name.upper()}_TITLE"], top, above)

@@ -11,4 +11,8 @@ void SetUpAllocator() {
     mallopt(M_ARENA_MAX, 2);
 }
 
+void ReturnFreeMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace Engine

@@ -7,4 +7,7 @@ namespace Engine {
 /// For the process that plays: call it once, before the first world.
 void SetUpAllocator();
 
+/// Gives the pages that freed memory leaves whole back to the system, as a scene that is unloaded leaves many.
+void ReturnFreeMemory();
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Allocator.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Stepper.h"
 #include "Engine/Core/World.h"
@@ -83,6 +84,7 @@ void Lifecycle::EndScenes(std::vector<std::unique_ptr<Scene>> ending) {
     }
     DestroyTrees(roots);
     ending.clear();  // The scenes go only once their trees have.
+    ReturnFreeMemory();
 }
 
 Scene& Lifecycle::Active() {

@@ -248,8 +248,14 @@ void RenderSystem::DrawQueue(const Camera& camera) {
             SightingOf({camera.GetIdentity(), source.renderer->GetIdentity(), queue[run].queue, source.part});
         if (std::exchange(sighting.counted, false))
             sighting.seen = device.Counted(sighting.count, false).value_or(true);
-        runs.push_back({run, next, &sighting, false});
-        for (size_t i = run; i < next && !sighting.seen; ++i) hiddenIndices += calls[queue[i].call].range.count;
+        uint32_t indices = 0;
+        for (size_t i = run; i < next; ++i) indices += calls[queue[i].call].range.count;
+        // Counting has a cost in every tile of the target, which a few triangles do not repay.
+        constexpr uint32_t WorthCounting = 3 * 32;
+        const bool counted = indices >= WorthCounting;
+        if (!counted) sighting.seen = true;
+        if (!sighting.seen) hiddenIndices += indices;
+        runs.push_back({run, next, &sighting, !counted, false});
         run = next;
     }
     // Waiting for the test costs about as much as drawing a few thousand triangles.
@@ -259,12 +265,14 @@ void RenderSystem::DrawQueue(const Camera& camera) {
     for (Run& run : runs) {
         if (testing && !run.sighting->seen) {
             hidden.push_back(run);
-            continue;
+        } else if (run.uncounted) {
+            draw(run.first, run.end);
+        } else {
+            device.BeginCount(run.sighting->count);
+            draw(run.first, run.end);
+            device.EndCount();
+            run.sighting->counted = true;
         }
-        device.BeginCount(run.sighting->count);
-        draw(run.first, run.end);
-        device.EndCount();
-        run.sighting->counted = true;
     }
     // What showed nothing last time is tested against all that did, and drawn if its bounds show past it.
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -306,10 +314,10 @@ void RenderSystem::Enqueue(Renderer& renderer, const Bounds& bounds, const View&
     const size_t end = calls.size();
     float distance = Distance(bounds.center, view.eye);
     if (!IsFinite(distance)) distance = 0;
-    const auto add = [&](const DrawCall& call, const Bounds& shown, int part) {
+    const auto add = [&](const DrawCall& call, const Bounds& shown, int part, float near) {
         const int number = call.material ? call.material->Queue() : RenderQueue::Opaque;
         queue.push_back(
-            {number, renderer.sortingOrder, number > RenderQueue::LastOpaque ? -distance : distance, calls.size()});
+            {number, renderer.sortingOrder, number > RenderQueue::LastOpaque ? -distance : near, calls.size()});
         calls.push_back(call);
         sources.resize(calls.size(), {&renderer, shown, part});
     };
@@ -318,13 +326,15 @@ void RenderSystem::Enqueue(Renderer& renderer, const Bounds& bounds, const View&
         const DrawCall call = calls[i];
         const auto pieces = call.mesh ? call.mesh->Pieces(call.range) : std::span<const MeshPiece>();
         const int part = static_cast<int>(i - first) << 16;
-        if (pieces.empty()) add(call, bounds, part);
+        if (pieces.empty()) add(call, bounds, part, distance);
         for (size_t piece = 0; piece < pieces.size(); ++piece) {
             const Bounds shown = pieces[piece].bounds.Transformed(call.toWorld);
             if (!view.Sees(shown)) continue;
             DrawCall inSight = call;
             inSight.range = pieces[piece].range;
-            add(inSight, shown, part + static_cast<int>(piece) + 1);
+            // An opaque piece goes by its own distance, so that the near side of a room hides what lies behind it.
+            const float near = Distance(shown.center, view.eye);
+            add(inSight, shown, part + static_cast<int>(piece) + 1, IsFinite(near) ? near : distance);
         }
     }
 }

@@ -71,7 +71,8 @@ private:
     struct Run {
         size_t first, end;
         Sighting* sighting;
-        bool shown;  ///< Without a test.
+        bool uncounted;  ///< Too small to be worth leaving out.
+        bool shown;      ///< Without a test.
     };
 
     void UpdateVisibility();

@@ -61,6 +61,7 @@ PUZZLES = {
     "Discs": (NORTH, (-3.1, 1.2, -0.06)),
     "Sight": (SOUTH, (3.9, 1.35, -0.12)),
     "Zodiac": (EAST, (-2.3, 1.45, -0.05)),
+    "Desk": (NORTH, (1.75, 1.15, -0.3)),  # The front of the cubby on her writing desk, thirty years ago.
 }
 ZODIAC_SIGNS = ("sun", "moon", "star", "eye", "wave", "fish", "boat", "anchor", "gull", "drop", "bell", "key")
 CORNERS = {"LB": (-1, -1), "RB": (1, -1), "RT": (1, 1), "LT": (-1, 1)}  # The covers about the zodiac, as seen.
@@ -101,6 +102,12 @@ def north_wall(past):
     lamp_light = props.sconce(0 if past else 10).at(1.6, 2.3)
     mesh = (dressed_wall(NORTH, [opening], [(-HALF_WIDTH, -1.0), (1.0, HALF_WIDTH)]) + surround + shelves + wares + safe + dials + numerals + gauge + track
             + lamp_light + props.sconce(0 if past else 10).at(-1.6, 2.3))
+    if past:
+        # Her writing desk, and on it a cubby whose niche a cover closes; a latch beside it sets how far the cover swings.
+        dx, dy, dz = PUZZLES["Desk"][1]
+        cubby = (block("Walnut", 0.56, 0.42, 0.3, 0.008).at(dx, 0.8, dz + 0.15) + plate("Ink", rectangle(0.34, 0.26, 0, 0)).at(dx, dy, dz - 0.002)
+                 + box("Brass", 0.2, 0.012, 0.02).at(dx + 0.02, dy - 0.17, dz - 0.005))
+        mesh += furniture.table(1.2, 0.6, 0.8, "Walnut").at(dx, 0, -0.35) + cubby + props.inkwell().at(dx - 0.45, 0.8, -0.4)
     if past:
         # The linked rings where the discs will be, the box between them in which their marks take hold, and the bead's slot.
         box_ = join(box("Gilt", w, h, 0.01).at(LINKS[0] + dx, y + dy, -0.03) for w, h, dx, dy in ((0.42, 0.012, 0.3, 0.06), (0.42, 0.012, 0.3, -0.06), (0.012, 0.12, 0.09, 0), (0.012, 0.12, 0.51, 0)))
@@ -249,6 +256,14 @@ def add_parts(room, past):
             link = mechanisms.ring(("bar", "drop", "bar", "drop"), 0.08, 0.15, "Brass", "GreenEnamel", "Gilt") + sign("RedEnamel", "arrow", 0.05).at(0, 0.115, -0.03)
             room.part(f"Link{i + 1}", link.light_detail(2), NORTH.point(lx, y, z - 0.02), handled=True)
         room.part("LinkBead", sphere("Brass", 0.022, 10).light_detail(2), NORTH.point(LINKS[0] + 0.15, y - 0.27, z - 0.04), handled=True)
+        # The cubby's cover, which turns up from a pivot at its top left, its latch, the perfume in the niche and the star on top.
+        dx, dy, dz = PUZZLES["Desk"][1]
+        cover = box("Bronze", 0.36, 0.28, 0.012, 0.004).at(0.18, -0.14) + sign("Gilt", "moon", 0.08).at(0.18, -0.14, -0.008) + cylinder("Brass", 0.015, 0.02, 8).facing()
+        room.part("DeskCover", cover.light_detail(2), NORTH.point(dx - 0.18, dy + 0.14, dz - 0.07), handled=True)
+        room.part("DeskLatch", (box("Brass", 0.05, 0.02, 0.015, 0.004) + furniture.knob("Brass", 0.01).at(z=-0.008)).light_detail(2),
+                  NORTH.point(dx - 0.06, dy - 0.17, dz - 0.02), handled=True)
+        room.part("Perfume", props.bottle(0.12, "BottleGlass").light_detail(2), NORTH.point(dx + 0.08, dy - 0.12, dz - 0.035))
+        room.part("Ornament", sign("Gilt", "star", 0.09, 0.012).turn(x=-70).light_detail(2), NORTH.point(dx + 0.15, 1.245, dz + 0.12))
         room.part("BoxKey", (cylinder("Brass", 0.01, 0.12, 6) + sign("Gilt", "star", 0.06).at(y=0.14) + sign("Gilt", "star", 0.06).turn(y=180).at(y=0.14)).light_detail(2),
                   SOUTH.point(-1.2, 0.97, -0.65))
         return
