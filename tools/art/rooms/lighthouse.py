@@ -83,7 +83,12 @@ def arch_base(past):
     ticks = join(box("Gilt", 0.006, 0.05, 0.004).at(x - 0.15 + 0.075 * i, SLIDERS_Y - 0.045, -0.024) for x in SLIDER_XS for i in range(5))
     frieze = join(sign("Gilt", "star" if i % 2 else "wave", 0.07, 0.004).at(-1.35 + 0.15 * i, SLIDERS_Y - 0.42, -0.122) for i in range(19))
     handle_groove = box("Iron", 0.34, 0.025, 0.02).at(1.175, 1.45, 0.03) + mechanisms.disc("Iron", 0.14, 0.02, 24).at(-1.25, 1.5, 0.05)
-    return sill + grooves + ticks + frieze + handle_groove
+    # Each slider and its spiral on a walnut panel in a gilt frame, and a candle between the panels.
+    panels = join(box("Walnut", 0.46, 0.3, 0.008).at(x, SLIDERS_Y + 0.08, -0.004) for x in SLIDER_XS)
+    frames = join(box("Gilt", 0.48, 0.012, 0.01).at(x, SLIDERS_Y + 0.08 + dy, -0.008) for x in SLIDER_XS for dy in (-0.15, 0.15))
+    frames += join(box("Gilt", 0.012, 0.31, 0.01).at(x + dx, SLIDERS_Y + 0.08, -0.008) for x in SLIDER_XS for dx in (-0.235, 0.235))
+    candles = join(props.candlestick(3).at(x, SLIDERS_Y - 0.02, -0.2) for x in (-0.35, 0.35))
+    return sill + grooves + ticks + frieze + handle_groove + panels + frames + candles
 
 
 def spiral():
@@ -126,7 +131,14 @@ def cellar_shell(past):
     racks = join(block("Oak", 0.5, 0.1, 3.8).at(x, 0, -0.1) for x in (-1.5, 1.5))
     shelf = block("Oak", 1.6, 0.72, 0.4).at(-0.35, 0, CELLAR_DEPTH - 0.4) + box("Oak", 1.8, 0.04, 0.5).at(-0.35, 0.74, CELLAR_DEPTH - 0.4)
     lamps = join(props.wall_lantern(0 if past else 18).turn(y=side).at(x, 1.9, z) for x, z, side in ((-1.98, -2.5, 90), (1.98, 2.6, -90)))
-    return floor, vault + sides + ends, barrels + racks + shelf + lamps + (props.litter(2, 3, 5).at(0, 0.005, 0) if not past else props.bottle().at(0.6, 0.74, CELLAR_DEPTH - 0.4))
+    # The shelf's bottles and its candle, and a rack of bottles against the end wall to the right.
+    bottles = join(props.bottle(random.uniform(0.24, 0.3)).at(x, 0.76, CELLAR_DEPTH - 0.45) for x in (-1.0, -0.85, 0.3))
+    light = props.candlestick(0 if past else 9).at(-0.6, 0.76, CELLAR_DEPTH - 0.45)
+    rack = join(block("Oak", 0.04, 0.84, 0.3).at(1.3 + dx, 0, CELLAR_DEPTH - 0.2) for dx in (-0.44, 0.44))
+    rack += join(box("Oak", 0.9, 0.03, 0.3).at(1.3, 0.1 + 0.24 * row, CELLAR_DEPTH - 0.2) for row in range(4))
+    rack += join(props.bottle(0.26).turn(x=90).at(1.3 + dx, 0.165 + 0.24 * row, CELLAR_DEPTH - 0.33) for dx in (-0.3, -0.1, 0.1, 0.3) for row in range(3))
+    dressing = barrels + racks + shelf + lamps + bottles + light + rack
+    return floor, vault + sides + ends, dressing + (props.litter(2, 3, 5).at(0, 0.005, 0) if not past else props.bottle().at(0.6, 0.74, CELLAR_DEPTH - 0.4))
 
 
 
@@ -273,7 +285,7 @@ def add_puzzles(room):
     room.part("AngelDial", mechanisms.dial(("arrow", "arrow", "arrow", "arrow", "arrow", "arrow"), 0.12, "Brass", "BlueEnamel", "Gilt").light_detail(3), handled=True)
     room.part("AngelHandle", (cylinder("Brass", 0.035, 0.05, 12, 0.008).turn(x=-90) + sign("Gilt", "arrow", 0.04).turn(z=-90).at(z=-0.051)).light_detail(3), handled=True)
     for i, x in enumerate(SLIDER_XS):
-        room.part(f"Spiral{i + 1}", spiral().light_detail(3), (x, SLIDERS_Y + 0.22, TYMPANUM_Z - 0.02))
+        room.part(f"Spiral{i + 1}", spiral().light_detail(3), (x, SLIDERS_Y + 0.14, TYMPANUM_Z - 0.02))
         knob = cylinder("Bronze", 0.028, 0.045, 12, 0.006).turn(x=-90) + mechanisms.pointer(0.03, "Gilt").turn(z=180).at(0, -0.035, -0.046)
         room.part(f"ArchSlider{i + 1}", knob.light_detail(3), handled=True)
     # The weight frame.
@@ -310,7 +322,7 @@ def add_past_things(room):
     room.part("OpenDiary", items.diary(), (0.4, TABLE - 0.02, -0.35), (0, 20, 0))
     room.part("Telescope", props.tripod_telescope(), (1.4, LANTERN_FLOOR, 1.1), (0, 30, 0))
     for i, x in enumerate(SLIDER_XS):
-        room.part(f"Spiral{i + 1}", spiral(), (x, SLIDERS_Y + 0.22, TYMPANUM_Z - 0.02))
+        room.part(f"Spiral{i + 1}", spiral(), (x, SLIDERS_Y + 0.14, TYMPANUM_Z - 0.02))
     room.part("AngelThen", angel(), (*POINTS["Point6"], TYMPANUM_Z - 0.05))
     for i, z in enumerate((3.55, 3.85)):
         room.part(f"JugThen{i + 1}", jug(), (0, CELLAR_FLOOR + 0.9, z))
