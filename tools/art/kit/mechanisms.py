@@ -219,3 +219,24 @@ def cliff_lift(height, bridge=6.0, cabin_at=0.45, weight_at=0.4):
     lights = lamp(60, "ffc080", 0.15).at(0, shaft_top + 2, -1.6) + join(lamp(25, "ffc080", 0.1).at(-half - 0.3, y, -half - 0.3) for y in np.linspace(2, height - 2, 3))
     return tower + weight_frame + deck + house + winder + wheels + stand + cabin + weight + ropes + walk + rails + tide + lights
 
+
+
+def stacked_stone(signs, width=0.34, height=0.2, material="Stone", marks="Ink"):
+    """A squared stone of a pillar that turns about its upright axis, with a sign cut in each side: the first in front,
+    each next a quarter turn on, in the way that the stone turns."""
+    mesh = box(material, width, height, width, 0.012)
+    return mesh + join(sign(marks, name, height * 0.6).at(z=-width / 2).turn(y=90 * i) for i, name in enumerate(signs))
+
+
+def stack_selector(choices, radius=0.1, count=3, material="Stone", chosen="Gilt", other="Ink"):
+    """A disc that chooses stones of a pillar: at each of its marks, clockwise from the top, a little pillar of `count`
+    stones with the chosen ones picked out. `choices` lists the chosen stones' indices, top first, mark by mark."""
+    mesh = cylinder(material, radius, 0.03, 24, 0.006).facing().at(z=0.03)
+    step = radius * 0.16
+    for k, chosen_stones in enumerate(choices):
+        angle = np.radians(90 * k)
+        x, y = np.sin(angle) * radius * 0.62, np.cos(angle) * radius * 0.62
+        for i in range(count):
+            stone = box(chosen if i in chosen_stones else other, step * 1.3, step * 0.8, 0.004)
+            mesh += stone.at(x, y + (count / 2 - 0.5 - i) * step, -0.002)
+    return mesh + sphere("Brass", radius * 0.12, 8).at(z=-0.004)
