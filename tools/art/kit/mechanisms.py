@@ -240,3 +240,15 @@ def stack_selector(choices, radius=0.1, count=3, material="Stone", chosen="Gilt"
             stone = box(chosen if i in chosen_stones else other, step * 1.3, step * 0.8, 0.004)
             mesh += stone.at(x, y + (count / 2 - 0.5 - i) * step, -0.002)
     return mesh + sphere("Brass", radius * 0.12, 8).at(z=-0.004)
+
+
+def rail_mirror(radius=0.035, metal="Brass"):
+    """A round mirror in a frame that rides a rail on its back, about its middle."""
+    glass = disc("Silver", radius * 0.82, 0.004).at(z=-0.006)
+    frame = hoop(metal, radius * 0.9, radius * 0.12, 20, 6) + disc(metal, radius * 0.95, 0.006)
+    return frame + glass + box(metal, 0.03, 0.012, 0.014, 0.003).at(y=-radius - 0.004, z=0.006)
+
+
+def rail_stop(length=0.1, metal="Iron"):
+    """A pin that drops across a rail to bar it, about the rail's line; its knob is on top."""
+    return tube(metal, [(0, -0.02, -0.004), (0, length - 0.02, -0.004)], 0.006, 6) + sphere("Brass", 0.011, 8).at(0, length - 0.02, -0.004)

@@ -68,6 +68,12 @@ PILLAR_CODE = ("gull", "fish", "anchor")
 PILLAR_CHOICES = ((0, 1), (1, 2), (2,))  # The stones that each of the disc's marks turns.
 PILLAR_POST = (-3.85, QUAY + 0.85, -3.42)  # The disc's middle on the post's face; the crank below it.
 
+# Beside the carving, a mirror rides a rail along the cave's back wall toward the sun that marks its place; two pins
+# that levers lift bar its way. In the rail's space, x to the viewer's right from the mirror's start.
+MIRROR_RAIL = (-5.3, QUAY + 1.3, -5.86)
+MIRROR_LENGTH = 0.5
+MIRROR_STOPS = (0.15, 0.33)
+
 
 def pillar_stone_height(index):
     return PILLAR[1] + 0.5 + (2 - index) * 0.205
@@ -298,6 +304,15 @@ def pillar_base():
     return plinth + post + carving.turn(y=180).at(0, 1.5, -2.2)
 
 
+def mirror_board():
+    """The board behind the rail, in the rail's space turned to face the cave."""
+    board = box("Oak", MIRROR_LENGTH + 0.2, 0.34, 0.03, 0.008).at(MIRROR_LENGTH / 2, -0.06, 0.045)
+    rail = tube("Brass", [(-0.02, 0, 0.012), (MIRROR_LENGTH + 0.02, 0, 0.012)], 0.006, 6)
+    brackets = join(box("Iron", 0.014, 0.014, 0.03, 0.003).at(x, 0, 0.025) for x in (-0.03, MIRROR_LENGTH + 0.03))
+    keepers = join(box("Iron", 0.03, 0.012, 0.02, 0.003).at(x, 0.05, 0.02) for x in MIRROR_STOPS)
+    return board + rail + brackets + keepers + sign("Gilt", "sun", 0.05).at(MIRROR_LENGTH, 0.08, 0.028)
+
+
 def lift(past):
     random.seed("lift")
     room = Room("LiftPast", (0, 0, 200), "Day", ambient="30343a", exposure=1.7) if past else Room("Lift", exposure=1.5)
@@ -358,6 +373,11 @@ def lift(past):
         room.scenery("Pillar", pillar_base().at(*PILLAR))
         for index, (name, signs) in enumerate(zip(("StackTop", "StackMid", "StackLow"), PILLAR_SIGNS)):
             room.part(name, mechanisms.stacked_stone(signs), (PILLAR[0], pillar_stone_height(index), PILLAR[2]), (0, 180, 0), casts_shadow=True)
+        room.scenery("MirrorBoard", mirror_board().turn(y=180).at(*MIRROR_RAIL).light_detail(2))
+        for number, x in enumerate(MIRROR_STOPS, 1):
+            room.part(f"MirrorStop{number}", mechanisms.rail_stop(), (MIRROR_RAIL[0] - x, MIRROR_RAIL[1], MIRROR_RAIL[2]), (0, 180, 0), casts_shadow=True)
+            room.part(f"StopLever{number}", mechanisms.lever(0.1), handled=True)
+        room.part("MirrorRider", mechanisms.rail_mirror(), handled=True)
         room.part("StackDial", mechanisms.stack_selector(PILLAR_CHOICES, 0.13), handled=True)
         room.part("StackCrank", mechanisms.hand_wheel(0.07), handled=True)
         room.part("PopButton", cylinder("RedEnamel", 0.03, 0.03, 12, 0.008).facing() + disc_ring(), handled=True)
@@ -372,5 +392,5 @@ def lift(past):
         room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
     room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
                   "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3)),
-                  "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8))}
+                  "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9))}
     return room
