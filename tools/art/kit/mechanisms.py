@@ -219,3 +219,36 @@ def cliff_lift(height, bridge=6.0, cabin_at=0.45, weight_at=0.4):
     lights = lamp(60, "ffc080", 0.15).at(0, shaft_top + 2, -1.6) + join(lamp(25, "ffc080", 0.1).at(-half - 0.3, y, -half - 0.3) for y in np.linspace(2, height - 2, 3))
     return tower + weight_frame + deck + house + winder + wheels + stand + cabin + weight + ropes + walk + rails + tide + lights
 
+
+
+def stacked_stone(signs, width=0.34, height=0.2, material="Stone", marks="Ink"):
+    """A squared stone of a pillar that turns about its upright axis, with a sign cut in each side: the first in front,
+    each next a quarter turn on, in the way that the stone turns."""
+    mesh = box(material, width, height, width, 0.012)
+    return mesh + join(sign(marks, name, height * 0.6).at(z=-width / 2).turn(y=90 * i) for i, name in enumerate(signs))
+
+
+def stack_selector(choices, radius=0.1, count=3, material="Stone", chosen="Gilt", other="Ink"):
+    """A disc that chooses stones of a pillar: at each of its marks, clockwise from the top, a little pillar of `count`
+    stones with the chosen ones picked out. `choices` lists the chosen stones' indices, top first, mark by mark."""
+    mesh = cylinder(material, radius, 0.03, 24, 0.006).facing().at(z=0.03)
+    step = radius * 0.16
+    for k, chosen_stones in enumerate(choices):
+        angle = np.radians(90 * k)
+        x, y = np.sin(angle) * radius * 0.62, np.cos(angle) * radius * 0.62
+        for i in range(count):
+            stone = box(chosen if i in chosen_stones else other, step * 1.3, step * 0.8, 0.004)
+            mesh += stone.at(x, y + (count / 2 - 0.5 - i) * step, -0.002)
+    return mesh + sphere("Brass", radius * 0.12, 8).at(z=-0.004)
+
+
+def rail_mirror(radius=0.035, metal="Brass"):
+    """A round mirror in a frame that rides a rail on its back, about its middle."""
+    glass = disc("Silver", radius * 0.82, 0.004).at(z=-0.006)
+    frame = hoop(metal, radius * 0.9, radius * 0.12, 20, 6) + disc(metal, radius * 0.95, 0.006)
+    return frame + glass + box(metal, 0.03, 0.012, 0.014, 0.003).at(y=-radius - 0.004, z=0.006)
+
+
+def rail_stop(length=0.1, metal="Iron"):
+    """A pin that drops across a rail to bar it, about the rail's line; its knob is on top."""
+    return tube(metal, [(0, -0.02, -0.004), (0, length - 0.02, -0.004)], 0.006, 6) + sphere("Brass", 0.011, 8).at(0, length - 0.02, -0.004)

@@ -60,6 +60,24 @@ RAILS = {"East": "JE", "West": "JW", "Spur": "WG", "Shed": "JS"}
 SHED = (5.2, QUAY, 0.7)
 WEIGHT_RING = (-3.4, QUAY + 1.25, 0.3)
 
+# The pillar in the sea cave: three squared stones on a plinth, which a disc chooses and a crank turns a quarter at a
+# time; the carving on the cave's back wall shows the sides that they once showed. Top stone first.
+PILLAR = (-4.5, QUAY, -3.6)
+PILLAR_SIGNS = (("moon", "gull", "star", "sun"), ("bell", "key", "fish", "pine"), ("tower", "eye", "wave", "anchor"))
+PILLAR_CODE = ("gull", "fish", "anchor")
+PILLAR_CHOICES = ((0, 1), (1, 2), (2,))  # The stones that each of the disc's marks turns.
+PILLAR_POST = (-3.85, QUAY + 0.85, -3.42)  # The disc's middle on the post's face; the crank below it.
+
+# Beside the carving, a mirror rides a rail along the cave's back wall toward the sun that marks its place; two pins
+# that levers lift bar its way. In the rail's space, x to the viewer's right from the mirror's start.
+MIRROR_RAIL = (-5.3, QUAY + 1.3, -5.86)
+MIRROR_LENGTH = 0.5
+MIRROR_STOPS = (0.15, 0.33)
+
+
+def pillar_stone_height(index):
+    return PILLAR[1] + 0.5 + (2 - index) * 0.205
+
 
 def cliff(past):
     """The rock face from the quay to the top, with the cave's mouth left of the lift."""
@@ -72,8 +90,13 @@ def cliff(past):
         face += build.rock(3.4, 3.2, 3.6, 8).scale(1, 1, 1).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
     mouth = (build.voussoirs(1.9, 0.5, 0.6, 13, -10, 190, "Rock").at(-4.5, QUAY + 1.6, -0.4)
              + build.floor("Flagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
-    back = build.wall("Rock", 5, 4, thickness=0).at(-4.5, QUAY, -6) + plate("Ink", rectangle(3.4, 3.2, 0, 1.6)).at(-4.5, QUAY, -5.9)
-    return (face.light_detail(0.25) + mouth + back.light_detail(0.3))
+    back = build.wall("Rock", 5, 4, thickness=0).turn(y=180).at(-4.5, QUAY, -6)
+    back += build.wall("Rock", 6, 4, thickness=0).turn(y=-90).at(-6.6, QUAY, -3) + build.wall("Rock", 6, 4, thickness=0).turn(y=90).at(-2.4, QUAY, -3)
+    vault = join(build.rock(2.4, 1.6, 2.4, 8).at(x + random.uniform(-0.2, 0.2), QUAY + 2.6, z) for x in (-6, -4.5, -3) for z in (-1.3, -3.1, -4.9))
+    sides = join(build.rock(1.2, 1.5, 2.2, 8).at(x, y, z + random.uniform(-0.3, 0.3)) for x in (-6.6, -2.4) for y in (QUAY - 0.3, QUAY + 1.2)
+                 for z in (-1.6, -3.4, -5.2))
+    lantern = props.wall_lantern(0 if past else 45).turn(y=-90).at(-6.5, QUAY + 1.9, -2.6)
+    return face.light_detail(0.25) + mouth + back.light_detail(0.3) + (vault + sides).light_detail(0.3) + lantern
 
 
 def top_yard(past):
@@ -273,6 +296,23 @@ def points_gear():
     return mechanisms.gear(12, 0.16, "Iron", 3) + sign("Gilt", "diamond", 0.05).at(0, 0.11, -0.03)
 
 
+def pillar_base():
+    plinth = block("Ashlar", 0.46, 0.4, 0.46, 0.02) + box("Ashlar", 0.4, 0.08, 0.4, 0.01).at(y=1.06)
+    post = block("Ashlar", 0.3, 1.06, 0.16, 0.01).at(PILLAR_POST[0] - PILLAR[0], 0, PILLAR_POST[2] - PILLAR[2] - 0.08)
+    post += tube("Brass", [(0, 0.05, 0), (0, -0.01, 0)], 0.008, 4).at(PILLAR_POST[0] - PILLAR[0], PILLAR_POST[1] - PILLAR[1] + 0.16, PILLAR_POST[2] - PILLAR[2] + 0.015)
+    carving = props.plaque(join(sign("Ink", name, 0.12).at(y=y) for name, y in zip(PILLAR_CODE, (0.15, 0, -0.15))), 0.22, 0.46, "Stone")
+    return plinth + post + carving.turn(y=180).at(0, 1.5, -2.2)
+
+
+def mirror_board():
+    """The board behind the rail, in the rail's space turned to face the cave."""
+    board = box("Oak", MIRROR_LENGTH + 0.2, 0.34, 0.03, 0.008).at(MIRROR_LENGTH / 2, -0.06, 0.045)
+    rail = tube("Brass", [(-0.02, 0, 0.012), (MIRROR_LENGTH + 0.02, 0, 0.012)], 0.006, 6)
+    brackets = join(box("Iron", 0.014, 0.014, 0.03, 0.003).at(x, 0, 0.025) for x in (-0.03, MIRROR_LENGTH + 0.03))
+    keepers = join(box("Iron", 0.03, 0.012, 0.02, 0.003).at(x, 0.05, 0.02) for x in MIRROR_STOPS)
+    return board + rail + brackets + keepers + sign("Gilt", "sun", 0.05).at(MIRROR_LENGTH, 0.08, 0.028)
+
+
 def lift(past):
     random.seed("lift")
     room = Room("LiftPast", (0, 0, 200), "Day", ambient="30343a", exposure=1.7) if past else Room("Lift", exposure=1.5)
@@ -330,6 +370,16 @@ def lift(past):
         room.part("WeightRing", weight_ring(), handled=True)
         for name in ("WeightLock1", "WeightLock2", "WeightLock3"):
             room.part(name, weight_lock(), handled=True)
+        room.scenery("Pillar", pillar_base().at(*PILLAR))
+        for index, (name, signs) in enumerate(zip(("StackTop", "StackMid", "StackLow"), PILLAR_SIGNS)):
+            room.part(name, mechanisms.stacked_stone(signs), (PILLAR[0], pillar_stone_height(index), PILLAR[2]), (0, 180, 0), casts_shadow=True)
+        room.scenery("MirrorBoard", mirror_board().turn(y=180).at(*MIRROR_RAIL).light_detail(2))
+        for number, x in enumerate(MIRROR_STOPS, 1):
+            room.part(f"MirrorStop{number}", mechanisms.rail_stop(), (MIRROR_RAIL[0] - x, MIRROR_RAIL[1], MIRROR_RAIL[2]), (0, 180, 0), casts_shadow=True)
+            room.part(f"StopLever{number}", mechanisms.lever(0.1), handled=True)
+        room.part("MirrorRider", mechanisms.rail_mirror(), handled=True)
+        room.part("StackDial", mechanisms.stack_selector(PILLAR_CHOICES, 0.13), handled=True)
+        room.part("StackCrank", mechanisms.hand_wheel(0.07), handled=True)
         room.part("PopButton", cylinder("RedEnamel", 0.03, 0.03, 12, 0.008).facing() + disc_ring(), handled=True)
         for name, x in (("WellGear", YARD[0] - 3.25),):
             room.scenery(name + "Post", block("Iron", 0.06, 0.3, 0.06).at(x, QUAY, YARD[2] + 0.5))
@@ -341,5 +391,6 @@ def lift(past):
         room.light("POINT", (-1.8, QUAY + 2.6, 0.4), "ffcf9a", 60, 0.5)
         room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
     room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
-                  "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3))}
+                  "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3)),
+                  "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9))}
     return room
