@@ -165,6 +165,21 @@ def garden_drawing(page):
     return (0.93, 0.56), (-0.64, -0.93)
 
 
+def lift_drawing(page):
+    """Her drawing of the tide lift: the cabin on its cliff, the rope over the great wheel, and the weight over the well."""
+    page.line([(-0.55, 0.62), (-0.3, 0.62), (-0.26, 0.3), (-0.32, 0.0), (-0.24, -0.3), (-0.3, -0.5), (-0.55, -0.5)], 0.01)
+    page.circle(0.12, 0.012, centre=(0.0, 0.5))
+    page.circle(0.03, 0.008, centre=(0.0, 0.5))
+    page.line([(-0.12, 0.5), (-0.12, 0.12)], 0.006)
+    page.line(rectangle(0.16, 0.2, -0.12, 0.02), 0.012, closed=True)
+    page.line([(0.12, 0.5), (0.12, -0.12)], 0.006)
+    page.fill(rectangle(0.1, 0.1, 0.12, -0.17))
+    page.line([(0.04, -0.4), (0.04, -0.58), (0.2, -0.58), (0.2, -0.4)], 0.01)
+    page.sign("arrow", (0.04, 0.02), 0.04, RED_INK)
+    page.sign("wave", (-0.42, -0.58), 0.06, RED_INK)
+    return (0.93, 0.66), (-0.66, -0.93)
+
+
 def _ink(page):
     """The upright middle of a page on white, with the white made clear."""
     drawing = page.array()[:, 112:-112]
@@ -175,7 +190,7 @@ def _ink(page):
 def make():
     for mark, title, texts in packs():
         for name, draw in (("Key", key_drawing), ("Chest", chest_drawing), ("Door", door_drawing),
-                           ("Garden", garden_drawing), ("Workshop", workshop_drawing)):
+                           ("Garden", garden_drawing), ("Workshop", workshop_drawing), ("Lift", lift_drawing)):
             page = Page(mark)
             (top, above), (below, bottom) = draw(page)
             page.notes(texts[f"DIARY_{name.upper()}_TITLE"], top, above)

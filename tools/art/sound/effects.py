@@ -160,6 +160,16 @@ ITEMS = {
     "crossbow_shot": (-17, 2, lambda: mix((0, 1, iron(330, 0.05)), (0, 0.7, wood(240)), (0.01, 0.5, whoosh(0.35, 2400, 900, 300)))),
     "jug_break": (-16, 2, lambda: mix((0, 1, thump(90, 0.04)), (0, 0.8, burst(600, 5200, 0.05)), (0.04, 0.6, burst(900, 7000, 0.03)),
                                       (0.09, 0.4, wood(560)), (0.15, 0.3, burst(1500, 8000, 0.02)))),
+    # The lift's puzzles.
+    "lift_arrive": (-16, 1, lambda: mix((0, 1, iron(110, 0.25)), (0, 0.8, thump(55, 0.12)),
+                                        (0.05, 0.5, shaped(links(1), 0, 1, 1, 0.6, 0)), (0.7, 0.4, iron(150, 0.1)))),
+    "lift_stop": (-17, 1, lambda: mix((0, 0.7, ratchet(0.25, 20, 30, hertz=900)), (0.22, 1, iron(160, 0.18)),
+                                      (0.22, 0.6, thump(60, 0.08)))),
+    "ring_turn": (-21, 2, lambda: mix((0, 0.6, slide(rng.uniform(0.26, 0.32), BRASS, 0.4)), (0.28, 1, latch(1250)),
+                                      (0.3, 0.4, brass(1000, 0.05)))),
+    "weight_lock_dock": (-19, 1, lambda: mix((0, 1, latch(800)), (0, 0.6, iron(260, 0.1)), (0.05, 0.4, brass(700, 0.06)))),
+    "wheel_place_itm": (-20, 1, lambda: mix((0, 0.6, slide(0.12, BRASS, 0.5)), (0.1, 1, latch(1400)),
+                                            (0.12, 0.4, brass(1600, 0.03)))),
 }
 
 # For the clips of audible objects and sources.
@@ -179,6 +189,7 @@ LOOPS = {
     "HeavyGearsLoop": (-19, lambda: gears(3, 6, 430, 0.9) + 0.4 * rub(3, IRON)),
     "IronTurnLoop": (-21, lambda: rub(2, IRON, 0.3, 14) + 0.3 * creak(70 + 14 * wander(2, 2), [610, 1240, 1900])),
     "WoodSlideLoop": (-21, lambda: rub(2, WOOD, 0.45, 4)),
+    "CartRollLoop": (-20, lambda: rub(2, IRON, 0.35, 8) + 0.4 * gears(2, 3, 520, 0.6)),
     "WoodTurnLoop": (-22, lambda: rub(2, WOOD, 0.3) + 0.6 * creak(26 + 5 * wander(2, 2), [310, 560, 930])),
     "HingeLoop": (-23, lambda: creak(85 + 22 * wander(3, 1.5), [380, 720, 1130, 1850]) + 0.3 * rub(3, WOOD)),
     "StoneGrindLoop": (-19, lambda: rub(3, STONE, 0.5, 2.5)),
