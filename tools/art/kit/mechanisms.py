@@ -219,3 +219,14 @@ def cliff_lift(height, bridge=6.0, cabin_at=0.45, weight_at=0.4):
     lights = lamp(60, "ffc080", 0.15).at(0, shaft_top + 2, -1.6) + join(lamp(25, "ffc080", 0.1).at(-half - 0.3, y, -half - 0.3) for y in np.linspace(2, height - 2, 3))
     return tower + weight_frame + deck + house + winder + wheels + stand + cabin + weight + ropes + walk + rails + tide + lights
 
+
+
+def rack(length, material="Brass"):
+    """A toothed rod that stands along z from its foot, with its teeth on its left, for a wheel to push it."""
+    teeth = join(box(material, 0.012, 0.012, 0.014).at(-0.012, 0, 0.02 + 0.03 * i) for i in range(int(length / 0.03)))
+    return box(material, 0.018, 0.016, length, 0.004).at(z=length / 2) + teeth + sphere("Gilt", 0.014, 8).at(z=length)
+
+
+def push_knob(material="Brass"):
+    """The knob of a lever that slides in a slot, standing out of it towards -z."""
+    return cylinder(material, 0.012, 0.02, 10).facing().at(z=-0.01) + sphere("Walnut", 0.014, 8).at(z=-0.022)
