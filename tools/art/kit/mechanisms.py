@@ -252,3 +252,14 @@ def rail_mirror(radius=0.035, metal="Brass"):
 def rail_stop(length=0.1, metal="Iron"):
     """A pin that drops across a rail to bar it, about the rail's line; its knob is on top."""
     return tube(metal, [(0, -0.02, -0.004), (0, length - 0.02, -0.004)], 0.006, 6) + sphere("Brass", 0.011, 8).at(0, length - 0.02, -0.004)
+
+
+def rack(length, material="Brass"):
+    """A toothed rod that stands along z from its foot, with its teeth on its left, for a wheel to push it."""
+    teeth = join(box(material, 0.012, 0.012, 0.014).at(-0.012, 0, 0.02 + 0.03 * i) for i in range(int(length / 0.03)))
+    return box(material, 0.018, 0.016, length, 0.004).at(z=length / 2) + teeth + sphere("Gilt", 0.014, 8).at(z=length)
+
+
+def push_knob(material="Brass"):
+    """The knob of a lever that slides in a slot, standing out of it towards -z."""
+    return cylinder(material, 0.012, 0.02, 10).facing().at(z=-0.01) + sphere("Walnut", 0.014, 8).at(z=-0.022)

@@ -62,12 +62,17 @@ PUZZLES = {
     "Sight": (SOUTH, (3.9, 1.35, -0.12)),
     "Zodiac": (EAST, (-2.3, 1.45, -0.05)),
     "Desk": (NORTH, (1.75, 1.15, -0.3)),  # The front of the cubby on her writing desk, thirty years ago.
+    "Wall": (NORTH, (1.65, 1.45, -0.03)),  # The wall of gears, today, on a board beside the gate.
 }
 ZODIAC_SIGNS = ("sun", "moon", "star", "eye", "wave", "fish", "boat", "anchor", "gull", "drop", "bell", "key")
 CORNERS = {"LB": (-1, -1), "RB": (1, -1), "RT": (1, 1), "LT": (-1, 1)}  # The covers about the zodiac, as seen.
 COVER_CODE = {"LB": 90, "RB": 315, "RT": 0, "LT": 0}  # Their final angles, against the clock.
 OUTLET = (-2.9, 0.2)  # The drain's outlet low in the west wall: the middle of its sill, across and up.
-SHUTTER_HOLES = (0.5, 1, 0)  # Where along its slot each of the sight's shutters has its hole in line.
+SHUTTER_HOLES = (0.5, 1, 0)
+# The wall of gears, in its board's space: each set's wheels, and each rod's steps from its start to its mark, as seen.
+GEAR_SETS = {"Left": -0.2, "Right": 0.2}  # Across, as the player sees them.
+ROD_STEPS = {"Left": 3, "Right": 2}
+ROD_STEP, ROD_FOOT, ROD_LENGTH = 0.06, -0.3, 0.35  # Where along its slot each of the sight's shutters has its hole in line.
 
 
 def face(name, x=0, y=0, z=0):
@@ -267,6 +272,24 @@ def add_parts(room, past):
         room.part("BoxKey", (cylinder("Brass", 0.01, 0.12, 6) + sign("Gilt", "star", 0.06).at(y=0.14) + sign("Gilt", "star", 0.06).turn(y=180).at(y=0.14)).light_detail(2),
                   SOUTH.point(-1.2, 0.97, -0.65))
         return
+    # The wall of gears: its board with a gilt mark where each rod's head must stand, each set's wheels and levers, and the rods.
+    bx, by, bz = PUZZLES["Wall"][1]
+    board_ = box("Walnut", 0.95, 0.72, 0.03, 0.006).at(z=0.015) + hoop("Brass", 0.012, 0.004, 8, 4).facing().at(0, 0.33, -0.002)
+    for side, across in GEAR_SETS.items():
+        rod_x = 2 * across  # Each rod stands outside its set.
+        head = ROD_FOOT + ROD_LENGTH + ROD_STEP * ROD_STEPS[side]
+        board_ += sign("Gilt", "star", 0.045).at(rod_x * 1.125, head, -0.002)
+        board_ += join(box("Iron", 0.1, 0.024, 0.004, 0.002).at(across + dx, -0.26, -0.002) for dx in (0.06, -0.06))
+        board_ += box("Iron", 0.03, 0.5, 0.004).at(rod_x, 0, -0.002)
+        room.part(f"Wall{side}Big", mechanisms.gear(16, 0.1).light_detail(2), NORTH.point(bx + across, by + 0.06, bz - 0.02))
+        room.part(f"Wall{side}Small", mechanisms.gear(10, 0.055, "Bronze", 4).light_detail(2), NORTH.point(bx + across, by - 0.1, bz - 0.035))
+        for lever, dx in (("L", -0.06), ("R", 0.06)):
+            room.part(f"Wall{side}Lever{lever}", mechanisms.push_knob().light_detail(2), NORTH.point(bx + across + dx * 0.5, by - 0.26, bz - 0.004), handled=True)
+        rack = mechanisms.rack(ROD_LENGTH)
+        # Each rod stands in a frame whose z is up, along which the wheels push it.
+        frame = room.part(f"Wall{side}RodFrame", Mesh(), NORTH.point(bx + rod_x, by + ROD_FOOT, bz - 0.02), (-90, 0, 0))
+        room.part(f"Wall{side}Rod", (rack if rod_x > 0 else rack.turn(z=180)).light_detail(2), parent=frame)
+    room.part("WallBoard", board_, NORTH.point(bx, by, bz))
     # The gate, its three bars and the linkage behind it that only the eyepiece shows.
     room.part("GateLeaf", gate_leaf(), NORTH.point(-GATE[0] / 2 + 0.02, 0, 0.05), casts_shadow=True)
     room.part("GateLinkage", tube("Starlight", [(-0.12, 1.2, 0.08), (0.2, 1.2, 0.1), (0.45, 1.6, 0.1), (0.6, 1.95, 0.1)], 0.012, 4) + sign("Starlight", "diamond", 0.06).at(0.6, 1.98, 0.08),
