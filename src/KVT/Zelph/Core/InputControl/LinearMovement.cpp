@@ -94,9 +94,13 @@ void SegmentMovement<Base>::FollowPointer() {
     if (!pushed) this->callEndSnap();
 
     const Vec3 here = this->Body().Position(), wanted = here + (pushed ? this->Steer(pull) : pull);
-    const Vec3 way = ProjectPointOnLineSegment(startPoint->Position(), endPoint->Position(), wanted) - here;
+    const Vec3 start = startPoint->Position(), end = endPoint->Position();
+    const Vec3 target = ProjectPointOnLineSegment(start, end, wanted), way = target - here;
     if (way.Length() <= this->maxDistanceToStop) {
-        if (!pushed) this->stopObject(false);
+        if (pushed) return;
+        this->stopObject(false);
+        // Held past an end, the part rests on it exactly, as it would after a snap there.
+        if ((target == start || target == end) && !Identical(target, here)) this->Body().MovePosition(target);
     } else if (pushed) {
         this->Body().AddForce(way.Normalized() * this->SpeedAt(way.Length()));
     } else {

@@ -304,6 +304,22 @@ TEST_F(Grabbing, APartThatFellAsleepInTheHandOrWasNeverTouchedStillSnaps) {
     EXPECT_EQ(slider->GetPhaseofAOFromStartToEnd(), 1);
 }
 
+TEST_F(Grabbing, ASliderHeldPastAnEndRestsOnItExactly) {
+    for (const auto& [beyond, phase] : {std::pair{0.25f, 1.f}, {-0.05f, 0.f}}) {
+        SCOPED_TRACE(beyond);
+        Open("Slider");
+        const auto slider = Find<Slider>("Slider");
+        finger.Press("Slider");
+        finger.MoveTo(Over("Slider", {beyond, 0, 0}));
+        RunSeconds(1);
+        EXPECT_EQ(slider->GetPhaseofAOFromStartToEnd(), phase);
+        EXPECT_TRUE(slider->RigidBody()->IsSleeping());
+        finger.Release();
+        ASSERT_TRUE(Settles("Slider"));
+        EXPECT_EQ(slider->GetPhaseofAOFromStartToEnd(), phase);
+    }
+}
+
 TEST_F(Grabbing, ChildCollidersGrabTheirNearestPartAndCanBeSwitchedOff) {
     const auto wheel = OpenWheel(R"("childrenColliders": true)");
     const auto handle = SceneObject::Create("Handle", wheel->GetTransform());
