@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Lighting.h"
@@ -10,6 +11,7 @@
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/General/InputControl/PhysicRayCaster.h"
 #include "KVT/General/Language/LocalisationKey.h"
+#include "KVT/Zelph/Core/CustomBehaviour/InventoryLights.h"
 #include "KVT/Zelph/Core/Inventory/InventoryItemPlace.h"
 #include "KVT/Zelph/Core/Inventory/ItemInHandManager.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
@@ -70,6 +72,19 @@ void InventoryManager::Describe(Type<InventoryManager>& type) {
 void InventoryManager::Init() {
     handleCameras(false);
     invRP = CreateShowProbe("InventoryReflProbe", CubemapInInventory, {});
+}
+
+void InventoryManager::Start() {
+    // The lights of an item's close-up choose a variant of its materials' shader, which would otherwise be compiled
+    // in the close-up's frames, or when the chapter next draws those materials; so it is chosen with the chapter.
+    for (const auto& asset : AssetStore::Of(GetScene()).Assets()) {
+        const auto* item = dynamic_cast<const Inventory::InventoryObject*>(asset.get());
+        if (!item || !item->InventoryObjectPrefab) continue;
+        for (const auto& light :
+             item->InventoryObjectPrefab->FindAllInChildren<CustomBehaviour::LightInventoryZLR>(Inactive::Include)) {
+            light->Reserve();
+        }
+    }
 }
 
 Ref<ReflectionProbe> InventoryManager::CreateShowProbe(std::string name, std::shared_ptr<Texture> cubemap,

@@ -104,6 +104,7 @@ private:
     using Stage = Engine::Ref<Graphs::Stage::StageControl>;
 
     void Init() override;
+    void Start() override;
     bool Holds(Item item) const;
     bool MayShow(Item item) const;
     Stage InstantiateItem(Item item);

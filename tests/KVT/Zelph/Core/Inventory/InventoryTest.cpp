@@ -1,4 +1,5 @@
 #include "Engine/Content/Resources.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
@@ -48,6 +49,24 @@ TEST_F(Items, AreTakenExaminedCombinedRefusedAndPlacedSlow) {
             expect value Opened = 1
             until free)");
         EXPECT_EQ(Bag().CurrentItemsCount(), 0);
+    }
+}
+
+TEST_F(Items, CloseUpLightsHaveChosenTheirMaterialsShaderBeforeTheFirstCloseUp) {
+    // The radius chooses the shader's variant, and the intensity is the light.
+    const auto brass = LoadAsset<Material>(ActiveScene(), "Materials/Brass");
+    const std::pair<const char*, const char*> slots[] = {{"_PointLight1Radius", "_PointLight1Intensity"},
+                                                         {"_PointLight2Radius", "_PointLight2Intensity"}};
+    std::vector<float> radii;
+    for (const auto& [radius, intensity] : slots) {
+        radii.push_back(brass->GetFloat(radius));
+        EXPECT_GT(radii.back(), 0) << radius;
+        EXPECT_EQ(brass->GetFloat(intensity), 0) << intensity;
+    }
+    JoinKey();
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        EXPECT_EQ(brass->GetFloat(slots[i].first), radii[i]) << slots[i].first;
+        EXPECT_GT(brass->GetFloat(slots[i].second), 0) << slots[i].second;
     }
 }
 
