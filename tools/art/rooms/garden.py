@@ -256,9 +256,9 @@ def pergola(room, past):
                   (0, 0, -0.02), parent=stand, handled=True)
 
 
-PLATFORM = (4.2, 0, -1.6)
-PLATFORM_CRANKS = (2.9, 1.0, -2.6)  # The main crank; the ladder crank stands beside it, towards +x.
-SCAFFOLD = (3.9, 0, 0.5)  # Where the ladder's end comes to rest when the deck has turned right.
+PLATFORM = (4.6, 0, -0.2)
+PLATFORM_CRANKS = (3.1, 1.0, -1.2)  # The main crank; the ladder crank stands beside it, towards +x.
+SCAFFOLD = (4.2, 0, 1.35)  # Where the ladder's end comes to rest when the deck has turned right.
 
 
 def turning_platform(room):
