@@ -263,3 +263,24 @@ def rack(length, material="Brass"):
 def push_knob(material="Brass"):
     """The knob of a lever that slides in a slot, standing out of it towards -z."""
     return cylinder(material, 0.012, 0.02, 10).facing().at(z=-0.01) + sphere("Walnut", 0.014, 8).at(z=-0.022)
+
+
+def ladder(height, width=0.42, material="Oak"):
+    """A ladder standing on y = 0, its rungs along x and its stiles leaning back a little towards +z."""
+    rungs = max(3, round(height / 0.28))
+    stiles = join(tube(material, [(x, 0, 0), (x, height, 0.12)], 0.025, 6) for x in (-width / 2, width / 2))
+    steps = join(tube(material, [(-width / 2, y, 0.12 * y / height), (width / 2, y, 0.12 * y / height)], 0.016, 6)
+                 for y in np.linspace(0.25, height - 0.1, rungs))
+    return stiles + steps
+
+
+def turning_deck(radius, arm=1.6):
+    """A round deck of boards on an iron rim that turns about its middle, lying on y = 0, with a raised arm along +x
+    that carries a ladder at its end: the platform a crank swings round to reach a scaffold."""
+    boards = join(box("Oak", 0.14, 0.05, 2 * radius * np.sqrt(max(0.0, 1 - (x / radius) ** 2)), 0.008).at(x, 0.025, 0)
+                  for x in np.arange(-radius + 0.08, radius - 0.07, 0.155))
+    rim = hoop("Iron", radius, 0.035, 32, 6).lying().at(y=0.03) + cylinder("Iron", 0.14, 0.12, 16, 0.02).at(y=-0.06)
+    beam = box("Oak", arm, 0.12, 0.16, 0.015).at(radius * 0.4 + arm / 2 - 0.2, 0.5, 0)
+    props = join(tube("Iron", [(x, 0.05, 0), (x, 0.45, 0)], 0.03, 6) for x in (radius * 0.2, radius * 0.85))
+    brace = tube("Iron", [(radius * 0.2, 0.06, 0), (radius * 0.4 + arm - 0.25, 0.45, 0)], 0.02, 5)
+    return boards + rim + beam + props + brace + ladder(1.3).turn(y=-90).at(radius * 0.4 + arm - 0.3, 0.56, 0)

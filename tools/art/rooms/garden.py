@@ -256,6 +256,28 @@ def pergola(room, past):
                   (0, 0, -0.02), parent=stand, handled=True)
 
 
+PLATFORM = (4.6, 0, -0.2)
+PLATFORM_CRANKS = (3.1, 1.0, -1.2)  # The main crank; the ladder crank stands beside it, towards +x.
+SCAFFOLD = (4.2, 0, 1.35)  # Where the ladder's end comes to rest when the deck has turned right.
+
+
+def turning_platform(room):
+    """A deck that swings a ladder round between three places, one of them under the old mason's scaffold on the
+    east wall. It turns about the z of its mount, which stands that axis up, as the pergola does."""
+    mount = room.part("PlatformMount", Mesh(), PLATFORM, (-90, 0, 0))
+    room.part("Platform", mechanisms.turning_deck(0.9, 1.5).turn(x=90).light_detail(1.5), parent=mount, casts_shadow=True)
+    poles = join(box("Oak", 0.08, 2.6, 0.08, 0.01).at(x, 1.3, z) for x in (-0.5, 0.5) for z in (-0.4, 0.4))
+    planks = join(box("Planks", 1.1, 0.04, 0.2, 0.005).at(0, 1.9, z) for z in (-0.3, -0.1, 0.1, 0.3))
+    room.scenery("Scaffold", (poles + planks + box("Oak", 1.1, 0.06, 0.06).at(0, 1.2, -0.42)).light_detail(1).at(*SCAFFOLD))
+    stand = box("Iron", 0.5, 1.0, 0.1, 0.01).at(0.2, -0.5, 0.08) + mechanisms.disc("Iron", 0.05, 0.05).at(z=0.03) + mechanisms.disc("Iron", 0.05, 0.05).at(0.4, 0, 0.03)
+    stand += sign("Gilt", "arrow", 0.06).at(0.2, -0.3, 0.03) + sign("Gilt", "star", 0.04).at(0.2, -0.45, 0.03)  # Right, ladder wheel at rest.
+    stand = room.part("PlatformStand", stand.light_detail(2), PLATFORM_CRANKS, casts_shadow=True)
+    room.part("PlatformCrank", (mechanisms.hand_wheel(0.13, "Bronze") + sign("Gilt", "arrow", 0.05).turn(z=-90).at(0, 0.17, -0.01)).light_detail(3),
+              (0, 0, -0.02), parent=stand, handled=True)
+    room.part("LadderCrank", (mechanisms.hand_wheel(0.09, "Iron") + sign("Gilt", "star", 0.04).at(0, 0.12, -0.01)).light_detail(3),
+              (0.4, 0, -0.02), parent=stand, handled=True)
+
+
 LOCKS = {
     "Sphere": Lock(False, (-3.2, 0.98, -0.6), 0, 45, lambda s: stacked_dials(s, 0.085), HEAVENS, ("drop", "star"), (-2.3, 0.75, -0.9)),
     "Flower": Lock(True, (-6.93, 1.45, 1.6), -90, 0, lambda s: flower_plate(s, 0.09), BLOOMS, ("moon", "star"), (-6.99, 2.35, 1.6)),
@@ -400,6 +422,7 @@ def garden(past):
     glasshouse_door(room, past)
     if not past:
         shell_game(room)
+        turning_platform(room)
     if not past:
         folly_door(room)
         shape_table(room)
@@ -431,6 +454,7 @@ def garden(past):
     room.views["valves"] = (VALVES[0] - 1.0, 1.5, VALVES[2]), VALVES
     room.views["folly"] = at_folly(0, 1.45, 1.0), at_folly(0, 1.3, 0)
     room.views["pergola"] = (PERGOLA_CRANK[0], 1.45, PERGOLA_CRANK[2] - 0.9), PERGOLA_CRANK
+    room.views["platform"] = (PLATFORM_CRANKS[0] - 0.3, 1.5, PLATFORM_CRANKS[2] - 1.0), (PLATFORM[0], 0.8, PLATFORM[2])
     room.views["latch"] = (GLASS_WHEEL[0] - 0.9, 1.35, 4.65), (GLASS_WHEEL[0], 1.1, 4.65)
     room.views["shells"] = (SHELL_GAME[0] - 0.8, 1.45, SHELL_GAME[2]), SHELL_GAME
     room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
