@@ -263,3 +263,20 @@ def rack(length, material="Brass"):
 def push_knob(material="Brass"):
     """The knob of a lever that slides in a slot, standing out of it towards -z."""
     return cylinder(material, 0.012, 0.02, 10).facing().at(z=-0.01) + sphere("Walnut", 0.014, 8).at(z=-0.022)
+
+
+def turning_cube(signs, size=0.15, material="Oak", marks="Gilt"):
+    """A block of a turning column, bound in brass along its upright edges, with a sign inlaid in each side: the first
+    in front, each next a quarter turn on."""
+    mesh = box(material, size, size, size, 0.008)
+    half = size / 2
+    mesh += join(box("Brass", 0.014, size + 0.002, 0.014, 0.003).at(x, 0, z) for x, z in rectangle(size, size))
+    return mesh + join(sign(marks, name, size * 0.55).at(z=-half - 0.001).turn(y=90 * i) for i, name in enumerate(signs))
+
+
+def cube_collar(size=0.15, height=0.0):
+    """A square brass band round a block of a turning column, `height` above the block's middle, with a knob at each
+    side by which it is turned."""
+    side = size + 0.016
+    band = join(box("Brass", side, 0.028, 0.008, 0.002).at(0, height, -side / 2).turn(y=90 * i) for i in range(4))
+    return band + join(sphere("Brass", 0.011, 8).at(0, height, -side / 2 - 0.01).turn(y=90 * i) for i in range(4))
