@@ -284,3 +284,20 @@ def turning_deck(radius, arm=1.6):
     props = join(tube("Iron", [(x, 0.05, 0), (x, 0.45, 0)], 0.03, 6) for x in (radius * 0.2, radius * 0.85))
     brace = tube("Iron", [(radius * 0.2, 0.06, 0), (radius * 0.4 + arm - 0.25, 0.45, 0)], 0.02, 5)
     return boards + rim + beam + props + brace + ladder(1.3).turn(y=-90).at(radius * 0.4 + arm - 0.3, 0.56, 0)
+
+
+def turning_cube(signs, size=0.15, material="Oak", marks="Gilt"):
+    """A block of a turning column, bound in brass along its upright edges, with a sign inlaid in each side: the first
+    in front, each next a quarter turn on."""
+    mesh = box(material, size, size, size, 0.008)
+    half = size / 2
+    mesh += join(box("Brass", 0.014, size + 0.002, 0.014, 0.003).at(x, 0, z) for x, z in rectangle(size, size))
+    return mesh + join(sign(marks, name, size * 0.55).at(z=-half - 0.001).turn(y=90 * i) for i, name in enumerate(signs))
+
+
+def cube_collar(size=0.15, height=0.0):
+    """A square brass band round a block of a turning column, `height` above the block's middle, with a knob at each
+    side by which it is turned."""
+    side = size + 0.016
+    band = join(box("Brass", side, 0.028, 0.008, 0.002).at(0, height, -side / 2).turn(y=90 * i) for i in range(4))
+    return band + join(sphere("Brass", 0.011, 8).at(0, height, -side / 2 - 0.01).turn(y=90 * i) for i in range(4))

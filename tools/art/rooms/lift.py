@@ -74,6 +74,23 @@ MIRROR_RAIL = (-5.3, QUAY + 1.3, -5.86)
 MIRROR_LENGTH = 0.5
 MIRROR_STOPS = (0.15, 0.33)
 
+# The turning column on its plinth in the top yard: three blocks, the upper two turned by the top block's band and the
+# lower two by the bottom one's; the plaque beside it shows the signs that should face the yard. Top block first.
+COLUMN = (1.4, 0.62, -1.6)
+COLUMN_SIGNS = (("boat", "moon", "key", "wave"), ("star", "bell", "eye", "drop"), ("pine", "sun", "tower", "diamond"))
+COLUMN_CODE = ("boat", "star", "pine")
+COLUMN_TURNS = (90, -90, 180)  # How far from its sign each block starts.
+
+
+def column_block_height(index):
+    return COLUMN[1] + 0.078 + (2 - index) * 0.156
+
+
+def column_stand():
+    plinth = block("Ashlar", 0.32, 0.6, 0.32, 0.015).at(y=-0.62) + cylinder("Iron", 0.13, 0.02, 16, 0.005).at(y=-0.02)
+    clue = props.plaque(join(sign("Ink", name, 0.07).at(y=y) for name, y in zip(COLUMN_CODE, (0.09, 0, -0.09))), 0.11, 0.29, "Ivory")
+    return plinth + clue.turn(y=180).at(0, -0.27, 0.162)
+
 
 def pillar_stone_height(index):
     return PILLAR[1] + 0.5 + (2 - index) * 0.205
@@ -373,6 +390,11 @@ def lift(past):
         room.scenery("Pillar", pillar_base().at(*PILLAR))
         for index, (name, signs) in enumerate(zip(("StackTop", "StackMid", "StackLow"), PILLAR_SIGNS)):
             room.part(name, mechanisms.stacked_stone(signs), (PILLAR[0], pillar_stone_height(index), PILLAR[2]), (0, 180, 0), casts_shadow=True)
+        room.scenery("ColumnStand", column_stand().at(*COLUMN))
+        for index, (name, signs, turn) in enumerate(zip(("CubeTop", "CubeMid", "CubeLow"), COLUMN_SIGNS, COLUMN_TURNS)):
+            room.part(name, mechanisms.turning_cube(signs), (COLUMN[0], column_block_height(index), COLUMN[2]), (0, 180 + turn, 0), casts_shadow=True)
+        room.part("CubeUpper", mechanisms.cube_collar(height=0.06), handled=True)
+        room.part("CubeLower", mechanisms.cube_collar(height=-0.06), handled=True)
         room.scenery("MirrorBoard", mirror_board().turn(y=180).at(*MIRROR_RAIL).light_detail(2))
         for number, x in enumerate(MIRROR_STOPS, 1):
             room.part(f"MirrorStop{number}", mechanisms.rail_stop(), (MIRROR_RAIL[0] - x, MIRROR_RAIL[1], MIRROR_RAIL[2]), (0, 180, 0), casts_shadow=True)
@@ -392,5 +414,6 @@ def lift(past):
         room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
     room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
                   "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3)),
-                  "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9))}
+                  "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)),
+                  "column": ((1.4, 1.45, -0.8), (1.4, 0.85, -1.6)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9))}
     return room
