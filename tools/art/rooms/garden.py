@@ -149,7 +149,6 @@ def herbarium_run():
     back = box("Ivory", 0.96, 0.74, 0.02).at(0, 0.37, 0.01)
     frame = (box("Walnut", 0.06, 0.86, 0.08, 0.01).at(0.51, 0.37, -0.01).mirrored()
              + box("Walnut", 1.08, 0.06, 0.08, 0.01).at(0, 0.77, -0.01) + box("Walnut", 1.08, 0.05, 0.08, 0.01).at(0, -0.025, -0.01))
-    glass = box("Glass", 0.96, 0.74, 0.004).at(0, 0.37, -0.032)
     top = (herb_ramp("Brass", -0.40, -0.14, 0.60, HERB_SLOPE_TOP)
            + herb_ramp("Brass", -0.08, 0.14, 0.60 - 0.32 * np.tan(np.radians(HERB_SLOPE_TOP)), HERB_SLOPE_TOP)
            + herb_ramp("Brass", 0.20, 0.40, 0.60 - 0.60 * np.tan(np.radians(HERB_SLOPE_TOP)), HERB_SLOPE_TOP)
@@ -165,13 +164,14 @@ def herbarium_run():
               + box("Brass", 0.01, 0.025, 0.03).at(0.327, 0.0825, -0.015))
     windows = join(box("Ivory", 0.08, 0.028, 0.002).at(x, 0.685, -0.001) + sign("GreenEnamel", name, 0.022).at(x, 0.685, -0.003)
                    for x, name in zip((0.0, 0.12, 0.24), HERB_SPECIMENS))
-    marks = (sign("RedEnamel", "arrow", 0.045).turn(z=40).at(-0.09, -0.14, -0.147) + sign("GreenEnamel", "arrow", 0.045).turn(z=-40).at(0.09, -0.14, -0.147)
+    marks = (sign("RedEnamel", "arrow", 0.05).turn(z=40).at(-0.1, -0.16, -0.149) + sign("GreenEnamel", "arrow", 0.05).turn(z=-40).at(0.1, -0.16, -0.149)
+             + join(mechanisms.disc("Ivory", 0.036, 0.003).at(dx, -0.16, -0.145) for dx in (-0.1, 0.1))
              + locks.backplate(0.34, 0.14, "Bronze").at(0, -0.16, -0.145))
     lift = tube("Copper", [(-0.405, 0.1, 0.0), (-0.56, 0.1, 0.0), (-0.56, 0.67, 0.0), (-0.36, 0.67, 0.0)], 0.012, 10)
     jar = (lathe("Glass", [(0.042, 0), (0.045, 0.07), (0.035, 0.085), (0.038, 0.095)], 16) + cylinder("Brass", 0.047, 0.012, 16, 0.003)
            + hoop("Brass", 0.039, 0.004, 16, 4).lying().at(y=0.095)).at(-0.62, -0.01, -0.015)
     lamp = props.oil_lamp(10).at(0.64, -0.01, 0.14)
-    return back + frame + glass + top + floors + mouths + trough + feeder + windows + marks + lift + jar + lamp
+    return back + frame + top + floors + mouths + trough + feeder + windows + marks + lift + jar + lamp
 
 
 def herbarium(room, past):
