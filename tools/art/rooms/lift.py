@@ -163,9 +163,9 @@ def turret_plinth():
     plinth = block("Ashlar", 0.5, 0.42, 0.5, 0.015)
     post = block("Ashlar", 0.09, 0.62, 0.08, 0.01).at(TURRET_BUTTON[0], 0, TURRET_BUTTON[2] - 0.041)
     seen = [(-x, -z) for x, z in TURRET_CORNERS]  # From above with the door below: x to the left, as the quay sees it.
-    square = join(box("Ink", w, h, 0.002).at(x, y) for w, h, x, y in ((0.13, 0.005, 0, 0.065), (0.13, 0.005, 0, -0.065), (0.005, 0.13, -0.065, 0), (0.005, 0.13, 0.065, 0)))
-    door = box("Ink", 0.04, 0.014, 0.002).at(0, -0.072)
-    balls = join(cylinder(m, 0.016, 0.002, 14).facing().at(x * 0.5, y * 0.5, -0.001) for m, (x, y) in zip(TURRET_CODE, seen))
+    square = join(box("Ink", w, h, 0.002).at(x, y) for w, h, x, y in ((0.15, 0.005, 0, 0.075), (0.15, 0.005, 0, -0.075), (0.005, 0.15, -0.075, 0), (0.005, 0.15, 0.075, 0)))
+    door = box("Ink", 0.04, 0.012, 0.002).at(0, -0.068)
+    balls = join(cylinder(m, 0.016, 0.002, 14).facing().at(x * 0.075 / TURRET_REACH, y * 0.075 / TURRET_REACH, -0.001) for m, (x, y) in zip(TURRET_CODE, seen))
     clue = props.plaque(square + door + balls, 0.2, 0.2, "Ivory").turn(y=180).at(-0.07, 0.22, 0.254)
     return plinth + post + clue
 
