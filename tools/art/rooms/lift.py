@@ -109,7 +109,7 @@ def abacus_stand():
     # The plaque draws the frame as it stood when the shutter was let go: turned over, its crest below.
     frame = join(box("Ink", w, h, 0.002).at(x, y) for w, h, x, y in ((0.15, 0.006, 0, 0.06), (0.15, 0.006, 0, -0.06), (0.006, 0.12, -0.072, 0), (0.006, 0.12, 0.072, 0)))
     rods = join(box("Ink", 0.14, 0.002, 0.002).at(0, -y * 0.55) for y in ABACUS_RODS)
-    beads = join(cylinder("RedEnamel", 0.009, 0.002, 12).facing().at(-x * 0.55, -y * 0.55) for x, y in zip(ABACUS_CODE, ABACUS_RODS))
+    beads = join(cylinder("RedEnamel", 0.011, 0.002, 14).facing().at(-x * 0.55, -y * 0.55) for x, y in zip(ABACUS_CODE, ABACUS_RODS))
     crest = sign("Ink", "sun", 0.035).turn(z=180).at(0, -0.085)
     clue = props.plaque(frame + rods + beads + crest, 0.2, 0.24, "Ivory")
     return post + axle + clue.at(0, 0.62, -0.05)
@@ -142,7 +142,7 @@ def abacus_crank():
 
 
 def abacus_bead():
-    return lathe("RedEnamel", [(0.004, -0.014), (0.014, -0.01), (0.017, 0), (0.014, 0.01), (0.004, 0.014)], 12).turn(z=90)
+    return lathe("RedEnamel", [(0.004, -0.017), (0.017, -0.012), (0.021, 0), (0.017, 0.012), (0.004, 0.017)], 14).turn(z=90)
 
 
 # The turret on the quay beside the weight ring: a square tower on a turntable with a ball of enamel on each corner of
@@ -179,7 +179,10 @@ def turret():
     slits = join(box("Ink", 0.014, 0.06, 0.004).at(0, 0.34, TURRET_HALF + 0.001).turn(y=90 * i) for i in (1, 2, 3))
     top = TURRET_TOP - 0.42
     posts = join(tube("Iron", [(x * 0.76, top - 0.08, z * 0.76), (x * 0.9, top - 0.06, z * 0.9), (x, top - 0.035, z)], 0.007, 5) for x, z in TURRET_CORNERS)
-    return body + cornice + door + slits + posts
+    # Low merlons inside the edges, so that the balls at the back stay in view from the quay.
+    merlons = join(box("Ashlar", 0.05, 0.04, 0.03, 0.004).at(x, top + 0.02, TURRET_HALF - 0.015).turn(y=90 * i) for i in range(4) for x in (-0.09, 0, 0.09))
+    pole = cylinder("Iron", 0.006, 0.22, 6).at(y=top) + sphere("Gilt", 0.014, 10).at(y=top + 0.225)
+    return body + cornice + door + slits + posts + merlons + pole
 
 
 def turret_bar():
