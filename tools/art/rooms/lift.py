@@ -146,12 +146,12 @@ def cage_cube_start(groove):
 def bird_cage():
     """Turns about z. A drum of brass wires round the board; the ring at its top shows which way is up."""
     radius, depth = 0.2, 0.09
-    board_ = cylinder("Oak", radius - 0.012, 0.012, 32, 0.003).facing().at(z=0.038)
+    board_ = cylinder("Ivory", radius - 0.012, 0.012, 32, 0.003).facing().at(z=0.038)
     blocks = join(box("Walnut", w, h, CAGE_GROOVE + 0.002, 0.002).at(x, y, 0.001) for (x, y), (w, h) in cage_walls())
     marks = Mesh()
     for corner, star, moon, _ in CAGE_GROOVES:
-        marks += sign("Gilt", "star", 0.03).at(*cage_cell(star), 0.0255)
-        marks += sign("Silver", "moon", 0.026).at(*cage_cell(moon), 0.0255)
+        marks += sign("Ink", "star", 0.032).at(*cage_cell(star), 0.0255)
+        marks += sign("BlueEnamel", "moon", 0.026).at(*cage_cell(moon), 0.0255)
     hoops = join(hoop("Brass", radius, 0.006, 40, 6).at(z=z) for z in (-depth / 2, depth / 2))
     bars = join(tube("Brass", [(radius * np.cos(a), radius * np.sin(a), -depth / 2), (radius * np.cos(a), radius * np.sin(a), depth / 2)], 0.0025, 4)
                 for a in np.radians(np.arange(0, 360, 12)))
@@ -163,7 +163,7 @@ def bird_cage():
 
 
 def cage_cube():
-    return box("Ivory", CAGE_CUBE, CAGE_CUBE, CAGE_CUBE, 0.004) + sign("Ink", "star", 0.022).at(z=-CAGE_CUBE / 2 - 0.0005)
+    return box("Brass", CAGE_CUBE, CAGE_CUBE, CAGE_CUBE, 0.004) + sign("Ink", "star", 0.022).at(z=-CAGE_CUBE / 2 - 0.0005)
 
 
 def cage_stand():
@@ -171,7 +171,7 @@ def cage_stand():
     it with the stars that every cube should lie by."""
     bracket = box("Iron", 0.05, 0.05, 0.04, 0.006).at(0, 0, 0.062) + mechanisms.disc("Iron", 0.03, 0.01).at(z=0.05)
     clue = props.plaque(join(sign("Ink", "star", 0.045).at(x) for x in (-0.06, 0, 0.06)), 0.2, 0.08, "Ivory")
-    return bracket + clue.at(0, 0.285, 0.08)
+    return bracket + clue.at(0, 0.285, 0.08) + props.wall_lantern(30).at(0, 0.68, 0.08)
 
 
 def cage_catch():
@@ -505,6 +505,7 @@ def lift(past):
         room.light("SUN", (0, 0, 0), "ffb48a", 2.6, 3, -skies.SUN)
         room.light("POINT", (-1.8, QUAY + 2.6, 0.4), "ffcf9a", 60, 0.5)
         room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
+        room.light("POINT", (BIRD_CAGE[0], BIRD_CAGE[1] + 0.5, BIRD_CAGE[2] + 0.45), "ffcf9a", 12, 0.2)
     room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
                   "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3)),
                   "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)),
