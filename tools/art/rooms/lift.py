@@ -212,6 +212,93 @@ def weight_bar():
     return box("Iron", 0.62, 0.05, 0.03, 0.006).at(-0.31, 0, 0) + cylinder("Iron", 0.025, 0.04, 10).facing() + hoop("Iron", 0.02, 0.006, 8).at(-0.6, -0.035, 0)
 
 
+# The bird cage on the gantry's right post, above the wheel of the well's trap doors: a brass drum that turns about its
+# middle, with a board of grooves inside. Each of three loose cubes lies in a groove bent at a corner and slides to
+# either end; the cage's catch frees the wheel once every cube rests at its star. In the cage's space, x right, y up
+# and its front toward -z; a cell of the board's grid is CAGE_PITCH across.
+BIRD_CAGE = (3.0, QUAY + 1.62, 0.74)
+CAGE_PITCH = 0.07
+CAGE_GROOVE = 0.048  # Its width: the cubes are 0.04 across.
+CAGE_CUBE = 0.04
+# Each groove: its corner's cell, the cell at the end by the star and the cell at the end by the moon, and where its
+# cube starts.
+CAGE_GROOVES = (((0, 1), (0, 0), (1, 1), "moon"), ((-1, 0), (-1, -1), (-2, 0), "moon"), ((1, -1), (0, -1), (1, 0), "corner"))
+CAGE_CELLS = [(i, j) for j in (1, 0, -1) for i in (-2, -1, 0, 1)]
+
+
+def cage_cell(cell):
+    """The middle of a cell of the cage's board."""
+    return ((cell[0] + 0.5) * CAGE_PITCH, cell[1] * CAGE_PITCH)
+
+
+def cage_walls():
+    """The solid blocks of the board, as (middle, size) in the cage's plane: around each cell of a groove a strip on
+    every side that opens into no other cell of it, a post in the corner between two open sides, and every cell that
+    no groove has."""
+    walls, half, rim = [], CAGE_PITCH / 2, (CAGE_PITCH - CAGE_GROOVE) / 2
+    grooved = {}
+    for corner, star, moon, _ in CAGE_GROOVES:
+        for cell, neighbours in ((corner, (star, moon)), (star, (corner,)), (moon, (corner,))):
+            grooved[cell] = [(n[0] - cell[0], n[1] - cell[1]) for n in neighbours]
+    for cell in CAGE_CELLS:
+        x, y = cage_cell(cell)
+        if cell not in grooved:
+            walls.append(((x, y), (CAGE_PITCH, CAGE_PITCH)))
+            continue
+        open_sides = grooved[cell]
+        for side in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            if side in open_sides:
+                continue
+            middle = (x + side[0] * (half - rim / 2), y + side[1] * (half - rim / 2))
+            walls.append((middle, (rim, CAGE_PITCH) if side[0] else (CAGE_PITCH, rim)))
+        if len(open_sides) == 2:
+            (ax, ay), (bx, by) = open_sides
+            walls.append(((x + (ax + bx) * (half - rim / 2), y + (ay + by) * (half - rim / 2)), (rim, rim)))
+    return walls
+
+
+def cage_cube_start(groove):
+    corner, _, moon, start = groove
+    x, y = cage_cell(corner if start == "corner" else moon)
+    return x, y - (CAGE_GROOVE - CAGE_CUBE) / 2
+
+
+def bird_cage():
+    """Turns about z. A drum of brass wires round the board; the ring at its top shows which way is up."""
+    radius, depth = 0.2, 0.09
+    board_ = cylinder("Ivory", radius - 0.012, 0.012, 32, 0.003).facing().at(z=0.038)
+    blocks = join(box("Walnut", w, h, CAGE_GROOVE + 0.002, 0.002).at(x, y, 0.001) for (x, y), (w, h) in cage_walls())
+    marks = Mesh()
+    for corner, star, moon, _ in CAGE_GROOVES:
+        marks += sign("Ink", "star", 0.032).at(*cage_cell(star), 0.0255)
+        marks += sign("BlueEnamel", "moon", 0.026).at(*cage_cell(moon), 0.0255)
+    hoops = join(hoop("Brass", radius, 0.006, 40, 6).at(z=z) for z in (-depth / 2, depth / 2))
+    bars = join(tube("Brass", [(radius * np.cos(a), radius * np.sin(a), -depth / 2), (radius * np.cos(a), radius * np.sin(a), depth / 2)], 0.0025, 4)
+                for a in np.radians(np.arange(0, 360, 12)))
+    front = join(tube("Brass", [(x, -np.sqrt(radius ** 2 - x ** 2), -depth / 2), (x, np.sqrt(radius ** 2 - x ** 2), -depth / 2)], 0.0015, 4)
+                 for x in np.arange(-0.18, 0.19, 0.03))
+    hub = mechanisms.disc("Brass", 0.022, 0.012).at(z=-depth / 2 - 0.004) + sign("Gilt", "gull", 0.026).at(z=-depth / 2 - 0.011)
+    top = hoop("Brass", 0.03, 0.005, 16, 6).at(0, radius + 0.03, 0).turn(y=90) + sphere("Brass", 0.012, 8).at(0, radius + 0.004, 0)
+    return board_ + blocks + marks + hoops + bars + front + hub + top
+
+
+def cage_cube():
+    return box("Brass", CAGE_CUBE, CAGE_CUBE, CAGE_CUBE, 0.004) + sign("Ink", "star", 0.022).at(z=-CAGE_CUBE / 2 - 0.0005)
+
+
+def cage_stand():
+    """The bracket on the post that carries the cage, the catch that pins the wheel below it, and the plaque beside
+    it with the stars that every cube should lie by."""
+    bracket = box("Iron", 0.05, 0.05, 0.04, 0.006).at(0, 0, 0.062) + mechanisms.disc("Iron", 0.03, 0.01).at(z=0.05)
+    clue = props.plaque(join(sign("Ink", "star", 0.045).at(x) for x in (-0.06, 0, 0.06)), 0.2, 0.08, "Ivory")
+    return bracket + clue.at(0, 0.285, 0.08) + props.wall_lantern(30).at(0, 0.68, 0.08)
+
+
+def cage_catch():
+    """Hangs from the cage down to the wheel's rim; rises to free it."""
+    return tube("Brass", [(0, 0, 0), (0, -0.2, 0)], 0.007, 6) + box("Iron", 0.03, 0.02, 0.03, 0.004).at(y=-0.2)
+
+
 def pillar_stone_height(index):
     return PILLAR[1] + 0.5 + (2 - index) * 0.205
 
@@ -522,6 +609,12 @@ def lift(past):
         room.part("MirrorRider", mechanisms.rail_mirror(), handled=True)
         room.part("StackDial", mechanisms.stack_selector(PILLAR_CHOICES, 0.13), handled=True)
         room.part("StackCrank", mechanisms.hand_wheel(0.07), handled=True)
+        room.scenery("BirdCageStand", cage_stand().turn(y=180).at(*BIRD_CAGE))
+        room.part("BirdCage", bird_cage(), handled=True)
+        for number, cube in enumerate(CAGE_GROOVES, 1):
+            x, y = cage_cube_start(cube)
+            room.part(f"CageCube{number}", cage_cube(), (BIRD_CAGE[0] - x, BIRD_CAGE[1] + y, BIRD_CAGE[2]), (0, 180, 0), casts_shadow=True)
+        room.part("CageCatch", cage_catch(), (BIRD_CAGE[0], BIRD_CAGE[1] - 0.21, 0.675), casts_shadow=True)
         room.part("PopButton", cylinder("RedEnamel", 0.03, 0.03, 12, 0.008).facing() + disc_ring(), handled=True)
         room.scenery("AbacusStand", abacus_stand().at(*ABACUS))
         room.part("AbacusTurn", abacus_yoke(), handled=True)
@@ -545,9 +638,11 @@ def lift(past):
         room.light("SUN", (0, 0, 0), "ffb48a", 2.6, 3, -skies.SUN)
         room.light("POINT", (-1.8, QUAY + 2.6, 0.4), "ffcf9a", 60, 0.5)
         room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
+        room.light("POINT", (BIRD_CAGE[0], BIRD_CAGE[1] + 0.5, BIRD_CAGE[2] + 0.45), "ffcf9a", 12, 0.2)
     room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
                   "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3)),
                   "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)),
                   "column": ((1.4, 1.45, -0.8), (1.4, 0.85, -1.6)),
-                  "abacus": ((-1.3, 1.3, -2.85), (-1.3, 0.85, -1.5)), "turret": ((-2.35, QUAY + 1.25, 2.15), (-2.35, QUAY + 0.55, 0.75)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9))}
+                  "abacus": ((-1.3, 1.3, -2.85), (-1.3, 0.85, -1.5)), "turret": ((-2.35, QUAY + 1.25, 2.15), (-2.35, QUAY + 0.55, 0.75)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9)),
+                  "cage": ((3.0, QUAY + 1.65, 1.45), (3.0, QUAY + 1.55, 0.7))}
     return room
