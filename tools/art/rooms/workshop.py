@@ -381,7 +381,7 @@ def workshop(past):
 
 # The jaw circle, today, on a board between the gate and the discs: a turning circle with four jaws, four fixed jaws
 # about it, and three stones that are pushed from jaw to jaw. Its board's corner bears the sketch of where they rest.
-JAW_CENTRE = (-1.62, 1.32)  # Across and up the north wall.
+JAW_CENTRE = (-1.62, 1.43)  # Across and up the north wall.
 JAW_RADII = (0.14, 0.38)  # The seats of the circle's jaws and of the fixed ones.
 JAW_DEPTH = -0.07  # Of the stones' middles, out of the wall.
 JAW_STONES = {"Sun": "RedEnamel", "Moon": "BlueEnamel", "Star": "GreenEnamel"}
@@ -392,24 +392,24 @@ def jaw_board():
     """The board, the fixed jaws' brackets and the channels between them, and the sketch in its corner."""
     cx, cy = JAW_CENTRE
     inner, outer = JAW_RADII
-    board_ = prism("Walnut", rectangle(1.1, 1.0), 0.03, bevel=0.008) + hoop("Brass", 0.27, 0.004, 48, 4).at(z=-0.03)
+    board_ = prism("Walnut", rectangle(1.1, 0.96), 0.03, bevel=0.008) + hoop("Brass", 0.27, 0.004, 48, 4).at(z=-0.03)
     for angle in (0, 90, 180, 270):
         bracket = (prism("Iron", rectangle(0.12, 0.13, 0, outer + 0.005), 0.012, bevel=0.003).at(z=-0.03)
                    + plate("Ink", rectangle(0.045, outer - inner - 0.02, 0, (inner + outer) / 2 + 0.03)).at(z=-0.0305)
                    + join(stud("Brass", 0.008).at(dx, outer + 0.055, -0.042) for dx in (-0.045, 0.045)))
         board_ += bracket.turn(z=-angle)
     sketch = hoop("Ink", 0.05, 0.003, 24, 4) + join(box("Ink", 0.006, 0.018, 0.001).at(0, 0.062).turn(z=-a) for a in (0, 90, 180, 270))
-    sketch += join(sign(JAW_STONES[name], name.lower(), 0.042).at(0.095 * np.sin(np.radians(a)), 0.095 * np.cos(np.radians(a)))
+    sketch += join(sign(JAW_STONES[name], name.lower(), 0.048).at(0.095 * np.sin(np.radians(a)), 0.095 * np.cos(np.radians(a)))
                    for name, a in JAW_CODE.items())
-    board_ += props.plaque(sketch, 0.25, 0.25, "Paper").at(-0.39, 0.34, -0.03)
+    board_ += props.plaque(sketch, 0.25, 0.25, "Paper").at(-0.39, 0.32, -0.03)
     # The bolt's staples, on the board's edge and on the gate's jamb.
-    board_ += join(box("Iron", 0.03, 0.06, 0.02, 0.004).at(x, 0.55, -0.085) for x in (0.5, 0.82))
+    board_ += join(box("Iron", 0.03, 0.06, 0.02, 0.004).at(x, 0.53, -0.085) for x in (0.5, 0.82))
     return board_.at(cx, cy)
 
 
 def jaw_claw():
     """One half of a jaw, about its pivot behind a seat's left side; it closes by turning clockwise."""
-    finger = tube("Brass", [(0, 0, 0), (-0.007, 0.025, 0), (-0.003, 0.05, 0), (0.009, 0.068, 0)], 0.0055, 6)
+    finger = tube("Brass", [(0, 0, 0), (-0.007, 0.025, 0), (-0.003, 0.05, 0), (0.009, 0.068, 0)], 0.0065, 6)
     return finger + sphere("Brass", 0.0075, 8).at(0.009, 0.068) + cylinder("Iron", 0.01, 0.014, 8).facing().at(z=0.007)
 
 
@@ -432,4 +432,4 @@ def add_jaw_circle(room):
     room.part("JawPusher", pusher.light_detail(3), NORTH.point(cx, cy + 0.8, JAW_DEPTH), handled=True)
     # The bolt that the solved circle draws back from the gate's jamb.
     bolt = box("Iron", 0.56, 0.035, 0.022, 0.006) + furniture.knob("Iron", 0.012).at(-0.22, 0, -0.011)
-    room.part("JawBolt", bolt.light_detail(2), NORTH.point(cx + 0.68, cy + 0.55, -0.085))
+    room.part("JawBolt", bolt.light_detail(2), NORTH.point(cx + 0.68, cy + 0.53, -0.085))
