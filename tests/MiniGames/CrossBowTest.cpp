@@ -22,7 +22,7 @@ constexpr const char* RingLever =
     R"({"template": "Puzzles/Ring", "with": {"id": "Lever", "lock": "Puzzle"}, "position": [0.3, 0, 0],
         "overrides": {"Lever": {"components": {"SnapNormalRotationActionObject": {"triggerInfo":
           {"RangeDown": 5, "triggerAngle": 60, "RangeUp": 5, "triggerZone": "FIRE"}}}}}})";
-/// The cellar's lever, which springs back when let go.
+/// The cellar's lever, which fires over the last 15 degrees of its throw and springs back when let go.
 constexpr const char* TriggerLever =
     R"({"template": "Parts/Trigger", "position": [0.3, 0, 0], "rotation": [-90, 0, 0],
         "with": {"id": "Lever", "center": [0, 0, 0.12], "receiver": "Puzzle", "throw": 60, "range": "FIRE"}})";
