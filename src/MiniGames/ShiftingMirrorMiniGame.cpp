@@ -117,6 +117,8 @@ void ShiftingMirrorMiniGame::Wake() {
         reflectionBeams.emplace_back(collider, beam);
     }
     currentGraphHandler = Get<IReceiveSignalHandler>();
+    if (startLeftRayGO) leftRayAuthored = startLeftRayGO->Up();
+    if (startRightRayGO) rightRayAuthored = startRightRayGO->Up();
 }
 
 void ShiftingMirrorMiniGame::EnablePieces(bool enabled) {
@@ -171,20 +173,20 @@ void ShiftingMirrorMiniGame::updateRays() {
 }
 
 void ShiftingMirrorMiniGame::loadLeftRay() {
-    startRayFrom(startLeftRayGO, startLeftRayGO->Up(), startLeftRayGO->Position(), tmpHitColliders);
+    startRayFrom(startLeftRayGO, leftRayAuthored, startLeftRayGO->Position(), tmpHitColliders);
 }
 
 void ShiftingMirrorMiniGame::loadRightRay() {
-    startRayFrom(startRightRayGO, startRightRayGO->Up(), startRightRayGO->Position(), tmpHitColliders);
+    startRayFrom(startRightRayGO, rightRayAuthored, startRightRayGO->Position(), tmpHitColliders);
 }
 
 void ShiftingMirrorMiniGame::startLeftRay() {
-    StartRoutine(customRayCor(startLeftRayGO, startLeftRayGO->Up(), startLeftRayGO->Position(), "FINISH_RAY",
+    StartRoutine(customRayCor(startLeftRayGO, leftRayAuthored, startLeftRayGO->Position(), "FINISH_RAY",
                               IReceiveSignalHandlerFinishLeftRayCutScene, targetCameraLeftRay));
 }
 
 void ShiftingMirrorMiniGame::startRightRay() {
-    StartRoutine(customRayCor(startRightRayGO, startRightRayGO->Up(), startRightRayGO->Position(), "FINISH_RAY",
+    StartRoutine(customRayCor(startRightRayGO, rightRayAuthored, startRightRayGO->Position(), "FINISH_RAY",
                               IReceiveSignalHandlerFinishRightRayCutScene, targetCameraRightRay));
 }
 

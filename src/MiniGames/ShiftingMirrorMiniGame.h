@@ -168,5 +168,9 @@ private:
     Colliders tmpHitColliders;  ///< The mirrors lit in this walk.
     bool updateRay = false;
     bool excludeStartMovingEvent = false;
+    /// The sources' up axes as authored, the way their light first goes. Aiming a beam turns its axes, so the walks
+    /// that start from a source take this way and not its up axis of the moment.
+    Engine::Vec3 leftRayAuthored;
+    Engine::Vec3 rightRayAuthored;
     Engine::Ref<KVT::Zelph::Core::InputControl::IReceiveSignalHandler> currentGraphHandler;
 };

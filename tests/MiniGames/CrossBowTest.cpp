@@ -1,25 +1,38 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <tuple>
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Time.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
+#include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "MiniGames/CrossBowMiniGame.h"
-#include "Support/TheatreTest.h"
+#include "Support/PuzzleTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 
 namespace {
 
+/// A ring that stays where it is turned to, with a notch every 60 degrees.
+constexpr const char* RingLever =
+    R"({"template": "Puzzles/Ring", "with": {"id": "Lever", "lock": "Puzzle"}, "position": [0.3, 0, 0],
+        "overrides": {"Lever": {"components": {"SnapNormalRotationActionObject": {"triggerInfo":
+          {"RangeDown": 5, "triggerAngle": 60, "RangeUp": 5, "triggerZone": "FIRE"}}}}}})";
+/// The cellar's lever, which fires over the last 15 degrees of its throw and springs back when let go.
+constexpr const char* TriggerLever =
+    R"({"template": "Parts/Trigger", "position": [0.3, 0, 0], "rotation": [-90, 0, 0],
+        "with": {"id": "Lever", "center": [0, 0, 0.12], "receiver": "Puzzle", "throw": 60, "range": "FIRE"}})";
+
 /// The crossbow shoots along +z from 0.3 below the camera's height, which it follows to a point ahead. Its lever fires
 /// between 55 and 65 degrees. Ten arrows stand in its magazine; whatever a test adds stands in the line of fire.
-class CrossBow : public TheatreTest {
+class CrossBow : public PuzzleTest {
 protected:
-    void Open(const std::string& fields = "", const std::string& objects = "", bool loaded = true) {
+    void Open(const std::string& fields = "", const std::string& objects = "", bool loaded = true,
+              const std::string& lever = RingLever) {
         AddFile("BowValues.json", fmt::format(R"({{"type": "ValueGraph", "nodes": {{"Loaded": {{"initValue": {}}},
                               "Placed": {{"initValue": 1}}, "Jug1": {{}}, "Jug2": {{}}}}}})",
                                               loaded ? 1 : 0));
@@ -32,10 +45,8 @@ protected:
                    {"name": "Magazine", "children": [)" +
                 magazine + R"(]},
                    {"name": "Aim"}, {"name": "Ahead", "position": [0, 0, 10]}, {"name": "Tilt"},
-                   {"name": "Turn", "position": [0, -0.3, 0], "children": [{"name": "Muzzle"}]},
-                   {"template": "Puzzles/Ring", "with": {"id": "Lever", "lock": "Puzzle"}, "position": [0.3, 0, 0],
-                    "overrides": {"Lever": {"components": {"SnapNormalRotationActionObject": {"triggerInfo":
-                      {"RangeDown": 5, "triggerAngle": 60, "RangeUp": 5, "triggerZone": "FIRE"}}}}}},
+                   {"name": "Turn", "position": [0, -0.3, 0], "children": [{"name": "Muzzle"}]}, )" +
+                lever + R"(,
                    {"name": "Puzzle", "components": {"CrossBowMiniGame": {"IReceiveSignalHandler": "Stalls",
                       "mainLever": "Lever", "crossBowLoaded": "BowValues#Loaded", "magazinePlaced": "BowValues#Placed",
                       "crossBowVerticalAxis": "Tilt", "crossBowHorizontalAxis": "Turn", "tmpPoint": "Aim",
@@ -55,6 +66,10 @@ protected:
         for (int arrow = 1; arrow <= CrossBowMiniGame::MAX_ARROWS; ++arrow)
             left += Find(fmt::format("Stock{}", arrow))->ActiveSelf();
         return left;
+    }
+
+    float LeverAngle() const {
+        return Find<InputControl::SnapNormalRotationActionObject>("Lever")->SignedTotalDeltaAngle();
     }
 
     float Value(const char* name) const {
@@ -87,6 +102,44 @@ TEST_F(CrossBow, ABurstEmptiesTheMagazineAndALeverLetGoOfEndsItTheNextGoesOnWher
     // Every arrow is gone three seconds after it was shot.
     RunSeconds(3);
     EXPECT_EQ(Find<Transform>("Puzzle")->ChildCount(), 0);
+}
+
+TEST_F(CrossBow, TheCellarsLeverSpringsBackWhenLetGoOrTurnedBackAndTheBurstStopsThere) {
+    const auto letGo = [] {};
+    const auto turnBack = [this] {
+        // Still held: the hand goes back to where the lever's grip stands 25 degrees back.
+        finger.MoveTo(Place("Lever", {-0.15f * std::sin(25 * DegToRad), 0, 0.15f * std::cos(25 * DegToRad)}));
+        RunSeconds(0.5f);
+        EXPECT_LT(LeverAngle(), 50);
+    };
+    for (const auto& [how, leave] :
+         {std::pair<const char*, std::function<void()>>{"let go", letGo}, {"turned back while held", turnBack}}) {
+        Open("", "", true, TriggerLever);
+        // The lever lags behind the hand, which goes on past the end of the throw.
+        finger.Turn("Lever", 90, {}, {}, false);
+        ASSERT_NEAR(LeverAngle(), 60, 5) << how;
+        RunSeconds(0.5f);
+        leave();
+        finger.Release();
+        ASSERT_TRUE(Settles("Lever")) << how;
+        const int left = StockLeft();
+        EXPECT_GE(left, 4) << how;
+        RunSeconds(4);
+        EXPECT_EQ(StockLeft(), left) << how << ": the burst went on";
+        EXPECT_EQ(LeverAngle(), 0) << how;
+        EXPECT_LT(Angle(Find<Transform>("Lever")->LocalRotation(), Quat::Identity), 0.5f)
+            << how << ": it rests at home";
+        EXPECT_EQ(TakeTrail(), "") << how;
+
+        // Held again, it shoots the rest, and the tenth shot lets go of it.
+        finger.Turn("Lever", 90, {}, {}, false);
+        RunSeconds(0.3f * static_cast<float>(left) + 1);
+        finger.Release();
+        EXPECT_EQ(StockLeft(), 0) << how;
+        EXPECT_EQ(TakeTrail(), "LAST_SHOT") << how;
+        ASSERT_TRUE(Settles("Lever")) << how;
+        EXPECT_EQ(LeverAngle(), 0) << how;
+    }
 }
 
 TEST_F(CrossBow, SaysWhyItCannotShoot) {

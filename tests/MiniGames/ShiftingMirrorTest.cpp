@@ -107,15 +107,25 @@ TEST_F(ShiftingMirror, TheLightLightsEachMirrorOnceAWalkAndLeavesTheUnlitDark) {
 }
 
 TEST_F(ShiftingMirror, TheLightOfTheCutSceneGoesRoundTheRingOnceAndThenGivesThePowersBack) {
-    Open();
-    Puzzle().startLeftRay();
-    EXPECT_FALSE(IsFree(Flags::UsePowers));
-    EXPECT_TRUE(IsFree(Flags::MoveBetweenStages));
-    ASSERT_TRUE(RunUntil([&] { return IsFree(Flags::UsePowers); }, 10));
-    EXPECT_EQ(TakeTrail(), "FINISH_RAY");
-    // The camera's target followed the lamp's metre to A, then once round the square.
-    EXPECT_NEAR(Find<Transform>("CameraTarget")->Position().z, 1, 0.05);
-    EXPECT_NEAR(Find<Transform>("CameraTarget")->Position().x, 0, 0.05);
+    for (const bool drawn : {false, true}) {
+        Open();
+        if (drawn) {
+            // Drawing the beams turns the lamp's own axes; its light still leaves the way it was set.
+            Puzzle().loadLeftRay();
+            Puzzle().enableRayUpdate(true);
+            RunFrames();
+            Puzzle().enableRayUpdate(false);
+        }
+        Puzzle().startLeftRay();
+        EXPECT_FALSE(IsFree(Flags::UsePowers));
+        EXPECT_TRUE(IsFree(Flags::MoveBetweenStages));
+        ASSERT_TRUE(RunUntil([&] { return IsFree(Flags::UsePowers); }, 10));
+        EXPECT_EQ(TakeTrail(), "FINISH_RAY");
+        // The camera's target followed the lamp's metre to A, then once round the square.
+        EXPECT_NEAR(Find<Transform>("CameraTarget")->Position().z, 1, 0.05) << drawn;
+        EXPECT_NEAR(Find<Transform>("CameraTarget")->Position().x, 0, 0.05) << drawn;
+        EXPECT_NEAR(Find<Transform>("Lamp")->LocalScale().x, 1, 0.03) << drawn;
+    }
 }
 
 TEST_F(ShiftingMirror, ADialThatHasSnappedIsSavedAndTheLampHeadItsBeamEndsInSaysSo) {

@@ -100,14 +100,16 @@ void Hand::Slide(const Place& object, Vec3 offset, float seconds) {
     Stroke(seconds, [&](float phase) { return Place::PixelOf(grip + offset * phase); });
 }
 
-void Hand::Turn(const Place& object, float degrees, std::optional<Vec3> localAxis, std::optional<float> seconds) {
+void Hand::Turn(const Place& object, float degrees, std::optional<Vec3> localAxis, std::optional<float> seconds,
+                bool lift) {
     object.Pixel();  // Throws for what is out of view.
     const Transform& transform = object.GetObject().GetTransform();
     const Vec3 axis = localAxis ? transform.TransformDirection(*localAxis) : AxisFacingCamera(transform);
     const Vec3 pivot = transform.Position();
     const Vec3 arm = object.GripAround(axis) - pivot;
-    Stroke(seconds.value_or(std::max(UsualSeconds, std::abs(degrees) / TurnDegreesPerSecond)),
-           [&](float phase) { return Place::PixelOf(pivot + Quat::AngleAxis(degrees * phase, axis) * arm); });
+    Stroke(
+        seconds.value_or(std::max(UsualSeconds, std::abs(degrees) / TurnDegreesPerSecond)),
+        [&](float phase) { return Place::PixelOf(pivot + Quat::AngleAxis(degrees * phase, axis) * arm); }, lift);
 }
 
 void Hand::Spread(const Place& middle, float heights, float seconds, bool lift) {
@@ -154,11 +156,11 @@ void Hand::Travel(float seconds, const std::function<void(float)>& step) const {
     } while (elapsed < seconds);
 }
 
-void Hand::Stroke(float seconds, const std::function<Vec2(float)>& path) {
+void Hand::Stroke(float seconds, const std::function<Vec2(float)>& path, bool lift) {
     Press(path(0));
     Travel(seconds, [&](float phase) { Point(path(SmoothStep(0, 1, phase))); });
     RunFramesFor(RestSeconds, runFrame);
-    Release();
+    if (lift) Release();
 }
 
 void Keyboard::Press(Key key, float seconds) const {

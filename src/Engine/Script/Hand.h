@@ -40,9 +40,9 @@ public:
     void Slide(const Place& object, Vec3 offset, float seconds = UsualSeconds);
     /// Follows a point of the object round its origin, about an axis of its own. Without an axis it takes the one that
     /// faces the camera most, and positive degrees are clockwise on the screen. Without a time it turns at an easy
-    /// pace.
-    void Turn(const Place& object, float degrees, std::optional<Vec3> localAxis = {},
-              std::optional<float> seconds = {});
+    /// pace. Unless lifted it stays down until the next Release.
+    void Turn(const Place& object, float degrees, std::optional<Vec3> localAxis = {}, std::optional<float> seconds = {},
+              bool lift = true);
 
     /// Two fingers, whatever the device, that part by so many screen heights; a negative amount pinches.
     /// Unless lifted they stay down until the next Release.
@@ -55,7 +55,7 @@ public:
 private:
     void Point(Vec2 pixel);
     void Travel(float seconds, const std::function<void(float phase)>& step) const;
-    void Stroke(float seconds, const std::function<Vec2(float phase)>& path);
+    void Stroke(float seconds, const std::function<Vec2(float phase)>& path, bool lift = true);
 
     Device device;
     FrameRunner runFrame;

@@ -139,7 +139,7 @@ ScriptPlayer::Action ScriptPlayer::ReadTurn(ScriptWords& words) {
     const float degrees = words.TakeNumber();
     const auto axis = words.Accept("about") ? std::optional(AxisNamed(words.Take("an axis"))) : std::nullopt;
     const auto seconds = words.Accept("in") ? std::optional(words.TakeNumber()) : std::nullopt;
-    return [=, this] { hand->Turn(object, degrees, axis, seconds); };
+    return [=, this, lift = !words.Accept("holding")] { hand->Turn(object, degrees, axis, seconds, lift); };
 }
 
 ScriptPlayer::Action ScriptPlayer::ReadSpread(ScriptWords& words, float direction) {
