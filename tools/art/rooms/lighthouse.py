@@ -11,7 +11,7 @@ import numpy as np
 
 from kit import architecture as build
 from kit import furniture, items, mechanisms, props
-from mesh import arc, block, box, curve, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
+from mesh import Mesh, arc, block, box, curve, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -135,16 +135,18 @@ def angel():
 
 def arch_base(past):
     """The sill below the tympanum, with a groove for each slider and a rosette above each."""
-    sill = block("Stone", 3.0, 0.1, 0.3).at(0, SLIDERS_Y - 0.12, -0.15) + box("Stone", 3.0, 0.8, 0.12).at(0, SLIDERS_Y - 0.5, -0.06)
+    sill = block("Stone", 3.0, 0.1, 0.3, 0.01).at(0, SLIDERS_Y - 0.18, -0.15) + box("Stone", 3.0, 0.8, 0.12).at(0, SLIDERS_Y - 0.5, -0.06)
     grooves = join(box("Iron", 0.36, 0.03, 0.02).at(x, SLIDERS_Y, -0.012) for x in SLIDER_XS)
-    ticks = join(box("Gilt", 0.006, 0.05, 0.004).at(x - 0.15 + 0.075 * i, SLIDERS_Y - 0.045, -0.024) for x in SLIDER_XS for i in range(5))
+    ticks = join(box("Gilt", 0.006, 0.035 if i % 2 else 0.05, 0.004).at(x - 0.15 + 0.075 * i, SLIDERS_Y - 0.06, -0.024) for x in SLIDER_XS for i in range(5))
     frieze = join(sign("Gilt", "star" if i % 2 else "wave", 0.07, 0.004).at(-1.35 + 0.15 * i, SLIDERS_Y - 0.42, -0.122) for i in range(19))
-    handle_groove = box("Iron", 0.34, 0.025, 0.02).at(1.175, 1.45, 0.03) + mechanisms.disc("Iron", 0.14, 0.02, 24).at(-1.25, 1.5, 0.05)
+    # The handle's slot and the dial's seat stand proud of the tympanum, which lies 12 cm behind the sill's face.
+    handle_groove = box("Iron", 0.36, 0.03, 0.012, 0.003).at(1.175, 1.45, -0.002) + box("Bronze", 0.4, 0.07, 0.006, 0.002).at(1.175, 1.45, 0.004)
+    handle_groove += sign("Gilt", "arrow", 0.05).turn(z=-90).at(1.175, 1.51, 0.005) + mechanisms.disc("Bronze", 0.15, 0.012, 24).at(-1.25, 1.5, 0.008)
     # Each slider and its spiral on a walnut panel in a gilt frame, and a candle between the panels.
     panels = join(box("Walnut", 0.46, 0.3, 0.008).at(x, SLIDERS_Y + 0.08, -0.004) for x in SLIDER_XS)
     frames = join(box("Gilt", 0.48, 0.012, 0.01).at(x, SLIDERS_Y + 0.08 + dy, -0.008) for x in SLIDER_XS for dy in (-0.15, 0.15))
     frames += join(box("Gilt", 0.012, 0.31, 0.01).at(x + dx, SLIDERS_Y + 0.08, -0.008) for x in SLIDER_XS for dx in (-0.235, 0.235))
-    candles = join(props.candlestick(3).at(x, SLIDERS_Y - 0.02, -0.2) for x in (-0.35, 0.35))
+    candles = join(props.candlestick(3).at(x, SLIDERS_Y - 0.08, -0.2) for x in (-0.35, 0.35))
     return sill + grooves + ticks + frieze + handle_groove + panels + frames + candles
 
 
@@ -188,9 +190,10 @@ def clockwork(past):
     gears = mechanisms.gear(28, 0.19, "Brass", 6).at(-0.3, 0.75, 0.12) + mechanisms.gear(12, 0.085, "Brass", 3).at(0.015, 0.93, 0.12)
     gears += cylinder("Iron", 0.015, 0.32, 8).facing().at(-0.3, 0.75, 0.02) + cylinder("Iron", 0.012, 0.32, 8).facing().at(0.015, 0.93, 0.02)
     drum = cylinder("Iron", 0.03, 0.36, 10).turn(z=90).at(0.17, 0.93, 0.06) + cylinder("Brass", 0.05, 0.015, 12).turn(z=90).at(0.35, 0.93, 0.06)
-    chain = join(hoop("Iron", 0.011, 0.0035, 8, 3).turn(y=90 * (i % 2)).at(0.32, 0.91 - 0.024 * i, 0.05) for i in range(12))
+    chain = join(hoop("Iron", 0.011, 0.0035, 8, 3).turn(y=90 * (i % 2)).at(0.32, 0.91 - 0.024 * i, 0.05) for i in range(18))
     plaque = props.plaque(sign("Ink", "bell", 0.09), 0.16, 0.14, "Brass").at(0.08, 0.62, 0.17)
-    mesh = frame + back + studs + corners + track + stop + gears + drum + chain + plaque
+    lower = join(build.panel(wood, 0.44, 0.16).at(x, 0.17, 0.18) for x in (-0.22, 0.22)) + box("Brass", 1.06, 0.012, 0.01).at(0, 0.27, 0.175)
+    mesh = frame + back + lower + studs + corners + track + stop + gears + drum + chain + plaque
     if past:
         mesh += props.oil_lamp(6).at(-0.45, 1.13, -0.05)
     else:
@@ -221,7 +224,7 @@ def cellar_shell(past):
     rack += join(box("Oak", 0.9, 0.03, 0.3).at(1.3, 0.1 + 0.24 * row, CELLAR_DEPTH - 0.2) for row in range(4))
     rack += join(props.bottle(0.26).turn(x=90).at(1.3 + dx, 0.165 + 0.24 * row, CELLAR_DEPTH - 0.33) for dx in (-0.3, -0.1, 0.1, 0.3) for row in range(3)
                  if past or (dx, row) not in ((-0.1, 0), (0.3, 1), (-0.3, 2)))
-    dressing = barrels + racks + shelf + lamps + bottles + light + rack
+    dressing = barrels + racks + shelf + lamps + bottles + light + rack + side_shelves(past)
     if past:
         # In use: taps in the casks and a cup under one, a lantern on its hook, a basket of bottles and a lit candle by
         # the door; the page not yet on the shelf.
@@ -235,6 +238,24 @@ def cellar_shell(past):
     # Its lantern has long gone out and hangs askew on its hook.
     hung = props.lantern(0).made_of(LampGlass="Ivory").turn(z=9).at(0, CELLAR_HEIGHT - 0.75, 0.6) + tube("Iron", [(0, CELLAR_HEIGHT - 0.25, 0.6), (0, CELLAR_HEIGHT, 0.6)], 0.008, 4)
     return floor, vault + sides + ends, dressing + broken + hung + props.litter(2, 3, 5).at(0, 0.005, 0) + props.dust_sheet(0.5, 0.45, 0.5).at(-0.9, 0, -2.8)
+
+
+def side_shelves(past):
+    """Boards on iron brackets along both long walls above the casks, with bottles, jars and a ledger."""
+    mesh = Mesh()
+    for side in (-1, 1):
+        wall = side * CELLAR_HALF
+        for y in (1.45, 1.85):
+            mesh += box("Oak", 0.26, 0.03, 3.0, 0.006).at(wall - side * 0.13, y, -0.2)
+            mesh += join(box("Iron", 0.2, 0.03, 0.02, 0.004).turn(z=side * 35).at(wall - side * 0.08, y - 0.08, z) for z in (-1.5, -0.2, 1.1))
+            for i, z in enumerate(np.linspace(-1.5, 1.1, 7)):
+                if not past and random.random() < 0.35:
+                    continue
+                mesh += (props.bottle(random.uniform(0.22, 0.3)) if i % 3 else props.vase(0.18, "Copper" if y > 1.6 else "Ivory")).at(wall - side * 0.13, y + 0.015, z + random.uniform(-0.08, 0.08))
+        mesh += props.book(0.17, 0.24, 0.05, "BrownLeather").turn(y=90).at(wall - side * 0.13, 1.865, -1.05)
+    if not past:
+        mesh += props.bottle(0.26).turn(z=90).at(1.6, 0.035, -1.2)
+    return mesh
 
 
 def jug(full=True):
@@ -306,8 +327,10 @@ def lamp_table(past):
 
 
 def _beam_lamp(lit):
-    body = lathe("Brass", [(0.05, 0), (0.055, 0.06), (0.04, 0.1), (0.045, 0.14), (0, 0.15)], 10)
-    return body + cylinder("LampGlass", 0.02, 0.03, 8).turn(x=90).at(0, 0.1, 0.04) + lamp(4 if lit else 2, halo=0.3).at(0, 0.1, 0.06)
+    body = lathe("Brass", [(0.05, 0), (0.055, 0.015), (0.05, 0.03), (0.055, 0.06), (0.04, 0.1), (0.045, 0.14), (0, 0.15)], 12)
+    chimney = lathe("Glass", [(0.028, 0.15), (0.034, 0.19), (0.02, 0.26)], 10) + lathe("Brass", [(0.024, 0.26), (0.026, 0.28), (0, 0.29)], 10)
+    reflector = lathe("Silver", [(0.012, 0), (0.03, 0.012), (0.036, 0.02)], 10).turn(x=90).at(0, 0.1, 0.02)
+    return body + chimney + reflector + cylinder("LampGlass", 0.02, 0.03, 8).turn(x=90).at(0, 0.1, 0.04) + lamp(4 if lit else 2, halo=0.3).at(0, 0.1, 0.06)
 
 
 def mirror():
@@ -318,7 +341,11 @@ def mirror():
 
 
 def lamp_head(radius=0.05, lens="LampGlass"):
-    return lathe("Brass", [(0.03, 0), (radius, 0.02), (radius, 0.09), (0, 0.09)], 12) + cylinder(lens, radius * 0.85, 0.01, 12).turn(x=-90).at(0, 0.06, -radius)
+    """A brass drum with its lens to one side, banded, under a domed cap."""
+    drum = lathe("Brass", [(0.03, 0), (radius, 0.02), (radius, 0.09), (radius * 0.85, 0.095)], 14)
+    cap = lathe("Bronze", [(radius * 0.85, 0.095), (radius * 0.6, 0.12), (0.012, 0.135), (0.016, 0.15), (0, 0.16)], 14)
+    bands = join(hoop("Bronze", radius + 0.002, 0.004, 20, 4).lying().at(y=y) for y in (0.025, 0.088))
+    return drum + cap + bands + cylinder(lens, radius * 0.85, 0.01, 12).turn(x=-90).at(0, 0.06, -radius)
 
 
 def lantern_shell(past):
@@ -401,10 +428,10 @@ def add_puzzles(room):
     arrow += arrow.turn(z=180)
     room.part("AngelArrow", arrow.light_detail(3), (0, 0.2, -0.04), (-90, 0, 0), parent=room.parts["Angel"])
     room.part("AngelDial", mechanisms.dial(("arrow", "arrow", "arrow", "arrow", "arrow", "arrow"), 0.12, "Brass", "BlueEnamel", "Gilt").light_detail(3), handled=True)
-    room.part("AngelHandle", (cylinder("Brass", 0.035, 0.05, 12, 0.008).turn(x=-90) + sign("Gilt", "arrow", 0.04).turn(z=-90).at(z=-0.051)).light_detail(3), handled=True)
+    room.part("AngelHandle", (cylinder("Brass", 0.04, 0.05, 16, 0.008).turn(x=-90) + hoop("Gilt", 0.033, 0.004, 16, 4).at(z=-0.051) + sign("RedEnamel", "arrow", 0.045).turn(z=-90).at(z=-0.052)).light_detail(3), handled=True)
     for i, x in enumerate(SLIDER_XS):
         room.part(f"Spiral{i + 1}", spiral().light_detail(3), (x, SLIDERS_Y + 0.14, TYMPANUM_Z - 0.02))
-        knob = cylinder("Bronze", 0.036, 0.05, 16, 0.008).turn(x=-90) + hoop("Gilt", 0.03, 0.004, 16, 4).at(z=-0.051) + mechanisms.pointer(0.035, "Gilt").turn(z=180).at(0, -0.045, -0.051)
+        knob = cylinder("Brass", 0.034, 0.05, 16, 0.008).turn(x=-90) + hoop("Gilt", 0.03, 0.004, 16, 4).at(z=-0.051) + mechanisms.pointer(0.035, "Gilt").turn(z=180).at(0, -0.045, -0.051)
         room.part(f"ArchSlider{i + 1}", knob.light_detail(3), handled=True)
     # The weight frame.
     room.part("WeightWheel", mechanisms.hand_wheel(0.16).light_detail(3), handled=True)
