@@ -52,7 +52,7 @@ def painted_vault(past):
         return (vault + stars).turn(-90).at(y=CHAPEL_HEIGHT)
     # What is left of the paint, and the soot of thirty years of lamps.
     traces = join(blob("BluePlaster", random.uniform(0.25, 0.6)).at(random.uniform(-2.5, 2.5), random.uniform(-3, 3), -0.001 - 0.0003 * i) for i in range(9))
-    soot = join(blob("Soot", random.uniform(0.3, 0.7)).at(x, z, -0.0045 - 0.0003 * i) for i, (x, z) in enumerate( ((0, -0.4), (-2.6, 0), (2.6, 0), (0.4, 2.2))))
+    soot = join(blob("Soot", random.uniform(0.3, 0.7)).at(x, z, -0.0045 - 0.0003 * i) for i, (x, z) in enumerate(((0, -0.4), (-2.6, 0), (2.6, 0), (0.4, 2.2))))
     return (vault + traces + soot).turn(-90).at(y=CHAPEL_HEIGHT)
 
 
@@ -281,7 +281,7 @@ def target_disc():
 
 
 def crossbow_base():
-    """The iron post on its tripod, with a walnut stand behind it for the two levers."""
+    """The iron post on its tripod, and the walnut stand that carries the two levers."""
     post = lathe("Iron", [(0.16, 0), (0.16, 0.04), (0.1, 0.07), (0.06, 0.12), (0.045, 0.5), (0.06, 0.53), (0.045, 0.56), (0.04, 0.95), (0.07, 0.98), (0.07, 1.0)], 12)
     feet = join(box("Iron", 0.05, 0.05, 0.42, 0.01).turn(x=-8).at(0, 0.04, -0.2).turn(y=a) for a in (0, 120, 240))
     collar = hoop("Brass", 0.05, 0.01, 16, 4).lying().at(y=0.55) + hoop("Brass", 0.07, 0.01, 16, 4).lying().at(y=0.97)
