@@ -77,6 +77,7 @@ void SolverBody::Enlist() {
 
 bool SolverBody::Dismiss() {
     enlisted = !body.asleep;
+    if (!enlisted) carried.reset();
     return !enlisted;
 }
 
@@ -100,7 +101,13 @@ float SolverBody::Begin() {
 }
 
 void SolverBody::BeginSweep() {
-    const auto from = std::exchange(body.sweepStart, std::nullopt);
+    // A kinematic body that something else moved on from where the last step left it, such as the parent that carries
+    // it, is swept from there too, so that what rests on it rides along.
+    auto from = std::exchange(body.sweepStart, std::nullopt);
+    if (!from && carried &&
+        !(Identical(carried->position, body.Position()) && Identical(carried->rotation, body.Rotation())))
+        from = carried;
+    carried.reset();
     if (!from) return;
     const Vec3 velocity = (body.Position() - from->position) / Time::FixedStep;
     const Vec3 spin = TurnOf(body.Rotation() * from->rotation.Inverse()) / Time::FixedStep;
@@ -157,6 +164,7 @@ void SolverBody::End() {
     body.stillSteps = std::exchange(shoved, false) || moves ? 0 : body.stillSteps + 1;
     if (body.stillSteps >= SleepSteps) body.Sleep();
     stroke.reset();
+    if (body.isKinematic && !body.asleep) carried = Rigidbody::Pose{body.Position(), body.Rotation()};
 }
 
 void SolverBody::LoadMass() {

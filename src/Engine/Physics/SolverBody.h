@@ -59,6 +59,7 @@ private:
     bool enlisted = false;
     int depth = 0;
     std::optional<Stroke> stroke;
+    std::optional<Rigidbody::Pose> carried;  ///< Where a kinematic body that stays awake stood after the last step.
     Rigidbody::Pose loaded;
     Vec3 pivot;   ///< What the body turns about, along its own axes.
     Vec3 weight;  ///< Where gravity pulls, from the pivot.

@@ -236,6 +236,20 @@ TEST_P(Physics, AKinematicBodyPushesWhatItSweepsAndIgnoresForces) {
     EXPECT_THAT(cube->Position(), IsWithin(0.004f, At({0.165f, 0, 0})));
 }
 
+TEST_P(Physics, AKinematicBodyThatItsParentCarriesCarriesWhatRestsOnIt) {
+    site->SetRotation(Quat::Euler(0, GetParam().angles.y, 0));
+    const Ref<Transform> carrier = Empty("Carrier", {})->GetTransform();
+    Box("Tray", {0, -0.005f, 0}, {0.1f, 0.01f, 0.1f}, carrier)->Owner().Add<Rigidbody>()->SetKinematic(true);
+    const auto die = Cube("Die", {0, 0.005f, 0}, 0.01f);
+    die->SetUseGravity(true);
+    ASSERT_TRUE(FallsAsleep(die));
+    for (int step = 1; step <= 60; ++step) {
+        carrier->SetPosition(At({0.001f * step, 0, 0}));
+        RunFrames();
+    }
+    EXPECT_THAT(die->Position(), IsWithin(0.003f, At({0.06f, 0.005f, 0}))) << "it rides on the tray, not left behind";
+}
+
 TEST_P(Physics, AStoppedHingedBodyStaysExactlyAsItWasWritten) {
     const auto hinge = Flap();
     const auto body = hinge->Get<Rigidbody>();

@@ -14,7 +14,7 @@ import numpy as np
 import skies
 from kit import architecture as build
 from kit import furniture, locks, mechanisms, props
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, sphere
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -126,6 +126,92 @@ def valve_panel(room):
         wheel = mechanisms.hand_wheel(0.11, "Bronze") if i != 2 else (mechanisms.disc("Bronze", 0.12, 0.03) + box("Ink", 0.03, 0.11, 0.01).at(z=-0.031)
                                                                     + sign("Gilt", "sun", 0.04).at(0, 0.085, -0.032) + sign("Silver", "moon", 0.04).at(0, -0.085, -0.032))
         room.part(f"Valve{i}", wheel.light_detail(3), (x, 0, -0.03), parent=panel, handled=True)
+
+
+HERBARIUM = (4.4, 0.95, 7.62)  # The bottom middle of its ball run's back board, which faces the glasshouse's door side.
+HERB_SLOPE_TOP, HERB_SLOPE_TROUGH = 3.0, 1.5  # Degrees: the top ramp falls to the right, the trough rises to the left.
+HERB_ORDER = ("red", "green", "red")  # The path that each phase's ball must take.
+HERB_SPECIMENS = ("pine", "bell", "sun")
+
+
+def herb_ramp(material, x0, x1, y_left, slope, thickness=0.01):
+    """A strip across the ball's slot whose top runs from (x0, y_left) down to the right by `slope` degrees."""
+    length = x1 - x0
+    middle = (x0 + x1) / 2
+    top = y_left - (middle - x0) * np.tan(np.radians(slope))
+    return box(material, length, thickness, 0.03, 0.002).turn(z=-slope).at(middle, top - thickness / 2, -0.015)
+
+
+def herbarium_run():
+    """The ball run behind the herbarium's glass, in the board's own space: the feed tube and the plunger's trough at the
+    bottom, the top ramp with its two gated holes, the red floor to the left and the green one to the right, the
+    rejects' tray, and the three windows under their covers."""
+    back = box("Ivory", 0.96, 0.74, 0.02).at(0, 0.37, 0.01)
+    frame = (box("Walnut", 0.06, 0.86, 0.08, 0.01).at(0.51, 0.37, -0.01).mirrored()
+             + box("Walnut", 1.08, 0.06, 0.08, 0.01).at(0, 0.77, -0.01) + box("Walnut", 1.08, 0.05, 0.08, 0.01).at(0, -0.025, -0.01))
+    top = (herb_ramp("Brass", -0.40, -0.14, 0.60, HERB_SLOPE_TOP)
+           + herb_ramp("Brass", -0.08, 0.14, 0.60 - 0.32 * np.tan(np.radians(HERB_SLOPE_TOP)), HERB_SLOPE_TOP)
+           + herb_ramp("Brass", 0.20, 0.40, 0.60 - 0.60 * np.tan(np.radians(HERB_SLOPE_TOP)), HERB_SLOPE_TOP)
+           + box("Brass", 0.01, 0.08, 0.03).at(0.405, 0.59, -0.015))
+    floors = (herb_ramp("RedEnamel", -0.40, -0.02, 0.45, -HERB_SLOPE_TOP) + herb_ramp("GreenEnamel", 0.06, 0.40, 0.47, HERB_SLOPE_TOP)
+              + box("Brass", 0.01, 0.09, 0.03).at(-0.055, 0.525, -0.015)
+              + box("Brass", 0.01, 0.14, 0.03).at(-0.455, 0.43, -0.015) + box("Brass", 0.01, 0.14, 0.03).at(0.455, 0.43, -0.015)
+              + box("Brass", 0.05, 0.01, 0.03).at(-0.425, 0.375, -0.015) + box("Brass", 0.05, 0.01, 0.03).at(0.425, 0.375, -0.015))
+    mouths = join(cylinder("Ink", 0.016, 0.002, 12).facing().at(x, y, -0.001) for x, y in ((-0.43, 0.42), (0.43, 0.42), (-0.37, 0.10), (-0.35, 0.67)))
+    trough = (box("Brass", 0.73, 0.01, 0.03, 0.002).turn(z=-HERB_SLOPE_TROUGH).at(-0.038, 0.0739, -0.015)
+              + box("Brass", 0.01, 0.07, 0.03).at(-0.405, 0.105, -0.015))
+    feeder = (box("Brass", 0.006, 0.12, 0.03).at(0.279, 0.16, -0.015) + box("Brass", 0.006, 0.12, 0.03).at(0.321, 0.16, -0.015)
+              + box("Brass", 0.01, 0.025, 0.03).at(0.327, 0.0825, -0.015))
+    windows = join(box("Ivory", 0.08, 0.028, 0.002).at(x, 0.685, -0.001) + sign("GreenEnamel", name, 0.022).at(x, 0.685, -0.003)
+                   for x, name in zip((0.0, 0.12, 0.24), HERB_SPECIMENS))
+    marks = (sign("RedEnamel", "arrow", 0.05).turn(z=40).at(-0.1, -0.16, -0.149) + sign("GreenEnamel", "arrow", 0.05).turn(z=-40).at(0.1, -0.16, -0.149)
+             + join(mechanisms.disc("Ivory", 0.036, 0.003).at(dx, -0.16, -0.145) for dx in (-0.1, 0.1))
+             + locks.backplate(0.34, 0.14, "Bronze").at(0, -0.16, -0.145))
+    lift = tube("Copper", [(-0.405, 0.1, 0.0), (-0.56, 0.1, 0.0), (-0.56, 0.67, 0.0), (-0.36, 0.67, 0.0)], 0.012, 10)
+    jar = (lathe("Glass", [(0.042, 0), (0.045, 0.07), (0.035, 0.085), (0.038, 0.095)], 16) + cylinder("Brass", 0.047, 0.012, 16, 0.003)
+           + hoop("Brass", 0.039, 0.004, 16, 4).lying().at(y=0.095)).at(-0.62, -0.01, -0.015)
+    lamp = props.oil_lamp(10).at(0.64, -0.01, 0.14)
+    return back + frame + top + floors + mouths + trough + feeder + windows + marks + lift + jar + lamp
+
+
+def herbarium(room, past):
+    """Her herbarium press by the glasshouse's north end: drawers of pressed plants and, on top, a ball run that she
+    built to sort three seeds. In the past her working card lies on the round table; today the run is to be played."""
+    x, y, z = HERBARIUM
+    press = (block("Walnut", 1.44, 0.9, 0.4, 0.008).at(0, -0.95, 0.1) + box("Walnut", 1.48, 0.04, 0.44, 0.012).at(0, -0.03, 0.1)
+             + join(furniture.drawer_front(0.64, 0.2).at(dx, dy, -0.1) for dx in (-0.34, 0.34) for dy in (-0.44, -0.68))
+             + furniture.drawer_front(0.46, 0.12).at(-0.46, -0.17, -0.1).mirrored())
+    if past:
+        sheets = join(box("Paper", 0.3, 0.004, 0.22).turn(y=a).at(dx, 0.002 + i * 0.005, 0.05) for i, (dx, a) in enumerate(((-0.3, 5), (-0.28, -8), (0.25, 12))))
+        room.scenery("Herbarium", (press + herbarium_run() + sheets).light_detail(1.2).at(x, y, z))
+        return
+    room.scenery("Herbarium", (press + herbarium_run()).light_detail(2).at(x, y, z))
+    board = room.part("HerbBoard", Mesh(), HERBARIUM)
+    for colour, middle in (("Red", -0.11), ("Green", 0.17)):
+        slope = np.tan(np.radians(HERB_SLOPE_TOP))
+        top = 0.60 - (middle + 0.40) * slope
+        for side, dx in (("Left", -0.015), ("Right", 0.015)):
+            room.part(f"Herb{colour}{side}", box("Brass", 0.03, 0.008, 0.028, 0.002).turn(z=-HERB_SLOPE_TOP).light_detail(3),
+                      (middle + dx, top - 0.004, -0.015), parent=board)
+    for i, dx in enumerate((0.0, 0.12, 0.24), 1):
+        cover = box("Brass", 0.09, 0.032, 0.004, 0.001) + sign("Ink", "I" * i, 0.018).at(z=-0.0025)
+        room.part(f"HerbCover{i}", cover.light_detail(4), (dx, 0.685, -0.006), parent=board)
+    for i in range(1, 4):
+        room.part(f"HerbBall{i}", sphere("Iron", 0.012, 12).light_detail(4), (0.30, 0.098 + 0.027 * i, -0.015), parent=board)
+    coil = tube("Iron", [(-0.03 - 0.004 * t, 0.009 * np.cos(t), 0.009 * np.sin(t)) for t in np.linspace(0, 2 * np.pi * 9, 120)], 0.002, 4)
+    plunger = (box("Iron", 0.24, 0.007, 0.007).at(-0.12, 0, 0) + sphere("Walnut", 0.022, 12).scale(1.2, 1, 1)
+               + box("Brass", 0.01, 0.018, 0.018, 0.002).at(-0.237, 0, 0) + coil)
+    room.part("HerbPlunger", plunger.light_detail(4), (x + 0.57, y + 0.082, z - 0.015), handled=True)
+    arrow = mechanisms.disc("Brass", 0.04, 0.015) + sign("Ink", "arrow", 0.05).at(z=-0.016)
+    room.part("HerbArrow", arrow.light_detail(4), (x, y - 0.17, z - 0.13), handled=True)
+
+
+def herbarium_card():
+    """Her card on the round table of the past: each seed in its turn, and the way its gates must send it."""
+    rows = join(sign("Ink", "I" * (i + 1), 0.03).at(-0.06, 0.05 - 0.045 * i, 0) + sign("GreenEnamel", name, 0.032).at(-0.015, 0.05 - 0.045 * i, 0)
+                + sign(f"{colour.title()}Enamel", "arrow", 0.034).turn(z=40 if colour == "red" else -40).at(0.045, 0.05 - 0.045 * i, 0)
+                for i, (name, colour) in enumerate(zip(HERB_SPECIMENS, HERB_ORDER)))
+    return (box("Paper", 0.18, 0.16, 0.002) + rows.at(z=-0.0011)).lying()
 
 
 FOLLY_DOOR_YAW = -40
@@ -420,6 +506,7 @@ def garden(past):
     well(room, past)
     pergola(room, past)
     glasshouse_door(room, past)
+    herbarium(room, past)
     if not past:
         shell_game(room)
         turning_platform(room)
@@ -429,7 +516,8 @@ def garden(past):
         symbol_table(room)
         valve_panel(room)
     else:
-        room.scenery("SymbolTable", furniture.round_table(0.45, 0.78).made_of(Walnut="Stone").at(*ROUND_TABLE) + table_clue().at(*ROUND_TABLE))
+        room.scenery("SymbolTable", furniture.round_table(0.45, 0.78).made_of(Walnut="Stone").at(*ROUND_TABLE) + table_clue().at(*ROUND_TABLE)
+                     + herbarium_card().turn(y=-12).at(ROUND_TABLE[0] - 0.05, 0.782, ROUND_TABLE[2] - 0.3))
     if not past:
         room.scenery("Ivy", build.ivy(2.6, 0.8).turn(y=90).at(-HALF_WIDTH + 0.02, 0, -2).light_detail(0.3)
                      + build.ivy(2.2, 0.6, 90).turn(y=180).at(-3, 0, NORTH - 0.02).light_detail(0.3))
@@ -457,5 +545,6 @@ def garden(past):
     room.views["platform"] = (PLATFORM_CRANKS[0] - 0.3, 1.5, PLATFORM_CRANKS[2] - 1.0), (PLATFORM[0], 0.8, PLATFORM[2])
     room.views["latch"] = (GLASS_WHEEL[0] - 0.9, 1.35, 4.65), (GLASS_WHEEL[0], 1.1, 4.65)
     room.views["shells"] = (SHELL_GAME[0] - 0.8, 1.45, SHELL_GAME[2]), SHELL_GAME
+    room.views["herbarium"] = (HERBARIUM[0], 1.3, HERBARIUM[2] - 0.95), (HERBARIUM[0], 1.27, HERBARIUM[2])
     room.views["well"] = (WELL[0], 1.4, WELL[2] - 0.5), (WELL[0], 1.25, WELL[2] + 0.58)
     return room

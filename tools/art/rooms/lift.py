@@ -92,6 +92,213 @@ def column_stand():
     return plinth + clue.turn(y=180).at(0, -0.27, 0.162)
 
 
+# The keeper's abacus in the top yard, on a post left of the lift: a frame of three rods with a bead on each, held in a
+# yoke that turns on the post, and tipped over in the yoke by the crank on the post's side. The lock's shutter is latched
+# until the frame stands upside down with its beads as the plaque on the post draws them. In the frame's space, x right
+# and y up, its crest at the top.
+ABACUS = (-1.3, 0, -1.5)
+ABACUS_HEIGHT = 1.2  # The frame's middle, on the yoke's pivots.
+ABACUS_RODS = (0.08, 0, -0.08)
+ABACUS_STOPS = (-0.12, -0.04, 0.04, 0.12)  # Where a bead rests on its rod.
+ABACUS_CODE = (0.04, -0.12, 0.12)  # Where each rod's bead belongs, top rod first.
+
+
+def abacus_stand():
+    post = block("Oak", 0.09, 0.86, 0.09, 0.008) + block("Ashlar", 0.3, 0.08, 0.3, 0.01) + cylinder("Brass", 0.07, 0.03, 16, 0.004).at(y=0.86)
+    axle = cylinder("Iron", 0.012, 0.06, 8).turn(z=90).at(0.07, 0.4, 0)
+    # The plaque draws the frame as it stood when the shutter was let go: turned over, its crest below.
+    frame = join(box("Ink", w, h, 0.002).at(x, y) for w, h, x, y in ((0.15, 0.006, 0, 0.06), (0.15, 0.006, 0, -0.06), (0.006, 0.12, -0.072, 0), (0.006, 0.12, 0.072, 0)))
+    rods = join(box("Ink", 0.14, 0.002, 0.002).at(0, -y * 0.55) for y in ABACUS_RODS)
+    beads = join(cylinder("RedEnamel", 0.011, 0.002, 14).facing().at(-x * 0.55, -y * 0.55) for x, y in zip(ABACUS_CODE, ABACUS_RODS))
+    crest = sign("Ink", "sun", 0.035).turn(z=180).at(0, -0.085)
+    clue = props.plaque(frame + rods + beads + crest, 0.2, 0.24, "Ivory")
+    return post + axle + clue.at(0, 0.62, -0.05)
+
+
+def abacus_yoke():
+    """Turns about y on the post's top; the frame hangs between its arms."""
+    collar = cylinder("Brass", 0.075, 0.04, 16, 0.004) + join(sphere("Brass", 0.012, 8).at(0.08, 0.02, 0).turn(y=90 * i) for i in range(4))
+    arms = join(box("Oak", 0.03, 0.34, 0.04, 0.006).at(x, 0.2, 0) for x in (-0.245, 0.245)) + box("Oak", 0.52, 0.03, 0.04, 0.006).at(y=0.04)
+    pivots = join(cylinder("Brass", 0.018, 0.03, 10).turn(z=90).at(x, ABACUS_HEIGHT - 0.86, 0) for x in (-0.235, 0.22))
+    return collar + arms + pivots
+
+
+def abacus_frame():
+    """About its middle; its face is toward -z and the back is marked differently, so that a turn shows."""
+    rails = join(box("Walnut", 0.44, 0.035, 0.035, 0.006).at(0, y, 0) for y in (0.13, -0.13)) + join(box("Walnut", 0.035, 0.29, 0.035, 0.006).at(x, 0, 0) for x in (-0.2, 0.2))
+    rods = join(cylinder("Brass", 0.004, 0.4, 6).turn(z=90).at(0.2, y, 0) for y in ABACUS_RODS)
+    marks = join(box("Ink", 0.004, 0.008, 0.002).at(x, 0.113, -0.018) for x in ABACUS_STOPS)
+    crest = box("Walnut", 0.12, 0.06, 0.03, 0.008).at(0, 0.175, 0) + sign("Gilt", "sun", 0.045).at(0, 0.175, -0.016)
+    back = sign("Gilt", "moon", 0.045).turn(y=180).at(0, 0.175, 0.016)
+    return rails + rods + marks + crest + back
+
+
+def abacus_crank():
+    """A ribbed roller on the post's side, turned about z, with a handle on its outer face toward -z."""
+    roller = cylinder("Brass", 0.04, 0.05, 20, 0.004).facing().at(z=0.005)
+    ribs = join(box("Walnut", 0.012, 0.012, 0.046, 0.003).at(0, 0.041, -0.02).turn(z=30 * i) for i in range(12))
+    handle = box("Brass", 0.012, 0.05, 0.01, 0.003).at(0, 0.022, -0.05) + cylinder("Walnut", 0.01, 0.04, 10).facing().at(0, 0.044, -0.055)
+    return roller + ribs + handle
+
+
+def abacus_bead():
+    return lathe("RedEnamel", [(0.004, -0.017), (0.017, -0.012), (0.021, 0), (0.017, 0.012), (0.004, 0.017)], 14).turn(z=90)
+
+
+# The turret on the quay beside the weight ring: a square tower on a turntable with a ball of enamel on each corner of
+# its top, and a brass bar along each top edge that turns half round about the face's middle and so swaps that face's
+# two balls. The bar of the face toward the quay turns at the button; the plaque on the plinth draws the balls from
+# above, the door at the bottom. In the turret's space the door faces +z; corners clockwise from the front left.
+TURRET = (-2.35, QUAY, 0.6)
+TURRET_HALF = 0.14  # The walls'; the balls stand out beyond the corners.
+TURRET_REACH = 0.18
+TURRET_TOP = 0.95  # Above the quay, where the balls and bars stand.
+TURRET_CORNERS = ((TURRET_REACH, TURRET_REACH), (-TURRET_REACH, TURRET_REACH), (-TURRET_REACH, -TURRET_REACH), (TURRET_REACH, -TURRET_REACH))
+TURRET_BALLS = ("Gilt", "RedEnamel", "GreenEnamel", "BlueEnamel")  # As they start, by corner.
+TURRET_CODE = ("Gilt", "GreenEnamel", "BlueEnamel", "RedEnamel")
+TURRET_BUTTON = (0.2, 0.56, 0.381)  # On the front of the post beside the plinth, in the plinth's space.
+
+
+def turret_plinth():
+    plinth = block("Ashlar", 0.5, 0.42, 0.5, 0.015)
+    post = block("Ashlar", 0.09, 0.62, 0.08, 0.01).at(TURRET_BUTTON[0], 0, TURRET_BUTTON[2] - 0.041)
+    seen = [(-x, -z) for x, z in TURRET_CORNERS]  # From above with the door below: x to the left, as the quay sees it.
+    square = join(box("Ink", w, h, 0.002).at(x, y) for w, h, x, y in ((0.15, 0.005, 0, 0.075), (0.15, 0.005, 0, -0.075), (0.005, 0.15, -0.075, 0), (0.005, 0.15, 0.075, 0)))
+    door = box("Ink", 0.04, 0.012, 0.002).at(0, -0.068)
+    balls = join(cylinder(m, 0.016, 0.002, 14).facing().at(x * 0.075 / TURRET_REACH, y * 0.075 / TURRET_REACH, -0.001) for m, (x, y) in zip(TURRET_CODE, seen))
+    clue = props.plaque(square + door + balls, 0.2, 0.2, "Ivory").turn(y=180).at(-0.07, 0.22, 0.254)
+    return plinth + post + clue
+
+
+def turret():
+    """Turns about y on the plinth; the door faces +z."""
+    body = block("Ashlar", 2 * TURRET_HALF, TURRET_TOP - 0.45, 2 * TURRET_HALF, 0.01).at(y=0.03) + cylinder("Iron", 0.2, 0.03, 20, 0.004)
+    cornice = box("Stone", 2 * TURRET_HALF + 0.02, 0.025, 2 * TURRET_HALF + 0.02, 0.004).at(y=TURRET_TOP - 0.44)
+    door = (box("Oak", 0.09, 0.13, 0.01, 0.002).at(0, 0.095, TURRET_HALF + 0.003) + cylinder("Oak", 0.045, 0.01, 12).facing().at(0, 0.16, TURRET_HALF + 0.008)
+            + join(box("Iron", 0.094, 0.008, 0.004).at(0, y, TURRET_HALF + 0.009) for y in (0.07, 0.13)))
+    slits = join(box("Ink", 0.014, 0.06, 0.004).at(0, 0.34, TURRET_HALF + 0.001).turn(y=90 * i) for i in (1, 2, 3))
+    top = TURRET_TOP - 0.42
+    posts = join(tube("Iron", [(x * 0.76, top - 0.08, z * 0.76), (x * 0.9, top - 0.06, z * 0.9), (x, top - 0.035, z)], 0.007, 5) for x, z in TURRET_CORNERS)
+    # Low merlons inside the edges, so that the balls at the back stay in view from the quay.
+    merlons = join(box("Ashlar", 0.05, 0.04, 0.03, 0.004).at(x, top + 0.02, TURRET_HALF - 0.015).turn(y=90 * i) for i in range(4) for x in (-0.09, 0, 0.09))
+    pole = cylinder("Iron", 0.006, 0.22, 6).at(y=top) + sphere("Gilt", 0.014, 10).at(y=top + 0.225)
+    return body + cornice + door + slits + posts + merlons + pole
+
+
+def turret_bar():
+    """Along x about its hub; it looks the same turned half round about z."""
+    return box("Brass", 2 * TURRET_REACH - 0.07, 0.014, 0.014, 0.004) + cylinder("Brass", 0.022, 0.02, 14, 0.004).facing().at(z=-0.01)
+
+
+def turret_ball(material):
+    return sphere(material, 0.03, 16)
+
+
+def turret_button():
+    """Stands out of the post toward -z."""
+    return cylinder("Brass", 0.03, 0.012, 16, 0.003).facing() + cylinder("RedEnamel", 0.02, 0.016, 14, 0.005).facing().at(z=-0.012)
+
+
+def ring_shutter():
+    """Hinged at its left edge, over the ring lock's board."""
+    plate_ = box("Iron", 0.74, 0.74, 0.02, 0.006).at(0.37, 0, 0)
+    straps = join(box("Iron", 0.7, 0.04, 0.012, 0.004).at(0.37, y, -0.014) for y in (0.25, -0.25))
+    catch = box("Brass", 0.05, 0.08, 0.02, 0.005).at(0.7, 0, -0.018) + sign("Gilt", "sun", 0.06).at(0.37, 0, -0.012)
+    return plate_ + straps + catch
+
+
+def weight_bar():
+    """Across the weight ring, hinged at its right end; it swings up once the turret is set."""
+    return box("Iron", 0.62, 0.05, 0.03, 0.006).at(-0.31, 0, 0) + cylinder("Iron", 0.025, 0.04, 10).facing() + hoop("Iron", 0.02, 0.006, 8).at(-0.6, -0.035, 0)
+
+
+# The bird cage on the gantry's right post, above the wheel of the well's trap doors: a brass drum that turns about its
+# middle, with a board of grooves inside. Each of three loose cubes lies in a groove bent at a corner and slides to
+# either end; the cage's catch frees the wheel once every cube rests at its star. In the cage's space, x right, y up
+# and its front toward -z; a cell of the board's grid is CAGE_PITCH across.
+BIRD_CAGE = (3.0, QUAY + 1.62, 0.74)
+CAGE_PITCH = 0.07
+CAGE_GROOVE = 0.048  # Its width: the cubes are 0.04 across.
+CAGE_CUBE = 0.04
+# Each groove: its corner's cell, the cell at the end by the star and the cell at the end by the moon, and where its
+# cube starts.
+CAGE_GROOVES = (((0, 1), (0, 0), (1, 1), "moon"), ((-1, 0), (-1, -1), (-2, 0), "moon"), ((1, -1), (0, -1), (1, 0), "corner"))
+CAGE_CELLS = [(i, j) for j in (1, 0, -1) for i in (-2, -1, 0, 1)]
+
+
+def cage_cell(cell):
+    """The middle of a cell of the cage's board."""
+    return ((cell[0] + 0.5) * CAGE_PITCH, cell[1] * CAGE_PITCH)
+
+
+def cage_walls():
+    """The solid blocks of the board, as (middle, size) in the cage's plane: around each cell of a groove a strip on
+    every side that opens into no other cell of it, a post in the corner between two open sides, and every cell that
+    no groove has."""
+    walls, half, rim = [], CAGE_PITCH / 2, (CAGE_PITCH - CAGE_GROOVE) / 2
+    grooved = {}
+    for corner, star, moon, _ in CAGE_GROOVES:
+        for cell, neighbours in ((corner, (star, moon)), (star, (corner,)), (moon, (corner,))):
+            grooved[cell] = [(n[0] - cell[0], n[1] - cell[1]) for n in neighbours]
+    for cell in CAGE_CELLS:
+        x, y = cage_cell(cell)
+        if cell not in grooved:
+            walls.append(((x, y), (CAGE_PITCH, CAGE_PITCH)))
+            continue
+        open_sides = grooved[cell]
+        for side in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            if side in open_sides:
+                continue
+            middle = (x + side[0] * (half - rim / 2), y + side[1] * (half - rim / 2))
+            walls.append((middle, (rim, CAGE_PITCH) if side[0] else (CAGE_PITCH, rim)))
+        if len(open_sides) == 2:
+            (ax, ay), (bx, by) = open_sides
+            walls.append(((x + (ax + bx) * (half - rim / 2), y + (ay + by) * (half - rim / 2)), (rim, rim)))
+    return walls
+
+
+def cage_cube_start(groove):
+    corner, _, moon, start = groove
+    x, y = cage_cell(corner if start == "corner" else moon)
+    return x, y - (CAGE_GROOVE - CAGE_CUBE) / 2
+
+
+def bird_cage():
+    """Turns about z. A drum of brass wires round the board; the ring at its top shows which way is up."""
+    radius, depth = 0.2, 0.09
+    board_ = cylinder("Ivory", radius - 0.012, 0.012, 32, 0.003).facing().at(z=0.038)
+    blocks = join(box("Walnut", w, h, CAGE_GROOVE + 0.002, 0.002).at(x, y, 0.001) for (x, y), (w, h) in cage_walls())
+    marks = Mesh()
+    for corner, star, moon, _ in CAGE_GROOVES:
+        marks += sign("Ink", "star", 0.032).at(*cage_cell(star), 0.0255)
+        marks += sign("BlueEnamel", "moon", 0.026).at(*cage_cell(moon), 0.0255)
+    hoops = join(hoop("Brass", radius, 0.006, 40, 6).at(z=z) for z in (-depth / 2, depth / 2))
+    bars = join(tube("Brass", [(radius * np.cos(a), radius * np.sin(a), -depth / 2), (radius * np.cos(a), radius * np.sin(a), depth / 2)], 0.0025, 4)
+                for a in np.radians(np.arange(0, 360, 12)))
+    front = join(tube("Brass", [(x, -np.sqrt(radius ** 2 - x ** 2), -depth / 2), (x, np.sqrt(radius ** 2 - x ** 2), -depth / 2)], 0.0015, 4)
+                 for x in np.arange(-0.18, 0.19, 0.03))
+    hub = mechanisms.disc("Brass", 0.022, 0.012).at(z=-depth / 2 - 0.004) + sign("Gilt", "gull", 0.026).at(z=-depth / 2 - 0.011)
+    top = hoop("Brass", 0.03, 0.005, 16, 6).at(0, radius + 0.03, 0).turn(y=90) + sphere("Brass", 0.012, 8).at(0, radius + 0.004, 0)
+    return board_ + blocks + marks + hoops + bars + front + hub + top
+
+
+def cage_cube():
+    return box("Brass", CAGE_CUBE, CAGE_CUBE, CAGE_CUBE, 0.004) + sign("Ink", "star", 0.022).at(z=-CAGE_CUBE / 2 - 0.0005)
+
+
+def cage_stand():
+    """The bracket on the post that carries the cage, the catch that pins the wheel below it, and the plaque beside
+    it with the stars that every cube should lie by."""
+    bracket = box("Iron", 0.05, 0.05, 0.04, 0.006).at(0, 0, 0.062) + mechanisms.disc("Iron", 0.03, 0.01).at(z=0.05)
+    clue = props.plaque(join(sign("Ink", "star", 0.045).at(x) for x in (-0.06, 0, 0.06)), 0.2, 0.08, "Ivory")
+    return bracket + clue.at(0, 0.285, 0.08) + props.wall_lantern(30).at(0, 0.68, 0.08)
+
+
+def cage_catch():
+    """Hangs from the cage down to the wheel's rim; rises to free it."""
+    return tube("Brass", [(0, 0, 0), (0, -0.2, 0)], 0.007, 6) + box("Iron", 0.03, 0.02, 0.03, 0.004).at(y=-0.2)
+
+
 def pillar_stone_height(index):
     return PILLAR[1] + 0.5 + (2 - index) * 0.205
 
@@ -402,7 +609,26 @@ def lift(past):
         room.part("MirrorRider", mechanisms.rail_mirror(), handled=True)
         room.part("StackDial", mechanisms.stack_selector(PILLAR_CHOICES, 0.13), handled=True)
         room.part("StackCrank", mechanisms.hand_wheel(0.07), handled=True)
+        room.scenery("BirdCageStand", cage_stand().turn(y=180).at(*BIRD_CAGE))
+        room.part("BirdCage", bird_cage(), handled=True)
+        for number, cube in enumerate(CAGE_GROOVES, 1):
+            x, y = cage_cube_start(cube)
+            room.part(f"CageCube{number}", cage_cube(), (BIRD_CAGE[0] - x, BIRD_CAGE[1] + y, BIRD_CAGE[2]), (0, 180, 0), casts_shadow=True)
+        room.part("CageCatch", cage_catch(), (BIRD_CAGE[0], BIRD_CAGE[1] - 0.21, 0.675), casts_shadow=True)
         room.part("PopButton", cylinder("RedEnamel", 0.03, 0.03, 12, 0.008).facing() + disc_ring(), handled=True)
+        room.scenery("AbacusStand", abacus_stand().at(*ABACUS))
+        room.part("AbacusTurn", abacus_yoke(), handled=True)
+        room.part("AbacusFrame", abacus_frame(), handled=True)
+        room.part("AbacusBead", abacus_bead(), handled=True)
+        room.part("AbacusTilt", abacus_crank(), handled=True)
+        room.part("RingShutter", ring_shutter().light_detail(2), (RING_LOCK[0] - 0.37, RING_LOCK[1], RING_LOCK[2] - 0.08), casts_shadow=True)
+        room.scenery("TurretPlinth", turret_plinth().at(*TURRET))
+        room.part("TurretTurn", turret(), handled=True)
+        room.part("TurretBar", turret_bar(), handled=True)
+        for material in TURRET_BALLS:
+            room.part(f"TurretBall{material}", turret_ball(material), handled=True)
+        room.part("TurretButton", turret_button(), handled=True)
+        room.part("WeightBar", weight_bar(), (WEIGHT_RING[0] - 0.31, WEIGHT_RING[1], WEIGHT_RING[2] + 0.08), (0, 180, 0), casts_shadow=True)
         for name, x in (("WellGear", YARD[0] - 3.25),):
             room.scenery(name + "Post", block("Iron", 0.06, 0.3, 0.06).at(x, QUAY, YARD[2] + 0.5))
             room.part(name, points_gear(), (x, QUAY + 0.42, YARD[2] + 0.46), (0, 180, 0), casts_shadow=True)
@@ -412,8 +638,11 @@ def lift(past):
         room.light("SUN", (0, 0, 0), "ffb48a", 2.6, 3, -skies.SUN)
         room.light("POINT", (-1.8, QUAY + 2.6, 0.4), "ffcf9a", 60, 0.5)
         room.light("POINT", (-3.2, 3, -1.2), "ffcf9a", 40, 0.5)
+        room.light("POINT", (BIRD_CAGE[0], BIRD_CAGE[1] + 0.5, BIRD_CAGE[2] + 0.45), "ffcf9a", 12, 0.2)
     room.views = {"yard": ((0, 1.6, -3.5), (0, 1.5, 3)), "quay": ((1, QUAY + 1.6, 4.5), (0, QUAY + 1, -1)),
                   "ride": ((0, -5, 1.6), (0, -5.5, 8)), "lock": ((-2.1, 1.5, -0.6), (-2.1, 1.45, 0.3)),
                   "pillar": ((-4.2, QUAY + 1.4, -1.9), (-4.4, QUAY + 0.9, -3.8)),
-                  "column": ((1.4, 1.45, -0.8), (1.4, 0.85, -1.6)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9))}
+                  "column": ((1.4, 1.45, -0.8), (1.4, 0.85, -1.6)),
+                  "abacus": ((-1.3, 1.3, -2.85), (-1.3, 0.85, -1.5)), "turret": ((-2.35, QUAY + 1.25, 2.15), (-2.35, QUAY + 0.55, 0.75)), "rail": ((-5.55, QUAY + 1.35, -5.0), (-5.55, QUAY + 1.25, -5.9)),
+                  "cage": ((3.0, QUAY + 1.65, 1.45), (3.0, QUAY + 1.55, 0.7))}
     return room

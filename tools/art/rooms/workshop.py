@@ -131,7 +131,7 @@ def north_wall(past):
         code = "   ".join(SAFE_NUMERALS[n] for n in SAFE_CODE)
         mesh += props.plaque(text("Ink", code, 0.07), 0.5, 0.16, "Brass").at(3, 1.55, -0.01)
     else:
-        mesh += props.litter(1.2, 0.8, 4).at(2.2, 0, -1)
+        mesh += props.litter(1.2, 0.8, 4).at(2.2, 0, -1) + jaw_board()
     return NORTH.place(mesh)
 
 
@@ -272,6 +272,7 @@ def add_parts(room, past):
         room.part("BoxKey", (cylinder("Brass", 0.01, 0.12, 6) + sign("Gilt", "star", 0.06).at(y=0.14) + sign("Gilt", "star", 0.06).turn(y=180).at(y=0.14)).light_detail(2),
                   SOUTH.point(-1.2, 0.97, -0.65))
         return
+    add_jaw_circle(room)
     # The wall of gears: its board with a gilt mark where each rod's head must stand, each set's wheels and levers, and the rods.
     bx, by, bz = PUZZLES["Wall"][1]
     board_ = box("Walnut", 0.95, 0.72, 0.03, 0.006).at(z=0.015) + hoop("Brass", 0.012, 0.004, 8, 4).facing().at(0, 0.33, -0.002)
@@ -376,3 +377,59 @@ def workshop(past):
                               ("south", (0, 1.6, 1.5), (-1, 1.1, -3.5)), ("west", (1.5, 1.6, 0), (-5, 1.4, 0))):
         room.views[name] = eye, target
     return room
+
+
+# The jaw circle, today, on a board between the gate and the discs: a turning circle with four jaws, four fixed jaws
+# about it, and three stones that are pushed from jaw to jaw. Its board's corner bears the sketch of where they rest.
+JAW_CENTRE = (-1.62, 1.43)  # Across and up the north wall.
+JAW_RADII = (0.14, 0.38)  # The seats of the circle's jaws and of the fixed ones.
+JAW_DEPTH = -0.07  # Of the stones' middles, out of the wall.
+JAW_STONES = {"Sun": "RedEnamel", "Moon": "BlueEnamel", "Star": "GreenEnamel"}
+JAW_CODE = {"Moon": 0, "Star": 270, "Sun": 180}  # Where each stone must rest: degrees clockwise from the top, as seen.
+
+
+def jaw_board():
+    """The board, the fixed jaws' brackets and the channels between them, and the sketch in its corner."""
+    cx, cy = JAW_CENTRE
+    inner, outer = JAW_RADII
+    board_ = prism("Walnut", rectangle(1.1, 0.96), 0.03, bevel=0.008) + hoop("Brass", 0.27, 0.004, 48, 4).at(z=-0.03)
+    for angle in (0, 90, 180, 270):
+        bracket = (prism("Iron", rectangle(0.12, 0.13, 0, outer + 0.005), 0.012, bevel=0.003).at(z=-0.03)
+                   + plate("Ink", rectangle(0.045, outer - inner - 0.02, 0, (inner + outer) / 2 + 0.03)).at(z=-0.0305)
+                   + join(stud("Brass", 0.008).at(dx, outer + 0.055, -0.042) for dx in (-0.045, 0.045)))
+        board_ += bracket.turn(z=-angle)
+    sketch = hoop("Ink", 0.05, 0.003, 24, 4) + join(box("Ink", 0.006, 0.018, 0.001).at(0, 0.062).turn(z=-a) for a in (0, 90, 180, 270))
+    sketch += join(sign(JAW_STONES[name], name.lower(), 0.048).at(0.095 * np.sin(np.radians(a)), 0.095 * np.cos(np.radians(a)))
+                   for name, a in JAW_CODE.items())
+    board_ += props.plaque(sketch, 0.25, 0.25, "Paper").at(-0.39, 0.32, -0.03)
+    # The bolt's staples, on the board's edge and on the gate's jamb.
+    board_ += join(box("Iron", 0.03, 0.06, 0.02, 0.004).at(x, 0.53, -0.085) for x in (0.5, 0.82))
+    return board_.at(cx, cy)
+
+
+def jaw_claw():
+    """One half of a jaw, about its pivot behind a seat's left side; it closes by turning clockwise."""
+    finger = tube("Brass", [(0, 0, 0), (-0.007, 0.025, 0), (-0.003, 0.05, 0), (0.009, 0.068, 0)], 0.0065, 6)
+    return finger + sphere("Brass", 0.0075, 8).at(0.009, 0.068) + cylinder("Iron", 0.01, 0.014, 8).facing().at(z=0.007)
+
+
+def add_jaw_circle(room):
+    cx, cy = JAW_CENTRE
+    inner, outer = JAW_RADII
+    circle = (prism("Bronze", arc(0.25, steps=48), 0.02, bevel=0.004).at(z=0.01) + hoop("Gilt", 0.25, 0.006, 48, 6).at(z=-0.01)
+              + cylinder("Brass", 0.05, 0.02, 16, 0.005).facing().at(z=-0.01) + stud("Gilt", 0.02).at(z=-0.03)
+              + join(plate("Iron", rectangle(0.05, 0.17, 0, 0.16)).at(z=-0.0105).turn(z=-a) for a in (0, 90, 180, 270))
+              + join(stud("Brass", 0.007).at(0, 0.225, -0.011).turn(z=-a) for a in range(45, 360, 90)))
+    room.part("JawCircle", circle.light_detail(2), NORTH.point(cx, cy, -0.04), handled=True)
+    room.part("JawClawA", jaw_claw().light_detail(3), NORTH.point(cx - 0.3, cy + 0.6, JAW_DEPTH), handled=True)
+    room.part("JawClawB", jaw_claw().scale(1, 1, -1).light_detail(3), NORTH.point(cx + 0.3, cy + 0.6, JAW_DEPTH), handled=True)
+    # A stone's face shows its sign; a pusher follows a stone out of its jaw, and goes home once the stone is taken.
+    for i, (name, colour) in enumerate(JAW_STONES.items()):
+        stone = (cylinder("Ivory", 0.03, 0.024, 18, 0.004).facing().at(z=0.012) + hoop("Brass", 0.03, 0.003, 18, 4).at(z=-0.012)
+                 + sign(colour, name.lower(), 0.036).at(z=-0.0125))
+        room.part(f"JawStone{name}", stone.light_detail(3), NORTH.point(cx - 0.2 + 0.2 * i, cy + 0.7, JAW_DEPTH), handled=True)
+    pusher = box("Brass", 0.034, 0.012, 0.018, 0.003) + cylinder("Iron", 0.004, 0.04, 6).turn(z=180).at(y=-0.006)
+    room.part("JawPusher", pusher.light_detail(3), NORTH.point(cx, cy + 0.8, JAW_DEPTH), handled=True)
+    # The bolt that the solved circle draws back from the gate's jamb.
+    bolt = box("Iron", 0.56, 0.035, 0.022, 0.006) + furniture.knob("Iron", 0.012).at(-0.22, 0, -0.011)
+    room.part("JawBolt", bolt.light_detail(2), NORTH.point(cx + 0.68, cy + 0.53, -0.085))

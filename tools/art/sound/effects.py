@@ -160,6 +160,11 @@ ITEMS = {
     "crossbow_shot": (-17, 2, lambda: mix((0, 1, iron(330, 0.05)), (0, 0.7, wood(240)), (0.01, 0.5, whoosh(0.35, 2400, 900, 300)))),
     "jug_break": (-16, 2, lambda: mix((0, 1, thump(90, 0.04)), (0, 0.8, burst(600, 5200, 0.05)), (0.04, 0.6, burst(900, 7000, 0.03)),
                                       (0.09, 0.4, wood(560)), (0.15, 0.3, burst(1500, 8000, 0.02)))),
+    "crossbow_draw": (-18, 1, lambda: mix((0, 0.6, ratchet(0.7, 9, 16, hertz=1500)), (0, 0.5, creak(30 + 6 * wander(0.7, 3), [260, 520, 880])),
+                                          (0.7, 1, latch(900)), (0.72, 0.5, iron(300, 0.06)))),
+    "canal_grille": (-17, 1, lambda: mix((0, 1, iron(420, 0.12)), (0, 0.5, iron(690, 0.08)), (0.02, 0.4, wood(300)),
+                                         (0.35, 0.5, room(mix((0, 1, thump(140, 0.05)), (0, 0.6, burst(300, 1800, 0.08))), 1.5, 0.4)))),
+    "beam_run": (-24, 1, lambda: room(mix((0, 0.6, shimmer(1.2, "A5 E6 A6 C#7", 8)), (0, 0.3, whoosh(1.2, 900, 2400, 3200))), 1.6, 0.4)),
     # The lift's puzzles.
     "lift_arrive": (-16, 1, lambda: mix((0, 1, iron(110, 0.25)), (0, 0.8, thump(55, 0.12)),
                                         (0.05, 0.5, shaped(links(1), 0, 1, 1, 0.6, 0)), (0.7, 0.4, iron(150, 0.1)))),
@@ -180,6 +185,7 @@ HITS = {
     "WoodHit": (-17, lambda: wood(175)),
     "StoneHit": (-16, stone),
     "DoorHit": (-15, slam),
+    "BoltFly": (-20, lambda: whoosh(0.7, 2600, 1400, 500)),
 }
 LOOPS = {
     "BrassTurnLoop": (-24, lambda: rub(2, [620, 1250, 2100, 3400], 0.2, 14) + 0.5 * gears(2, 16, 1700, 0.15)),
@@ -198,6 +204,7 @@ LOOPS = {
     "ClockLoop": (-27, lambda: clockwork(4)),
     "PortalHumLoop": (-22, lambda: hum(4)),
     "TravelLoop": (-27, lambda: band(3, 140, 600) * np.exp(0.2 * wander(3, 2))),
+    "IronSlideLoop": (-22, lambda: rub(2, IRON, 0.4, 6) + 0.25 * creak(40 + 10 * wander(2, 2), [520, 1050, 1700])),
 }
 
 
