@@ -1,19 +1,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "Dijkstra/Graph.h"
 #include "Engine/Content/Type.h"
-#include "Engine/Math/Scalar.h"
-#include "Engine/Physics/Collider.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearPathMovementActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
-#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;

@@ -4,13 +4,7 @@
 #include "Dijkstra/Graph.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Math/Scalar.h"
-#include "Engine/Physics/Collider.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearPathMovementActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
 #include "MiniGames/PuzzleWithPieces.h"
@@ -19,15 +13,6 @@ using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
-
-namespace {
-
-/// Eases in and out.
-Curve Smooth() {
-    return Curve::EaseInOut(0, 0, 1, 1);
-}
-
-}  // namespace
 
 /// Weights stand on the nodes of three columns, each node and each weight with a value. A column's total is that of its
 /// weights and of the nodes that no weight covers; the balance is solved when all three are 0. A visible weight follows
@@ -189,7 +174,7 @@ private:
     Ref<Transform> weightIndicatorMid, weightIndicatorMid_Down, weightIndicatorMid_Up;
     Ref<Transform> weightIndicatorRight, weightIndicatorRight_Down, weightIndicatorRight_Up;
     float IndicatorsRepositionTime = 0.25f;  ///< Seconds.
-    Curve IndicatorsRepositionCurve = Smooth();
+    Curve IndicatorsRepositionCurve = PuzzleKit::Smooth();
     std::vector<Ref<Dijkstra::Node>> coveredNodes;
     PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };

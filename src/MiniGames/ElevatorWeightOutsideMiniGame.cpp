@@ -1,33 +1,18 @@
 #include <algorithm>
 #include <optional>
 
-#include "Dijkstra/Graph.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Math/Scalar.h"
 #include "Engine/Physics/Collider.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearPathMovementActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
-#include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
-#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
-
-namespace {
-
-/// Eases in and out.
-Curve Smooth() {
-    return Curve::EaseInOut(0, 0, 1, 1);
-}
-
-}  // namespace
 
 /// Weight locks lie in a stack and slide along their lines to a turning ring, which carries those that dock on it. A
 /// pop button rises while a docked lock stands at the ring's angle; pushing it sends that lock back to the stack. The
@@ -283,11 +268,11 @@ private:
     RoutineHandle WeightRingTurnOnKinematicCoroutineHolder;
     RoutineHandle WeightLockTMoveToDefaultsCoroutineHolder;
     float WeightLockIntoDefaulTimes = 0.25f;  ///< Seconds.
-    Curve WeightLockIntoDefaulCurve = Smooth();
+    Curve WeightLockIntoDefaulCurve = PuzzleKit::Smooth();
     Ref<Lock> PopButton;
     Ref<Transform> PopButtonStart;  ///< Lowered.
     Ref<Transform> PopButtonEnd;    ///< Raised.
-    Curve PopButtonCurve = Smooth();
+    Curve PopButtonCurve = PuzzleKit::Smooth();
     float PopButtonTimes = 0.25f;  ///< Seconds.
     std::string PopButtonAudioItem = "wheel_place_itm_S";
     RoutineHandle PopButtonCoroutineHolder;

@@ -30,6 +30,11 @@ inline Engine::Curve Linear() {
     return Engine::Curve::Linear(0, 0, 1, 1);
 }
 
+/// Eases in and out, from (0, 0) to (1, 1).
+inline Engine::Curve Smooth() {
+    return Engine::Curve::EaseInOut(0, 0, 1, 1);
+}
+
 /// Switches the piece's grab colliders on, so that the player can take hold of it.
 inline void Activate(Piece& piece) {
     piece.enabledAllRigidBodyColliders(true);

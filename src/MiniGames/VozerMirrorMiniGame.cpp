@@ -2,12 +2,6 @@
 #include <optional>
 
 #include "Engine/Content/Type.h"
-#include "Engine/Physics/Collider.h"
-#include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
-#include "KVT/Zelph/Core/InputControl/MotionObservers.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapLinearPathMovementActionObject.h"
-#include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/InputControl/VozerMirrorActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
