@@ -221,4 +221,50 @@ TEST_F(Lift, LinkedHandlesBlockEachOtherTheOtherWay) {
     }
 }
 
+/// Two handles of one winding gear, each an arm 28 cm long that starts pointing up, and each with a pawl that its arm
+/// meets a quarter turn away: the crank's on one side, the hand wheel's on the other. Both report to the link.
+class LinkedHandles : public TheatreTest {
+protected:
+    void OpenGear() {
+        Open(R"({"name": "Link", "components": {"ElevatorWheelFixLastColDirection": {"handle1": "Crank",
+                                                                                      "handle2": "HandWheel"}}},
+                {"template": "Parts/Wheel", "position": [-0.3, -0.1, 0], "rotation": [-90, 0, 0],
+                 "with": {"id": "Crank", "receiver": "Link", "size": [0.04, 0.04, 0.28], "center": [0, 0, 0.14]},
+                 "overrides": {"Crank": {"components": {"SnapNormalRotationActionObject": {"useTriggerEvents": true}}}}},
+                {"template": "Parts/Wheel", "position": [0.3, -0.1, 0], "rotation": [-90, 0, 0],
+                 "with": {"id": "HandWheel", "receiver": "Link", "size": [0.04, 0.04, 0.28], "center": [0, 0, 0.14]},
+                 "overrides": {"HandWheel": {"components": {"SnapNormalRotationActionObject": {"useTriggerEvents": true}}}}},
+                {"name": "CrankPawl", "position": [-0.44, 0.04, 0],
+                 "components": {"BoxCollider": {"isTrigger": true, "size": [0.06, 0.06, 0.1]}}},
+                {"name": "HandWheelPawl", "position": [0.44, 0.04, 0],
+                 "components": {"BoxCollider": {"isTrigger": true, "size": [0.06, 0.06, 0.1]}}})");
+    }
+
+    SnapNormalRotationActionObject& Handle(const std::string& name) const {
+        return *Find<SnapNormalRotationActionObject>(name);
+    }
+};
+
+TEST_F(LinkedHandles, WindingOneIntoItsPawlBlocksTheOtherTheOtherWay) {
+    using Direction = SnapNormalRotationActionObject::Direction;
+    struct Case {
+        const char* held;
+        float turn;
+        const char* other;
+    };
+    for (const Case& c : {Case{"Crank", -90, "HandWheel"}, {"HandWheel", 90, "Crank"}}) {
+        OpenGear();
+        Handle(c.other).SetManualLastCollisionDirection(Direction::Both);
+        finger.Turn(c.held, c.turn);
+        const float reached = Handle(c.held).SignedTotalDeltaAngle();
+        EXPECT_GT(std::abs(reached), 20) << c.held;
+        EXPECT_LT(std::abs(reached), 80) << c.held << " stops on its pawl";
+        const Direction blocked = Handle(c.held).GetManualLastCollisionDirection();
+        EXPECT_EQ(blocked, c.turn > 0 ? Direction::Forward : Direction::Back) << c.held;
+        EXPECT_EQ(Handle(c.other).GetManualLastCollisionDirection(),
+                  blocked == Direction::Forward ? Direction::Back : Direction::Forward)
+            << c.held;
+    }
+}
+
 }  // namespace
