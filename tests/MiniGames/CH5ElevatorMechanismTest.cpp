@@ -221,4 +221,76 @@ TEST_F(Lift, LinkedHandlesBlockEachOtherTheOtherWay) {
     }
 }
 
+/// Two handles of one winding gear that turn each other the opposite way: a crank on the left and a hand wheel on the
+/// right, each an arm 28 cm long that starts pointing up. Each arm has a pawl that it meets on its way out, the crank's
+/// when turned back and the hand wheel's when turned forward; both handles report to the link.
+class LinkedHandles : public TheatreTest {
+protected:
+    /// Places each pawl that many degrees away from its arm's starting pose.
+    void OpenGear(float crankPawl, float handWheelPawl) {
+        const auto pawl = [](const char* name, float x, float degrees) {
+            const float radians = degrees * Engine::DegToRad, side = x < 0 ? -1.f : 1.f;
+            return fmt::format(R"({{"name": "{}", "position": [{}, {}, 0],
+                "components": {{"BoxCollider": {{"isTrigger": true, "size": [0.06, 0.06, 0.1]}}}}}})",
+                               name, x + side * 0.2f * std::sin(radians), -0.1f + 0.2f * std::cos(radians));
+        };
+        const auto handle = [](const char* id, float x, const char* gear) {
+            return fmt::format(R"({{"template": "Parts/Wheel", "position": [{}, -0.1, 0], "rotation": [-90, 0, 0],
+                "with": {{"id": "{}", "receiver": "Link", "observer": "{}", "size": [0.04, 0.04, 0.28],
+                          "center": [0, 0, 0.14]}},
+                "overrides": {{"{}": {{"components": {{
+                    "SnapNormalRotationActionObject": {{"useTriggerEvents": true}}}}}}}}}})",
+                               x, id, gear, id);
+        };
+        const auto gear = [](const char* name, const char* driven) {
+            return fmt::format(R"({{"name": "{}", "components": {{
+                "RotationsAOObserver": {{"serveObservers": {{"observer": "."}}}},
+                "ChangeRotationByPhaseServeAOObserver": {{"objectsToSet": "{}", "invertSourcePhase": true}}}}}})",
+                               name, driven);
+        };
+        Open(fmt::format(R"({{"name": "Link", "components": {{"ElevatorWheelFixLastColDirection": {{
+                              "handle1": "Crank", "handle2": "HandWheel"}}}}}}, {}, {}, {}, {}, {}, {})",
+                         handle("Crank", -0.3f, "CrankGear"), handle("HandWheel", 0.3f, "HandWheelGear"),
+                         gear("CrankGear", "HandWheel"), gear("HandWheelGear", "Crank"),
+                         pawl("CrankPawl", -0.3f, crankPawl), pawl("HandWheelPawl", 0.3f, handWheelPawl)));
+    }
+
+    SnapNormalRotationActionObject& Handle(const std::string& name) const {
+        return *Find<SnapNormalRotationActionObject>(name);
+    }
+};
+
+TEST_F(LinkedHandles, WindingOneIntoItsPawlBlocksTheOtherTheOtherWay) {
+    using Direction = SnapNormalRotationActionObject::Direction;
+    struct Case {
+        const char* held;
+        float turn;
+        const char* other;
+        float crankPawl;
+        float handWheelPawl;
+    };
+    // The other handle meets its pawl a little before the held one, as a ratchet's second tooth would. Turned by the
+    // gear, it takes the way that it was last turned by hand as the blocked one, which here is the wrong way.
+    for (const Case& c : {Case{"Crank", -90, "HandWheel", 45, 40}, {"HandWheel", 90, "Crank", 40, 45}}) {
+        OpenGear(c.crankPawl, c.handWheelPawl);
+        const Direction held = c.turn > 0 ? Direction::Forward : Direction::Back;
+        const Direction other = c.turn > 0 ? Direction::Back : Direction::Forward;
+        Handle(c.other).SetLastDirection(held);
+        finger.Turn(c.held, c.turn);
+        const float reached = Handle(c.held).SignedTotalDeltaAngle();
+        EXPECT_GT(std::abs(reached), 20) << c.held;
+        EXPECT_LT(std::abs(reached), 40) << c.held << " stops on its pawl";
+        EXPECT_NEAR(Handle(c.other).SignedTotalDeltaAngle(), -reached, 0.5f) << "the gear turns " << c.other;
+        EXPECT_EQ(Handle(c.held).GetManualLastCollisionDirection(), held) << c.held;
+        EXPECT_EQ(Handle(c.other).GetManualLastCollisionDirection(), other) << c.held;
+
+        const float before = Handle(c.other).SignedTotalDeltaAngle();
+        finger.Turn(c.other, -c.turn / 3);
+        EXPECT_EQ(Handle(c.other).SignedTotalDeltaAngle(), before) << c.other << " is blocked into its pawl";
+        finger.Turn(c.other, c.turn / 3);
+        EXPECT_LT(std::abs(Handle(c.other).SignedTotalDeltaAngle()), std::abs(before) - 10)
+            << c.other << " turns back out";
+    }
+}
+
 }  // namespace
