@@ -37,8 +37,14 @@ double Kilobytes(std::string_view field) {
     return 0;
 }
 
+/// The whole game's script, or the part of it that ends with the last chapter asked for.
 std::string PlaythroughScript() {
-    return std::string(ZELPH_SOURCE_FOLDER) + "/tests/playthroughs/whole-game.txt";
+    std::string script = DiskFileSystem().Read(std::string(ZELPH_SOURCE_FOLDER) + "/tests/playthroughs/whole-game.txt");
+    constexpr std::string_view Offer = "# The map offers chapter ";
+    for (size_t at = script.find(Offer); at != std::string::npos; at = script.find(Offer, at + 1)) {
+        if (std::atoi(script.c_str() + at + Offer.size()) > LastChapter()) return script.substr(0, at);
+    }
+    return script;
 }
 
 /// How much more a frame of the stage costs to draw than one full-screen pass of the lit shader.
@@ -168,11 +174,13 @@ void WholeGame(benchmark::State& state) {
             (eyepiece || otherTime ? withPortal : plain).Add(name, DrawingRatio());
         };
         FirstFrames firstFrames;
-        ScriptPlayer player("whole-game", DiskFileSystem().Read(PlaythroughScript()), [&] {
-            const std::string drawn = firstFrames.Take(Place());
+        ScriptPlayer player("whole-game", PlaythroughScript(), [&] {
             const double seconds = SecondsOf([&] { world.RunFrame(FrameTime); });
             playing += seconds;
-            if (!drawn.empty()) firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
+            // The picture shows the frame's end, so the frame belongs where the player is then: the frame that leaves
+            // a close-up draws the room.
+            if (const std::string drawn = firstFrames.Take(Place()); !drawn.empty())
+                firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
             ++frames;
             measureWhereThePlayerStands();
         });
