@@ -150,7 +150,7 @@ std::string Place() {
 /// Plays the whole game by its script at 1280 x 720. The first time that the player stands still at a stage, with the
 /// eyepiece off and again with it on, that stage's drawing is measured; its frames are left out of the pace of play.
 /// The first frames at each place are drawn as the player sees them, and their slowest is set against their median;
-/// so are the menus and loading screens between, which are not counted.
+/// so is the main menu, which is not counted.
 void WholeGame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         World world(BenchOptions());
@@ -180,11 +180,10 @@ void WholeGame(benchmark::State& state) {
             playing += seconds;
             // The picture shows the frame's end, so the frame belongs where the player is then: the frame that leaves
             // a close-up draws the room.
-            const std::string place = Place();
-            if (const std::string drawn = firstFrames.Take(place); !drawn.empty()) {
+            if (const std::string drawn = firstFrames.Take(Place()); !drawn.empty()) {
                 firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
-            } else if (place.empty()) {
-                // The menus and the loading screens are seen too, and are where some pictures are first drawn.
+            } else if (ActiveScene().Name() == "MainMenu") {
+                // Every game begins at the menu, where some pictures of the chapters' interface are first drawn.
                 DrawWholeFrame();
             }
             ++frames;
