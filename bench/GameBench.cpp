@@ -37,8 +37,14 @@ double Kilobytes(std::string_view field) {
     return 0;
 }
 
+/// The whole game's script, or the part of it that ends with the last chapter asked for.
 std::string PlaythroughScript() {
-    return std::string(ZELPH_SOURCE_FOLDER) + "/tests/playthroughs/whole-game.txt";
+    std::string script = DiskFileSystem().Read(std::string(ZELPH_SOURCE_FOLDER) + "/tests/playthroughs/whole-game.txt");
+    constexpr std::string_view Offer = "# The map offers chapter ";
+    for (size_t at = script.find(Offer); at != std::string::npos; at = script.find(Offer, at + 1)) {
+        if (std::atoi(script.c_str() + at + Offer.size()) > LastChapter()) return script.substr(0, at);
+    }
+    return script;
 }
 
 /// How much more a frame of the stage costs to draw than one full-screen pass of the lit shader.
@@ -143,7 +149,8 @@ std::string Place() {
 
 /// Plays the whole game by its script at 1280 x 720. The first time that the player stands still at a stage, with the
 /// eyepiece off and again with it on, that stage's drawing is measured; its frames are left out of the pace of play.
-/// The first frames at each place are drawn as the player sees them, and their slowest is set against their median.
+/// The first frames at each place are drawn as the player sees them, and their slowest is set against their median;
+/// so is the main menu, which is not counted.
 void WholeGame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         World world(BenchOptions());
@@ -168,11 +175,17 @@ void WholeGame(benchmark::State& state) {
             (eyepiece || otherTime ? withPortal : plain).Add(name, DrawingRatio());
         };
         FirstFrames firstFrames;
-        ScriptPlayer player("whole-game", DiskFileSystem().Read(PlaythroughScript()), [&] {
-            const std::string drawn = firstFrames.Take(Place());
+        ScriptPlayer player("whole-game", PlaythroughScript(), [&] {
             const double seconds = SecondsOf([&] { world.RunFrame(FrameTime); });
             playing += seconds;
-            if (!drawn.empty()) firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
+            // The picture shows the frame's end, so the frame belongs where the player is then: the frame that leaves
+            // a close-up draws the room.
+            if (const std::string drawn = firstFrames.Take(Place()); !drawn.empty()) {
+                firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
+            } else if (ActiveScene().Name() == "MainMenu") {
+                // Every game begins at the menu, where some pictures of the chapters' interface are first drawn.
+                DrawWholeFrame();
+            }
             ++frames;
             measureWhereThePlayerStands();
         });

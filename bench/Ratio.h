@@ -21,3 +21,6 @@ int64_t CountAllocations(const std::function<void()>& work);
 
 /// For a headless world over the game's content, with a save folder that is emptied at each call.
 Engine::WorldOptions BenchOptions();
+
+/// The last chapter that the playthrough plays, from `--last-chapter=N`: all of them unless it is given.
+int LastChapter();

@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 
 #include "Engine/Core/Allocator.h"
 #include "Ratio.h"
@@ -12,6 +14,7 @@
 namespace {
 
 thread_local int64_t allocations = 0;
+int lastChapter = std::numeric_limits<int>::max();
 
 std::filesystem::path SaveFolder() {
     return std::filesystem::temp_directory_path() / fmt::format("zelph-bench-{}", getpid());
@@ -68,8 +71,21 @@ Engine::WorldOptions BenchOptions() {
     return {.contentFolders = {folder / "tests/content", folder / "content"}, .saveFolder = SaveFolder()};
 }
 
+int LastChapter() {
+    return lastChapter;
+}
+
 int main(int argc, char** argv) {
     Engine::SetUpAllocator();
+    // Our own option, taken out before the library reads the rest.
+    constexpr std::string_view Option = "--last-chapter=";
+    for (int i = 1; i < argc; ++i) {
+        if (!std::string_view(argv[i]).starts_with(Option)) continue;
+        lastChapter = std::atoi(argv[i] + Option.size());
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        --i;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

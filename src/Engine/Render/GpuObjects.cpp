@@ -317,6 +317,10 @@ GpuProgram* GpuShader::Variant(const Shader& shader, int pass, uint64_t macros) 
     return program.name ? &program : nullptr;
 }
 
+size_t GpuShader::VariantCount(const Shader& shader) {
+    return shader.copy && shader.copy->IsCurrent() ? static_cast<const GpuShader&>(*shader.copy).variants.size() : 0;
+}
+
 GpuShader::~GpuShader() {
     if (!IsCurrent()) return;
     for (const auto& [key, program] : variants) glDeleteProgram(program.name);

@@ -72,6 +72,8 @@ class GpuShader final : public GpuCopy {
 public:
     /// The macros have a bit for each keyword, then for each switch. Null, after one error, if it does not compile.
     static GpuProgram* Variant(const Shader& shader, int pass, uint64_t macros);
+    /// How many of its variants the current device has compiled.
+    static size_t VariantCount(const Shader& shader);
 
     ~GpuShader() override;
 

@@ -1,11 +1,14 @@
 #include "Engine/Render/RenderSystem.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Stepper.h"
 #include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Render/Lighting.h"
 #include "Engine/Render/Live.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/OcclusionPortal.h"
 #include "Engine/Render/Screen.h"
 
@@ -171,16 +174,54 @@ void RenderSystem::PrepareNewScenes() {
     if (!camera) return;
     calls.clear();
     for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
+    std::deque<ShaderProperties> reflected;
+    SubmitTemplates(*camera, reflected);
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
     device.SetView(camera->ViewMatrix(), camera->ProjectionMatrix(), camera->GetTransform().Position(),
                    {camera->nearPlane, camera->farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
-    for (DrawCall& call : calls) {
-        call.range.count = std::min(call.range.count, 3u);
-        device.Draw(call);
+    for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
+    const auto drawAll = [&] {
+        for (const DrawCall& call : calls) device.Draw(call);
+    };
+    drawAll();
+    // Each switched alone: the game's keywords go on and off one at a time.
+    for (const ShaderName keyword : preparedKeywords) {
+        const bool on = ShaderGlobals().HasKeyword(keyword);
+        ShaderGlobals().SetKeyword(keyword, !on);
+        drawAll();
+        ShaderGlobals().SetKeyword(keyword, on);
     }
+}
+
+void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected) {
+    std::erase(preparedTemplates, nullptr);
+    const size_t first = calls.size();
+    for (const Ref<SceneObject>& original : preparedTemplates) {
+        for (const Ref<MeshRenderer>& renderer : original->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+            Guard(*renderer, [&] { renderer->Submit(camera, calls); });
+        }
+    }
+    // A template has no place yet, and so no reflection: wherever it is shown, a probe may be near.
+    const auto& probes = Live<ReflectionProbe>::All();
+    if (probes.empty()) return;
+    for (size_t i = first, end = calls.size(); i < end; ++i) {
+        DrawCall call = calls[i];
+        ShaderProperties& properties = reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
+        probes.front()->WriteTo(properties);
+        call.properties = &properties;
+        calls.push_back(call);
+    }
+}
+
+void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
+    if (original) preparedTemplates.push_back(std::move(original));
+}
+
+void RenderSystem::PrepareKeyword(ShaderName keyword) {
+    if (std::ranges::find(preparedKeywords, keyword) == preparedKeywords.end()) preparedKeywords.push_back(keyword);
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "Engine/Render/Camera.h"
@@ -20,6 +21,12 @@ public:
     void DrawCamera(Camera& camera);
     /// Has the renderer told whether any camera sees it.
     void Watch(Renderer& renderer) { watched.push_back(renderer); }
+    /// For a global keyword that the game switches as it plays: new scenes have their shaders compiled with it both
+    /// on and off, so that switching it later compiles nothing in the middle of play.
+    void PrepareKeyword(ShaderName keyword);
+    /// For a template that the scene instantiates as it plays, such as an item's close-up: it is drawn into the pixel
+    /// with the scene, so that showing it later compiles and uploads nothing.
+    void PrepareTemplate(Ref<SceneObject> original);
 
     bool shown = false;  ///< Set by the window.
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
@@ -79,6 +86,8 @@ private:
     /// Once a scene has come, draws all that is live into one pixel, so that shaders compile and pictures and meshes
     /// reach the graphics device now rather than in the frame in which each first comes into view.
     void PrepareNewScenes();
+    /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
+    void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
@@ -92,6 +101,8 @@ private:
     std::vector<Ref<Renderer>> watched;
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Scene>> preparedScenes;
+    std::vector<ShaderName> preparedKeywords;
+    std::vector<Ref<SceneObject>> preparedTemplates;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.

@@ -2,11 +2,13 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/GpuObjects.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Render/OcclusionPortal.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
 #include "Support/Pixels.h"
 #include "Support/WorldTest.h"
@@ -392,6 +394,27 @@ TEST_F(Render, WindPullsParticlesToItsZone) {
              {"name": "Drain", "position": [2, 0, 0], "components": {"WindZone": {"radius": 4, "strength": 2}}})");
     RunSeconds(1);
     EXPECT_NEAR(Find<Renderer>("Dust")->WorldBounds().center.x, 0.5f, 0.05f);
+}
+
+TEST_F(Render, ANewSceneCompilesWhatItsTemplatesAndSwitchedKeywordsWillNeed) {
+    AddFile("Shiny.json", R"({"type": "Material", "shader": "Shaders/Lit", "properties": {"_Gloss": 0.5}})");
+    AddFile("Ornament.json", R"({"components": {"MeshRenderer": {"mesh": "Quad", "materials": "Shiny"}}})");
+    Stage(Shape("Wall", "Lit", {0, 0, 1}));
+    const auto ornament = LoadTemplate(ActiveScene(), "Ornament");
+    RenderSystem::Current().PrepareKeyword("USEFOG");
+    RenderSystem::Current().PrepareTemplate(ornament);
+    const Shader& lit = *LoadMedia<Shader>("Shaders/Lit.shader");
+    Screen::Capture();
+    const size_t compiled = GpuShader::VariantCount(lit);
+
+    ShaderGlobals().SetKeyword("USEFOG", true);
+    Instantiate(ornament, {0.3f, 0, 0.9f}, Quat::Identity);
+    RunFrames();
+    Screen::Capture();
+    EXPECT_EQ(GpuShader::VariantCount(lit), compiled);
+    ShaderGlobals().SetKeyword("GLITTERED", true);
+    Screen::Capture();
+    EXPECT_GT(GpuShader::VariantCount(lit), compiled) << "a keyword that was not prepared";
 }
 
 TEST_F(Render, SlowEveryShaderCompilesWithEachOfItsOptions) {

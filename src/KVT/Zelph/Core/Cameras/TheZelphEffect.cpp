@@ -1,6 +1,7 @@
 #include "KVT/Zelph/Core/Cameras/TheZelphEffect.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/ShaderProperties.h"
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 
@@ -47,7 +48,11 @@ void TheZelphEffect::SetFOG_Color(Color value) {
 void TheZelphEffect::CheckSupport() {
     const auto quality = Managers::QualitySettingsManager::Instance(true);
     EffectSupported = !quality || quality->UseFog();
-    if (EffectSupported) return;
+    // The fog comes and goes with the stages, and would compile every lit material again each time it does.
+    if (EffectSupported) {
+        RenderSystem::Current().PrepareKeyword(K_USEFOG);
+        return;
+    }
     SetEnabled(false);
     ShaderGlobals().SetKeyword(K_USEFOG, false);
 }

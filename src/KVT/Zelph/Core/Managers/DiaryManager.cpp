@@ -4,6 +4,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Render/RenderSystem.h"
 #include "KVT/General/InputControl/PhysicRayCaster.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
@@ -62,6 +63,7 @@ void DiaryManager::Init() {
     const auto inventory = InventoryManager::Instance();
     positionShowDiary = inventory->positionShowInventory;
     DiaryPrefab = LoadTemplate(GetScene(), Helpers::GeneralPaths::DiaryPrefabInResources);
+    RenderSystem::Current().PrepareTemplate(DiaryPrefab);
     inventory->CreateShowProbe("DiaryReflProbe", CubemapInDiary, positionShowDiaryOffset);
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Lighting.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
 #include "KVT/General/Debugging/Logging.h"
@@ -80,6 +81,7 @@ void InventoryManager::Start() {
     for (const auto& asset : AssetStore::Of(GetScene()).Assets()) {
         const auto* item = dynamic_cast<const Inventory::InventoryObject*>(asset.get());
         if (!item || !item->InventoryObjectPrefab) continue;
+        RenderSystem::Current().PrepareTemplate(item->InventoryObjectPrefab);
         for (const auto& light :
              item->InventoryObjectPrefab->FindAllInChildren<CustomBehaviour::LightInventoryZLR>(Inactive::Include)) {
             light->Reserve();
