@@ -2,7 +2,6 @@
 #include "Engine/Math/Scalar.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "MiniGames/DialLock.h"
 #include "MiniGames/PuzzleKit.h"
 
@@ -40,20 +39,22 @@ ENGINE_TYPE(PineMiniGame, SnappingDialLock);
 class CircleStandXrayMiniGame : public SnappingDialLock {
 public:
     static void Describe(Type<CircleStandXrayMiniGame>& type) {
-        type.Field("achiHolder", &CircleStandXrayMiniGame::achiHolder);
+        type.Field("achiHolder", &CircleStandXrayMiniGame::achiHolder)
+            .Property("wasOculusUse", &CircleStandXrayMiniGame::WasOculusUse);
     }
 
     void enterMiniGame() override {
         DialLock::enterMiniGame();
-        const auto powers = Managers::PowersManager::Instance();
-        powers->PowerChanged.Join(this, &CircleStandXrayMiniGame::changePower);
-        changePower(powers->PowerActive());
+        changePower(PuzzleKit::JoinPowerChanged(*this, &CircleStandXrayMiniGame::changePower));
     }
 
     void exitMiniGame() override {
-        Managers::PowersManager::Instance()->PowerChanged.Leave(this, &CircleStandXrayMiniGame::changePower);
-        DialLock::exitMiniGame();
+        BaseMiniGame::exitMiniGame();
+        PuzzleKit::LeavePowerChanged(*this, &CircleStandXrayMiniGame::changePower);
+        EnablePieces(false);
     }
+
+    bool WasOculusUse() const { return wasOculusUse; }
 
 private:
     bool IsMiniGameFinished() override {

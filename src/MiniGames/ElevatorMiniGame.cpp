@@ -5,7 +5,6 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
 
@@ -69,17 +68,12 @@ public:
         BaseMiniGame::enterMiniGame();
         for (CircleInformation* ring : Rings()) PuzzleKit::Activate(*ring->circle);
         UpdateLever();
-        // Joined at every entry and left once at every exit; what is left over ends with the puzzle.
-        if (const auto powers = Managers::PowersManager::Instance()) {
-            powers->PowerChanged.Join(this, &ElevatorMiniGame::changePower);
-            if (powers->PowerActive()) wasOculusUse = true;
-        }
+        if (PuzzleKit::JoinPowerChanged(*this, &ElevatorMiniGame::changePower)) wasOculusUse = true;
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        if (const auto powers = Managers::PowersManager::Instance())
-            powers->PowerChanged.Leave(this, &ElevatorMiniGame::changePower);
+        PuzzleKit::LeavePowerChanged(*this, &ElevatorMiniGame::changePower);
         for (CircleInformation* ring : Rings()) PuzzleKit::Release(*ring->circle);
         PuzzleKit::Release(*lever);
     }
