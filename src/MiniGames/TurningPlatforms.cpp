@@ -265,9 +265,8 @@ private:
         part.SetEnabled(false);
     }
 
-    Routine rotateCatapult(float angle, bool load) {
-        runningRotatePergola = true;
-        PuzzleKit::LockEverything();
+    /// Ends every snap and holds the crank and the physics parts still, with both stages' colliders off.
+    void HoldParts() {
         // A part frozen while it snaps would never end its snap, nor give back the snap's lock.
         mainCrank->HandleFinishAO();
         for (const Ref<Ring>& part : physicObjectsToHandle) part->HandleFinishAO();
@@ -276,6 +275,26 @@ private:
         beforePergolaStage->SetEnabled(false);
         exitGate->SetEnabled(false);
         for (const Ref<Ring>& part : physicObjectsToHandle) Freeze(*part);
+    }
+
+    /// Lets the crank, wound back to nought, and the physics parts move again from where they stand.
+    void FreeParts() {
+        mainCrank->GetTransform().SetLocalRotation(Quat::Identity);
+        mainCrank->RigidBody()->SetKinematic(false);
+        mainCrank->RigidBody()->SetFrozen(Engine::Freeze::Position);
+        mainCrank->hardInitAO();
+        mainCrank->SetSignedTotalDeltaAngle(0);
+        for (const Ref<Ring>& part : physicObjectsToHandle) {
+            part->hardInitAO();
+            part->RigidBody()->SetKinematic(false);
+            part->RigidBody()->SetFrozen(Engine::Freeze::None);
+        }
+    }
+
+    Routine rotateCatapult(float angle, bool load) {
+        runningRotatePergola = true;
+        PuzzleKit::LockEverything();
+        HoldParts();
 
         const float duration = load ? 0 : rotationTime;
         TurnPlatform(pergola, angle, duration, phaseCurveRotation, {});
@@ -287,16 +306,7 @@ private:
             PuzzleKit::TurnTo(mainCrank->GetTransform(), Quat::Identity, duration, phaseCurveRotationCrank));
         co_await winding;
 
-        mainCrank->GetTransform().SetLocalRotation(Quat::Identity);
-        mainCrank->RigidBody()->SetKinematic(false);
-        mainCrank->RigidBody()->SetFrozen(Engine::Freeze::Position);
-        mainCrank->hardInitAO();
-        mainCrank->SetSignedTotalDeltaAngle(0);
-        for (const Ref<Ring>& part : physicObjectsToHandle) {
-            part->hardInitAO();
-            part->RigidBody()->SetKinematic(false);
-            part->RigidBody()->SetFrozen(Engine::Freeze::None);
-        }
+        FreeParts();
         for (const Ref<Transform>& point : cameraPoints) {
             const Vec3 euler = point->LocalEulerAngles();
             point->SetLocalEulerAngles({euler.x, euler.y + angle, euler.z});
