@@ -2,7 +2,6 @@
 
 #include "Engine/Content/Type.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
-#include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
