@@ -13,6 +13,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// The lift's lock of three stacked rings that slide along curves, and a lever. A pull of the lever opens the lock when
 /// every ring rests on its mark; otherwise it has the graph turn the top ring, and the middle and bottom ones while the
 /// rings above them rest on a contact. Opened without the eyepiece, it earns an achievement.
@@ -128,3 +130,5 @@ private:
     Ref<AchievementIDHolder> achiHolder;
 };
 ENGINE_TYPE(ElevatorMiniGame, BaseMiniGame);
+
+}  // namespace

@@ -14,6 +14,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// Weight locks lie in a stack and slide along their lines to a turning ring, which carries those that dock on it. A
 /// pop button rises while a docked lock stands at the ring's angle; pushing it sends that lock back to the stack. The
 /// puzzle is solved when every lock is docked.
@@ -282,3 +284,5 @@ private:
     PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(ElevatorWeightOutsideMiniGame, BaseMiniGame);
+
+}  // namespace

@@ -17,6 +17,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// A block of cubes. Each selector turns the cubes that lie in its box; the block is solved when a short ray from every
 /// finish marker meets a collider of the puzzle.
 class RubikCubeMiniGame : public BaseMiniGame,
@@ -242,3 +244,5 @@ private:
     std::optional<size_t> currentBlock;
 };
 ENGINE_TYPE(BlockStackerMiniGame, BaseMiniGame);
+
+}  // namespace
