@@ -49,6 +49,7 @@ public:
     }
 
     void exitMiniGame() override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the power is left between the base's exit and the release
         BaseMiniGame::exitMiniGame();
         PuzzleKit::LeavePowerChanged(*this, &CircleStandXrayMiniGame::changePower);
         EnablePieces(false);
