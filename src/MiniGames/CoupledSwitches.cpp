@@ -277,7 +277,7 @@ private:
     }
 
     std::vector<LockInformation> locks;   ///< The zone signals address the first three.
-    bool wasOculusUse = false;            ///< The eyepiece was on while the puzzle was entered.
+    bool wasOculusUse = false;            ///< The eyepiece was on at some time while the player was in the puzzle.
     Ref<AchievementIDHolder> achiHolder;  ///< Earned by solving it without.
     PuzzleKit::ControlLocks snapLocks{LogicControllerManager::Everything};
 };

@@ -67,7 +67,7 @@ private:
     void changePower(bool active) { wasOculusUse |= active; }
 
     Ref<AchievementIDHolder> achiHolder;
-    bool wasOculusUse = false;
+    bool wasOculusUse = false;  ///< The eyepiece was on at some time while the player was in the lock, in any visit.
 };
 ENGINE_TYPE(CircleStandXrayMiniGame, SnappingDialLock);
 

@@ -17,8 +17,8 @@
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 
-/// What the puzzles have in common beyond their base: handling their pieces, locking the player's controls, their
-/// sounds and their own timed motions.
+/// What the puzzles have in common beyond their base: handling their pieces, locking the player's controls, hearing
+/// the eyepiece's power, their sounds and their own timed motions.
 namespace PuzzleKit {
 
 /// Any part of a puzzle that the player moves.
