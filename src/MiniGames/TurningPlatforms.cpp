@@ -6,6 +6,7 @@
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -26,7 +27,9 @@ RoutineHandle TurnPlatform(Ref<Transform> platform, float angle, float duration,
 
 /// A crank turns a platform left or right between three positions, but only while the ladder crank rests at its start;
 /// otherwise the platform only jerks. The graph decides what follows from the signals.
-class LadderMiniGame : public BaseMiniGame, public IEnterTriggerZoneHandleActionObject, public IReceiveSignalHandler {
+class LadderMiniGame : public PuzzleWithPieces,
+                       public IEnterTriggerZoneHandleActionObject,
+                       public IReceiveSignalHandler {
 public:
     enum class CatapultPosition { Scaffolding = -1, Default = 0, Nothing = 1 };
     enum class MoveType { Left, Right };
@@ -74,21 +77,13 @@ public:
             .Field("positionCatapult", &LadderMiniGame::positionCatapult);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*mainCrank);
-        cattapultUpStage->SetEnabled(true);
-        if (CrankStageReachable()) crankCatapultStage->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*mainCrank);
-        cattapultUpStage->SetEnabled(false);
-        crankCatapultStage->SetEnabled(false);
-    }
-
 private:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*mainCrank, enabled);
+        cattapultUpStage->SetEnabled(enabled);
+        if (!enabled || CrankStageReachable()) crankCatapultStage->SetEnabled(enabled);
+    }
+
     bool CrankStageReachable() const {
         return positionCatapult == CatapultPosition::Default || positionCatapult == CatapultPosition::Scaffolding;
     }
