@@ -13,6 +13,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// Beads on a frame that turns about two axes. It is solved with every bead on its mark and the frame turned half
 /// round on both. While one axis turns the other and the beads stand still.
 class AbacusMiniGame : public BaseMiniGame,
@@ -139,3 +141,5 @@ private:
     PuzzleKit::ControlLocks hold{GameControlingFlagsEnum::MoveBetweenStages};
 };
 ENGINE_TYPE(AbacusMiniGame, BaseMiniGame);
+
+}  // namespace

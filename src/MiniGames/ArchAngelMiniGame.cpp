@@ -199,9 +199,7 @@ Routine ArchAngelMiniGame::moveObjectWithHandle(Ref<Transform> target, Ref<Trans
     SetLastLinePosition(target->LocalPosition());
     if (solved) co_return;
 
-    const bool again =
-        std::any_of(path.begin(), path.end(), [this](const PathPoint& step) { return step.from == currentPoint; });
-    if (again || currentPoint == endPoint) {
+    if (HasLeft(*currentPoint) || currentPoint == endPoint) {
         StartRoutine(resetPath());
     } else {
         setNewIndex();

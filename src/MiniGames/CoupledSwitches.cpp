@@ -4,7 +4,6 @@
 #include "KVT/Zelph/Core/InputControl/MotionObservers.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
 #include "MiniGames/PuzzleWithPieces.h"
@@ -200,15 +199,12 @@ public:
     void enterMiniGame() override {
         BaseMiniGame::enterMiniGame();
         enableLocks(true);
-        const auto powers = Managers::PowersManager::Instance();
-        powers->PowerChanged.Join(this, &SunXRAYMiniGame::changePower);
-        if (powers->PowerActive()) wasOculusUse = true;
+        if (PuzzleKit::JoinPowerChanged(*this, &SunXRAYMiniGame::changePower)) wasOculusUse = true;
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        if (const auto powers = Managers::PowersManager::Instance(true))
-            powers->PowerChanged.Leave(this, &SunXRAYMiniGame::changePower);
+        PuzzleKit::LeavePowerChanged(*this, &SunXRAYMiniGame::changePower);
         enableLocks(false);
     }
 
@@ -281,7 +277,7 @@ private:
     }
 
     std::vector<LockInformation> locks;   ///< The zone signals address the first three.
-    bool wasOculusUse = false;            ///< The eyepiece was on while the puzzle was entered.
+    bool wasOculusUse = false;            ///< The eyepiece was on at some time while the player was in the puzzle.
     Ref<AchievementIDHolder> achiHolder;  ///< Earned by solving it without.
     PuzzleKit::ControlLocks snapLocks{LogicControllerManager::Everything};
 };

@@ -13,6 +13,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// A turning cage in which loose cubes must settle, all on their first places or all on their second.
 class CubePhysicMiniGameBirdCage : public PuzzleWithPieces,
                                    public IStartSnappingHandlerActionObject,
@@ -79,3 +81,5 @@ private:
     PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(CubePhysicMiniGameBirdCage, BaseMiniGame);
+
+}  // namespace

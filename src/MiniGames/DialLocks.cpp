@@ -2,7 +2,6 @@
 #include "Engine/Math/Scalar.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "MiniGames/DialLock.h"
 #include "MiniGames/PuzzleKit.h"
 
@@ -40,20 +39,23 @@ ENGINE_TYPE(PineMiniGame, SnappingDialLock);
 class CircleStandXrayMiniGame : public SnappingDialLock {
 public:
     static void Describe(Type<CircleStandXrayMiniGame>& type) {
-        type.Field("achiHolder", &CircleStandXrayMiniGame::achiHolder);
+        type.Field("achiHolder", &CircleStandXrayMiniGame::achiHolder)
+            .Property("wasOculusUse", &CircleStandXrayMiniGame::WasOculusUse);
     }
 
     void enterMiniGame() override {
         DialLock::enterMiniGame();
-        const auto powers = Managers::PowersManager::Instance();
-        powers->PowerChanged.Join(this, &CircleStandXrayMiniGame::changePower);
-        changePower(powers->PowerActive());
+        changePower(PuzzleKit::JoinPowerChanged(*this, &CircleStandXrayMiniGame::changePower));
     }
 
     void exitMiniGame() override {
-        Managers::PowersManager::Instance()->PowerChanged.Leave(this, &CircleStandXrayMiniGame::changePower);
-        DialLock::exitMiniGame();
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the power is left between the base's exit and the release
+        BaseMiniGame::exitMiniGame();
+        PuzzleKit::LeavePowerChanged(*this, &CircleStandXrayMiniGame::changePower);
+        EnablePieces(false);
     }
+
+    bool WasOculusUse() const { return wasOculusUse; }
 
 private:
     bool IsMiniGameFinished() override {
@@ -65,7 +67,7 @@ private:
     void changePower(bool active) { wasOculusUse |= active; }
 
     Ref<AchievementIDHolder> achiHolder;
-    bool wasOculusUse = false;
+    bool wasOculusUse = false;  ///< The eyepiece was on at some time while the player was in the lock, in any visit.
 };
 ENGINE_TYPE(CircleStandXrayMiniGame, SnappingDialLock);
 

@@ -5,7 +5,6 @@
 #include "KVT/Zelph/Core/InputControl/SnapLinearCustomCurveMovementActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
-#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
 
@@ -13,6 +12,8 @@ using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
+
+namespace {
 
 /// The lift's lock of three stacked rings that slide along curves, and a lever. A pull of the lever opens the lock when
 /// every ring rests on its mark; otherwise it has the graph turn the top ring, and the middle and bottom ones while the
@@ -69,17 +70,12 @@ public:
         BaseMiniGame::enterMiniGame();
         for (CircleInformation* ring : Rings()) PuzzleKit::Activate(*ring->circle);
         UpdateLever();
-        // Joined at every entry and left once at every exit; what is left over ends with the puzzle.
-        if (const auto powers = Managers::PowersManager::Instance()) {
-            powers->PowerChanged.Join(this, &ElevatorMiniGame::changePower);
-            if (powers->PowerActive()) wasOculusUse = true;
-        }
+        if (PuzzleKit::JoinPowerChanged(*this, &ElevatorMiniGame::changePower)) wasOculusUse = true;
     }
 
     void exitMiniGame() override {
         BaseMiniGame::exitMiniGame();
-        if (const auto powers = Managers::PowersManager::Instance())
-            powers->PowerChanged.Leave(this, &ElevatorMiniGame::changePower);
+        PuzzleKit::LeavePowerChanged(*this, &ElevatorMiniGame::changePower);
         for (CircleInformation* ring : Rings()) PuzzleKit::Release(*ring->circle);
         PuzzleKit::Release(*lever);
     }
@@ -134,3 +130,5 @@ private:
     Ref<AchievementIDHolder> achiHolder;
 };
 ENGINE_TYPE(ElevatorMiniGame, BaseMiniGame);
+
+}  // namespace

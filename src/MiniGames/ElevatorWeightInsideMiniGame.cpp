@@ -14,6 +14,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// Weights stand on the nodes of three columns, each node and each weight with a value. A column's total is that of its
 /// weights and of the nodes that no weight covers; the balance is solved when all three are 0. A visible weight follows
 /// a hidden walker: its height, and its turn by how far to the side the walker stands.
@@ -179,3 +181,5 @@ private:
     PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(ElevatorWeightInsideMiniGame, BaseMiniGame);
+
+}  // namespace

@@ -8,16 +8,19 @@
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// Weight locks lie in a stack and slide along their lines to a turning ring, which carries those that dock on it. A
 /// pop button rises while a docked lock stands at the ring's angle; pushing it sends that lock back to the stack. The
 /// puzzle is solved when every lock is docked.
-class ElevatorWeightOutsideMiniGame : public BaseMiniGame,
+class ElevatorWeightOutsideMiniGame : public PuzzleWithPieces,
                                       public IInitializePotentialDragHandlerActionObject,
                                       public IStartSnappingHandlerActionObject,
                                       public IEndSnappingHandlerActionObject,
@@ -74,23 +77,14 @@ public:
 
     bool IsPopButtonReady() const { return PopButtonReady; }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*WeightRing);
-        WeightRingBlockingCollider->SetEnabled(true);
+    /// A docked lock rides on the ring and cannot be taken, and the pop button can only while it has risen.
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*WeightRing, enabled);
+        WeightRingBlockingCollider->SetEnabled(enabled);
         for (const WeightLockInfo& info : weightLocks)
-            if (!info.docked) PuzzleKit::Activate(*info.weightLock);
-        if (PopButtonReady) PuzzleKit::Activate(*PopButton);
-        SetOtherColliders(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*WeightRing);
-        WeightRingBlockingCollider->SetEnabled(false);
-        for (const WeightLockInfo& info : weightLocks) PuzzleKit::Release(*info.weightLock);
-        PuzzleKit::Release(*PopButton);
-        SetOtherColliders(false);
+            if (!enabled || !info.docked) PuzzleKit::Enable(*info.weightLock, enabled);
+        if (!enabled || PopButtonReady) PuzzleKit::Enable(*PopButton, enabled);
+        SetOtherColliders(enabled);
     }
 
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
@@ -282,3 +276,5 @@ private:
     PuzzleKit::ControlLocks hold{LogicControllerManager::Everything};
 };
 ENGINE_TYPE(ElevatorWeightOutsideMiniGame, BaseMiniGame);
+
+}  // namespace

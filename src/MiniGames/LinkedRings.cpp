@@ -2,10 +2,10 @@
 
 #include "Engine/Content/Type.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
-#include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -19,7 +19,7 @@ namespace {
 
 /// Rings that carry anchor points: once a ring has snapped, its anchors inside a marked box become the ends of the
 /// sliders' tracks. Only one piece moves at a time.
-class CircleControllersMiniGame : public BaseMiniGame,
+class CircleControllersMiniGame : public PuzzleWithPieces,
                                   public IEndSnappingHandlerActionObject,
                                   public IInitializePotentialDragHandlerActionObject {
 public:
@@ -67,23 +67,9 @@ public:
             .Field("mainBoxForPoints", &CircleControllersMiniGame::mainBoxForPoints);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        ActivateAll();
-        mainBoxForPoints->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const CircleInformation& ring : circles) {
-            PuzzleKit::Switch(ring.collisionColliders, false);
-            Release(*ring.circle);
-        }
-        for (const ControllerInformation& slider : controllers) {
-            Release(*slider.controller);
-            slider.collisionCollider->SetEnabled(false);
-        }
-        mainBoxForPoints->SetEnabled(false);
+    void EnablePieces(bool enabled) override {
+        SwitchAll(enabled);
+        mainBoxForPoints->SetEnabled(enabled);
     }
 
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
@@ -107,7 +93,7 @@ public:
     }
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
-        ActivateAll();
+        SwitchAll(true);
         if (const auto ring = dynamic_cast<SnapNormalRotationActionObject*>(&currentAO))
             StartRoutine(ReAnchor(Ref<SnapNormalRotationActionObject>(ring)));
     }
@@ -122,14 +108,14 @@ protected:
 
 private:
     /// Everything on again, without the box.
-    void ActivateAll() {
+    void SwitchAll(bool enabled) {
         for (const CircleInformation& ring : circles) {
-            PuzzleKit::Switch(ring.collisionColliders, true);
-            Activate(*ring.circle);
+            PuzzleKit::Switch(ring.collisionColliders, enabled);
+            PuzzleKit::Enable(*ring.circle, enabled);
         }
         for (const ControllerInformation& slider : controllers) {
-            Activate(*slider.controller);
-            slider.collisionCollider->SetEnabled(true);
+            PuzzleKit::Enable(*slider.controller, enabled);
+            slider.collisionCollider->SetEnabled(enabled);
         }
     }
 

@@ -28,7 +28,7 @@ Curve TwoKeys(Curve::Key first, Curve::Key last) {
 
 /// A zodiac selector that, sector by sector, turns four planet covers by 45 degrees unless a cover is held by its lock.
 /// Solved when every cover stands at its final angle.
-class ZodiacPlanetsMiniGame : public BaseMiniGame,
+class ZodiacPlanetsMiniGame : public PuzzleWithPieces,
                               public IEnterTriggerZoneHandleActionObject,
                               public IStartMovingHandlerActionObject,
                               public IMovingHandlerActionObject,
@@ -118,16 +118,10 @@ public:
             .Property("PocetKorutin", &Self::TurnsRunning);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const PlanetCover* cover : Covers()) Activate(*cover->LockAO);
-        if (ZodiacSwitchDone()) Activate(*ZodiacSelector);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const PlanetCover* cover : Covers()) Release(*cover->LockAO);
-        Release(*ZodiacSelector);
+    /// The selector works only once the zodiac's switch is done.
+    void EnablePieces(bool enabled) override {
+        for (const PlanetCover* cover : Covers()) PuzzleKit::Enable(*cover->LockAO, enabled);
+        if (!enabled || ZodiacSwitchDone()) PuzzleKit::Enable(*ZodiacSelector, enabled);
     }
 
     void OnEnterTriggerZoneHandlerActionObject(const std::string& triggerZone, BaseActionObject& currentAO) override {

@@ -400,7 +400,7 @@ private:
 ENGINE_TYPE(RoundTableSymbolsMiniGame, BaseMiniGame);
 
 /// Four shapes pressed in one order. The graph plays the presses and asks for a judgement after the fourth.
-class BadiaTowerTopMiniGame : public BaseMiniGame, public IReceiveSignalHandler {
+class BadiaTowerTopMiniGame : public PuzzleWithPieces, public IReceiveSignalHandler {
 public:
     static constexpr int LIMIT_RESET_SHAPES = 4;
     static constexpr char RESET_SIGNAL[] = "ResetMiniGame";
@@ -424,18 +424,12 @@ public:
             .Method("checkEndMiniGame", &BadiaTowerTopMiniGame::checkEndMiniGame);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
+    /// A shape already pressed in this round can be pressed again only after a reset.
+    void EnablePieces(bool enabled) override {
         for (const Shape& shape : shapesDescription) {
-            if (shape.orderFinish == 0) shape.colliderShape->SetEnabled(true);
+            if (!enabled || shape.orderFinish == 0) shape.colliderShape->SetEnabled(enabled);
         }
-        blockingCollider->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const Shape& shape : shapesDescription) shape.colliderShape->SetEnabled(false);
-        blockingCollider->SetEnabled(false);
+        blockingCollider->SetEnabled(enabled);
     }
 
     /// The graph's judgement, once four presses or more are counted: solved, or everything forgotten.

@@ -15,9 +15,10 @@
 #include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 
-/// What the puzzles have in common beyond their base: handling their pieces, locking the player's controls, their
-/// sounds and their own timed motions.
+/// What the puzzles have in common beyond their base: handling their pieces, locking the player's controls, hearing
+/// the eyepiece's power, their sounds and their own timed motions.
 namespace PuzzleKit {
 
 /// Any part of a puzzle that the player moves.
@@ -103,6 +104,24 @@ void Play(std::string_view audioItem);
 void LockEverything();
 /// Gives back one lock taken by `LockEverything`.
 void UnlockEverything();
+
+/// Joins the puzzle's handler to the eyepiece's power changes, and answers whether the power is on now. A puzzle that
+/// listens only while the player is in it joins at every entry and leaves once at every exit: what is left over ends
+/// with the puzzle. Without a powers manager, which is reported, it joins nothing and answers false.
+template <class Puzzle>
+bool JoinPowerChanged(Puzzle& puzzle, void (Puzzle::*handler)(bool)) {
+    const auto powers = KVT::Zelph::Core::Managers::PowersManager::Instance();
+    if (!powers) return false;
+    powers->PowerChanged.Join(&puzzle, handler);
+    return powers->PowerActive();
+}
+
+/// Undoes the latest join of the handler; without a powers manager there is none to undo.
+template <class Puzzle>
+void LeavePowerChanged(Puzzle& puzzle, void (Puzzle::*handler)(bool)) {
+    if (const auto powers = KVT::Zelph::Core::Managers::PowersManager::Instance(true))
+        powers->PowerChanged.Leave(&puzzle, handler);
+}
 
 /// Locks some of the player's controls as often as it is asked, and gives back no more than it took: a puzzle that
 /// hears the end of a snap or drag whose start it never heard must not unlock the locks of others.

@@ -3,7 +3,8 @@
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 
 /// A puzzle whose pieces work only while the player is in it: entering switches them on, and leaving switches them
-/// off again, after the base has entered or left. A puzzle whose entry or exit does more overrides those as well.
+/// off again, after the base has entered or left. A piece that works only under some condition is switched off always
+/// and on only under it (`if (!enabled || ready)`). A puzzle whose entry or exit does more overrides those as well.
 class PuzzleWithPieces : public KVT::Zelph::Core::MiniGames::BaseMiniGame {
 public:
     void enterMiniGame() override {

@@ -8,6 +8,7 @@
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -24,7 +25,7 @@ CustomCoroutinesManager& Mover() {
 /// A shell game: a button drops a pellet through one of three pipes into the shell below, the covers close and the
 /// shells change places. The player then taps a shell. Whether the game is won is left to the graphs, which learn of
 /// it through the values and signals below.
-class ShellBallsMiniGame : public BaseMiniGame, public IReceiveSignalHandler {
+class ShellBallsMiniGame : public PuzzleWithPieces, public IReceiveSignalHandler {
 public:
     struct PelletInformation {
         static void Describe(Type<PelletInformation>& type) {
@@ -122,16 +123,6 @@ public:
             .Method("checkAchievementDone", &ShellBallsMiniGame::checkAchievementDone);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        if (!shuffleIsDone->GetValueAsBool()) mainButton->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        mainButton->SetEnabled(false);
-    }
-
     /// Opens every cover for a new try.
     void resetMiniGame() {
         youCanTakePellet->SetValue(0);
@@ -146,6 +137,11 @@ public:
     }
 
 private:
+    /// The button can be pressed only until the shells have been shuffled.
+    void EnablePieces(bool enabled) override {
+        if (!enabled || !shuffleIsDone->GetValueAsBool()) mainButton->SetEnabled(enabled);
+    }
+
     using Position = ShufflePositionInfo::Position;
 
     void Wake() override {

@@ -127,7 +127,7 @@ private:
 ENGINE_TYPE(SelectorsMiniGame, KVT::Zelph::Core::MiniGames::BaseMiniGame);
 
 /// Bars slid until one reports a range, which ends the puzzle at once.
-class CorridorXRAYGateMiniGame : public BaseMiniGame, public IEnterTriggerZoneHandleActionObject {
+class CorridorXRAYGateMiniGame : public PuzzleWithPieces, public IEnterTriggerZoneHandleActionObject {
 public:
     static void Describe(Type<CorridorXRAYGateMiniGame>& type) {
         type.Field("sliders", &CorridorXRAYGateMiniGame::sliders)
@@ -136,19 +136,15 @@ public:
     }
 
     void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        for (const Ref<Slider>& slider : sliders) Activate(*slider);
-        Activate(*mainSlider);
-        PuzzleKit::Switch(collisionColliders, true);
+        PuzzleWithPieces::enterMiniGame();
         for (const Ref<Slider>& slider : sliders) slider->refreshSnapsPositions();
         mainSlider->refreshSnapsPositions();
     }
 
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const Ref<Slider>& slider : sliders) Release(*slider);
-        Release(*mainSlider);
-        PuzzleKit::Switch(collisionColliders, false);
+    void EnablePieces(bool enabled) override {
+        for (const Ref<Slider>& slider : sliders) PuzzleKit::Enable(*slider, enabled);
+        PuzzleKit::Enable(*mainSlider, enabled);
+        PuzzleKit::Switch(collisionColliders, enabled);
     }
 
     /// Tells the stage the player is at, without a test of its own.

@@ -17,9 +17,11 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// A block of cubes. Each selector turns the cubes that lie in its box; the block is solved when a short ray from every
 /// finish marker meets a collider of the puzzle.
-class RubikCubeMiniGame : public BaseMiniGame,
+class RubikCubeMiniGame : public PuzzleWithPieces,
                           public IEndSnappingHandlerActionObject,
                           public IInitializePotentialDragHandlerActionObject,
                           public IStartSnappingHandlerActionObject {
@@ -53,19 +55,9 @@ public:
             .Field("maxRayCastDistanceToFinish", &RubikCubeMiniGame::maxRayCastDistanceToFinish);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        SelectorsOn();
-        for (const FinishCube& marker : finishCubes) marker.finishBoxCollider->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        for (const SelectorInformation& entry : selectors) {
-            PuzzleKit::Release(*entry.selector);
-            entry.boundingBox->SetEnabled(false);
-        }
-        for (const FinishCube& marker : finishCubes) marker.finishBoxCollider->SetEnabled(false);
+    void EnablePieces(bool enabled) override {
+        SwitchSelectors(enabled);
+        for (const FinishCube& marker : finishCubes) marker.finishBoxCollider->SetEnabled(enabled);
     }
 
     void OnInitializePotentialDragActionObject(PointerEvent&, BaseActionObject& current) override {
@@ -87,7 +79,7 @@ public:
 
     void OnEndSnappingActionObject(bool, BaseActionObject& currentAO) override {
         if (!Find(currentAO)) return;
-        SelectorsOn();
+        SwitchSelectors(true);
         StopAllRoutines();
         StartRoutine(CheckWhenSettled());
     }
@@ -105,10 +97,10 @@ private:
         return found == selectors.end() ? nullptr : &*found;
     }
 
-    void SelectorsOn() {
+    void SwitchSelectors(bool enabled) {
         for (const SelectorInformation& entry : selectors) {
-            PuzzleKit::Activate(*entry.selector);
-            entry.boundingBox->SetEnabled(true);
+            PuzzleKit::Enable(*entry.selector, enabled);
+            entry.boundingBox->SetEnabled(enabled);
         }
     }
 
@@ -242,3 +234,5 @@ private:
     std::optional<size_t> currentBlock;
 };
 ENGINE_TYPE(BlockStackerMiniGame, BaseMiniGame);
+
+}  // namespace

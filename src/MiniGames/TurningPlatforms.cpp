@@ -6,6 +6,7 @@
 #include "KVT/Zelph/Core/Managers/CustomCoroutinesManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "MiniGames/PuzzleKit.h"
+#include "MiniGames/PuzzleWithPieces.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::InputControl;
@@ -26,7 +27,9 @@ RoutineHandle TurnPlatform(Ref<Transform> platform, float angle, float duration,
 
 /// A crank turns a platform left or right between three positions, but only while the ladder crank rests at its start;
 /// otherwise the platform only jerks. The graph decides what follows from the signals.
-class LadderMiniGame : public BaseMiniGame, public IEnterTriggerZoneHandleActionObject, public IReceiveSignalHandler {
+class LadderMiniGame : public PuzzleWithPieces,
+                       public IEnterTriggerZoneHandleActionObject,
+                       public IReceiveSignalHandler {
 public:
     enum class CatapultPosition { Scaffolding = -1, Default = 0, Nothing = 1 };
     enum class MoveType { Left, Right };
@@ -74,21 +77,13 @@ public:
             .Field("positionCatapult", &LadderMiniGame::positionCatapult);
     }
 
-    void enterMiniGame() override {
-        BaseMiniGame::enterMiniGame();
-        PuzzleKit::Activate(*mainCrank);
-        cattapultUpStage->SetEnabled(true);
-        if (CrankStageReachable()) crankCatapultStage->SetEnabled(true);
-    }
-
-    void exitMiniGame() override {
-        BaseMiniGame::exitMiniGame();
-        PuzzleKit::Release(*mainCrank);
-        cattapultUpStage->SetEnabled(false);
-        crankCatapultStage->SetEnabled(false);
-    }
-
 private:
+    void EnablePieces(bool enabled) override {
+        PuzzleKit::Enable(*mainCrank, enabled);
+        cattapultUpStage->SetEnabled(enabled);
+        if (!enabled || CrankStageReachable()) crankCatapultStage->SetEnabled(enabled);
+    }
+
     bool CrankStageReachable() const {
         return positionCatapult == CatapultPosition::Default || positionCatapult == CatapultPosition::Scaffolding;
     }
@@ -265,9 +260,8 @@ private:
         part.SetEnabled(false);
     }
 
-    Routine rotateCatapult(float angle, bool load) {
-        runningRotatePergola = true;
-        PuzzleKit::LockEverything();
+    /// Ends every snap and holds the crank and the physics parts still, with both stages' colliders off.
+    void HoldParts() {
         // A part frozen while it snaps would never end its snap, nor give back the snap's lock.
         mainCrank->HandleFinishAO();
         for (const Ref<Ring>& part : physicObjectsToHandle) part->HandleFinishAO();
@@ -276,6 +270,26 @@ private:
         beforePergolaStage->SetEnabled(false);
         exitGate->SetEnabled(false);
         for (const Ref<Ring>& part : physicObjectsToHandle) Freeze(*part);
+    }
+
+    /// Lets the crank, wound back to nought, and the physics parts move again from where they stand.
+    void FreeParts() {
+        mainCrank->GetTransform().SetLocalRotation(Quat::Identity);
+        mainCrank->RigidBody()->SetKinematic(false);
+        mainCrank->RigidBody()->SetFrozen(Engine::Freeze::Position);
+        mainCrank->hardInitAO();
+        mainCrank->SetSignedTotalDeltaAngle(0);
+        for (const Ref<Ring>& part : physicObjectsToHandle) {
+            part->hardInitAO();
+            part->RigidBody()->SetKinematic(false);
+            part->RigidBody()->SetFrozen(Engine::Freeze::None);
+        }
+    }
+
+    Routine rotateCatapult(float angle, bool load) {
+        runningRotatePergola = true;
+        PuzzleKit::LockEverything();
+        HoldParts();
 
         const float duration = load ? 0 : rotationTime;
         TurnPlatform(pergola, angle, duration, phaseCurveRotation, {});
@@ -287,16 +301,7 @@ private:
             PuzzleKit::TurnTo(mainCrank->GetTransform(), Quat::Identity, duration, phaseCurveRotationCrank));
         co_await winding;
 
-        mainCrank->GetTransform().SetLocalRotation(Quat::Identity);
-        mainCrank->RigidBody()->SetKinematic(false);
-        mainCrank->RigidBody()->SetFrozen(Engine::Freeze::Position);
-        mainCrank->hardInitAO();
-        mainCrank->SetSignedTotalDeltaAngle(0);
-        for (const Ref<Ring>& part : physicObjectsToHandle) {
-            part->hardInitAO();
-            part->RigidBody()->SetKinematic(false);
-            part->RigidBody()->SetFrozen(Engine::Freeze::None);
-        }
+        FreeParts();
         for (const Ref<Transform>& point : cameraPoints) {
             const Vec3 euler = point->LocalEulerAngles();
             point->SetLocalEulerAngles({euler.x, euler.y + angle, euler.z});

@@ -12,6 +12,8 @@ using namespace KVT::Zelph::Core;
 using namespace KVT::Zelph::Core::InputControl;
 using KVT::Zelph::Core::MiniGames::BaseMiniGame;
 
+namespace {
+
 /// A mirror rides a curve to its place, past objects that block stretches of the curve wherever they stand. The graph
 /// moves the objects.
 class VozerMirrorMiniGame : public PuzzleWithPieces,
@@ -114,3 +116,5 @@ private:
     std::vector<BlockOnLine> refreshB;
 };
 ENGINE_TYPE(VozerMirrorMiniGame, BaseMiniGame);
+
+}  // namespace

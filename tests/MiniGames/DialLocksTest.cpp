@@ -3,6 +3,7 @@
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/SnapNormalRotationActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
+#include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "KVT/Zelph/Core/MiniGames/BaseMiniGame.h"
 #include "Support/TheatreTest.h"
 
@@ -30,13 +31,14 @@ protected:
                            "StageCameraModule": {{"type": "SimplePointCameraModule", "SimplePointID": "Seat"}}}}}}}}}},
                          {{"name": "Lock", "components": {{"{}": {{"IReceiveSignalHandler": "{}", "circles": [{}]{}}},
                            "BoxCollider": {{"enabled": false, "isTrigger": true}}}},
-                          "children": [{}, {}]}})",
-                kind, handler, circles, extra, ring("Ring1"), ring("Ring2")),
+                          "children": [{}, {}]}}{})",
+                kind, handler, circles, extra, ring("Ring1"), ring("Ring2"), scenery),
             Marking({"MGFinished"}));
         Lock().enterMiniGame();
     }
 
     BaseMiniGame& Lock() const { return *Find<BaseMiniGame>("Lock"); }
+    bool Read(const char* field) const { return std::get<bool>(Lock().GetType().FindField(field)->Get(Lock())); }
     SnapNormalRotationActionObject& RingNamed(const char* name) const {
         return *Find<SnapNormalRotationActionObject>(name);
     }
@@ -56,6 +58,8 @@ protected:
     void Stop() {
         dynamic_cast<IEndMovingHandlerActionObject&>(Lock()).OnEndMovingActionObject(true, RingNamed("Ring1"));
     }
+
+    std::string scenery;  ///< More objects for the scene, each after a comma.
 };
 
 TEST_F(DialLocks, OpenWhileEveryRingStandsInTheNotchOfOneOfItsAnglesAndSayEachTime) {
@@ -186,3 +190,24 @@ TEST_F(DialLocks, TheAltarTestsOnlyOnceNobodyElseKeepsThePlayerAtTheStage) {
 }
 
 }  // namespace
+
+TEST_F(DialLocks, TheXrayStandHearsTheEyepieceOnlyWhileThePlayerIsInItAndNeverForgetsIt) {
+    scenery = R"(, {"name": "Powers", "components": {"PowersManager": {}}})";
+    OpenLock("CircleStandXrayMiniGame", "[60]");
+    auto& powers = *Managers::PowersManager::Instance();
+    powers.PowerChanged.Raise(false);
+    EXPECT_FALSE(Read("wasOculusUse"));
+    Lock().exitMiniGame();
+    powers.PowerChanged.Raise(true);
+    EXPECT_FALSE(Read("wasOculusUse")) << "the lock was left";
+    Lock().enterMiniGame();
+    powers.PowerChanged.Raise(true);
+    powers.PowerChanged.Raise(false);
+    EXPECT_TRUE(Read("wasOculusUse"));
+
+    OpenLock("CircleStandXrayMiniGame", "[60]");
+    Lock().exitMiniGame();
+    Managers::PowersManager::Instance()->enabledPower(true);
+    Lock().enterMiniGame();
+    EXPECT_TRUE(Read("wasOculusUse")) << "entered with the eyepiece on";
+}
