@@ -541,7 +541,7 @@ def chalk_plan():
         if number != "1":
             return sign("Ivory", number, 0.1)
         # Written as a stroke: the font's one comes out turned away from the light.
-        return tube("Ivory", [(-0.022, 0.026, 0), (0.006, 0.05, 0), (0.006, -0.05, 0)], 0.007, 3) + tube("Ivory", [(-0.02, -0.05, 0), (0.03, -0.05, 0)], 0.006, 3)
+        return tube("Ivory", [(-0.022, 0.026, 0), (0.006, 0.05, 0), (0.006, -0.05, 0)], 0.01, 3) + tube("Ivory", [(-0.022, -0.05, 0), (0.032, -0.05, 0)], 0.008, 3)
 
     slate = prism("Ink", rectangle(0.9, 1.06), 0.02, bevel=0.004)
     slate += join(box("Oak", w, h, 0.03, 0.006).at(x, y, -0.01) for x, y, w, h in
