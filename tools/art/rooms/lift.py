@@ -13,7 +13,7 @@ import numpy as np
 import skies
 from kit import architecture as build
 from kit import furniture, mechanisms, props
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, rectangle, sphere, tube
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -55,8 +55,15 @@ SHED_CODE = ("sun", "moon", "sun")
 QUAY = -TRAVEL
 WELL = (WEIGHT_X, QUAY, WHEEL[2])
 YARD = (5.2, QUAY + 0.02, 2.9)  # The junction, where the rails' graph lies: the cart's mount.
-STOPS = {"J": (0, 0, 0), "E": (2.2, 0, 0), "W": (-2.8, 0, 0), "G": (-2.8, 0, -1.15), "S": (0, 0, -2.0)}
-RAILS = {"East": "JE", "West": "JW", "Spur": "WG", "Shed": "JS"}
+# Three ways run from the junction to the well's points: the straight, a near loop and a far one. Each loop has a track
+# box in its middle stretch: the near one turns the yard's gear, which opens the far loop; the far one turns the well's
+# gear, which opens the spur. The chalked plan on the shed's post gives the order.
+STOPS = {"J": (0, 0, 0), "W": (-2.8, 0, 0), "G": (-2.8, 0, -1.15), "S": (0, 0, -2.0),
+         "A1": (-0.7, 0, 0.6), "A2": (-2.1, 0, 0.6), "B1": (-0.6, 0, 1.2), "B2": (-2.2, 0, 1.2)}
+RAILS = {"West": ("J", "W"), "Spur": ("W", "G"), "Shed": ("J", "S"), "NearIn": ("J", "A1"), "Near": ("A1", "A2"),
+         "NearOut": ("A2", "W"), "FarIn": ("J", "B1"), "Far": ("B1", "B2"), "FarOut": ("B2", "W")}
+YARD_GEAR = (0.5, 0, 0.8)  # Beside the far loop's points, as the well's gear is beside the spur's.
+CHALK_PLAN = (3.72, QUAY + 1.3, 1.8)  # On the shed's right-hand post.
 SHED = (5.2, QUAY, 0.7)
 WEIGHT_RING = (-3.4, QUAY + 1.25, 0.3)
 
@@ -515,6 +522,39 @@ def rails_mesh():
     return mesh
 
 
+def chalk_plan():
+    """The yard drawn in chalk on a slate, as seen from the quay: the shed at the top, the well at the right, and the
+    trips numbered in their order along their ways."""
+    scale, middle = 0.24, np.array([1.4, 0.4])
+
+    def at(stop):
+        x, _, z = STOPS[stop]
+        return (np.array([-x, -z]) - middle) * scale
+
+    def arrow(a, b, number, offset):
+        a, b = at(a), at(b)
+        mid, along = (a + b) / 2, b - a
+        head = sign("Ivory", "arrow", 0.08).turn(z=-np.degrees(np.arctan2(along[0], along[1]))).at(*mid, 0)
+        return head + chalked(number).at(*(mid + offset), 0)
+
+    def chalked(number):
+        if number != "1":
+            return sign("Ivory", number, 0.1)
+        # Written as a stroke: the font's one comes out turned away from the light.
+        return tube("Ivory", [(-0.022, 0.026, 0), (0.006, 0.05, 0), (0.006, -0.05, 0)], 0.01, 3) + tube("Ivory", [(-0.022, -0.05, 0), (0.032, -0.05, 0)], 0.008, 3)
+
+    slate = prism("Ink", rectangle(0.9, 1.06), 0.02, bevel=0.004)
+    slate += join(box("Oak", w, h, 0.03, 0.006).at(x, y, -0.01) for x, y, w, h in
+                  ((0, 0.54, 0.96, 0.04), (0, -0.54, 0.96, 0.04), (0.46, 0, 0.04, 1.12), (-0.46, 0, 0.04, 1.12)))
+    drawing = join(tube("Ivory", [(*at(a), 0), (*at(b), 0)], 0.006, 3) for a, b in RAILS.values())
+    shed = at("S")
+    drawing += tube("Ivory", [(x + shed[0], y + shed[1], 0) for x, y in ((-0.08, 0), (-0.08, 0.07), (0.08, 0.07), (0.08, 0))], 0.005, 3)
+    drawing += hoop("Ivory", 0.05, 0.006, 12).at(*at("G"), 0)
+    drawing += (arrow("A1", "A2", "1", (0, 0.07)) + arrow("W", "J", "2", (0, 0.07)) + arrow("B1", "B2", "3", (0, 0.07))
+                + arrow("W", "G", "4", (-0.07, 0)))
+    return slate + drawing.at(z=-0.022)
+
+
 def points_gear():
     """Lies on the ground beside its points, turned about its own z."""
     return mechanisms.gear(12, 0.16, "Iron", 3) + sign("Gilt", "diamond", 0.05).at(0, 0.11, -0.03)
@@ -629,9 +669,10 @@ def lift(past):
             room.part(f"TurretBall{material}", turret_ball(material), handled=True)
         room.part("TurretButton", turret_button(), handled=True)
         room.part("WeightBar", weight_bar(), (WEIGHT_RING[0] - 0.31, WEIGHT_RING[1], WEIGHT_RING[2] + 0.08), (0, 180, 0), casts_shadow=True)
-        for name, x in (("WellGear", YARD[0] - 3.25),):
-            room.scenery(name + "Post", block("Iron", 0.06, 0.3, 0.06).at(x, QUAY, YARD[2] + 0.5))
-            room.part(name, points_gear(), (x, QUAY + 0.42, YARD[2] + 0.46), (0, 180, 0), casts_shadow=True)
+        for name, x, z in (("WellGear", YARD[0] - 3.25, YARD[2] + 0.46), ("YardGear", YARD[0] + YARD_GEAR[0], YARD[2] + YARD_GEAR[2])):
+            room.scenery(name + "Post", block("Iron", 0.06, 0.3, 0.06).at(x, QUAY, z + 0.04))
+            room.part(name, points_gear(), (x, QUAY + 0.42, z), (0, 180, 0), casts_shadow=True)
+        room.scenery("ChalkPlan", chalk_plan().turn(y=180).at(*CHALK_PLAN))
     if past:
         room.light("SUN", (0, 0, 0), "fff0d8", 4.5, 2, -skies.SUN)
     else:
