@@ -217,7 +217,7 @@ void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProper
 }
 
 void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
-    if (original) preparedTemplates.push_back(std::move(original));
+    if (original) preparedTemplates.push_back(original);
 }
 
 void RenderSystem::PrepareKeyword(ShaderName keyword) {
@@ -266,10 +266,12 @@ void RenderSystem::DrawQueue(const Camera& camera) {
     };
     // The queue is sorted, so the opaque things are one run of it.
     const auto opaque = [](const Queued& entry) { return IsOpaque(entry.queue); };
-    const size_t first = std::ranges::find_if(queue, opaque) - queue.begin();
-    const size_t end = std::find_if_not(queue.begin() + first, queue.end(), opaque) - queue.begin();
-    const bool raises = std::any_of(queue.begin() + first, queue.end(),
-                                    [&](const Queued& entry) { return RaisesDepth(calls[entry.call]); });
+    const auto opaqueBegin = std::ranges::find_if(queue, opaque);
+    const auto opaqueEnd = std::find_if_not(opaqueBegin, queue.end(), opaque);
+    const auto first = static_cast<size_t>(opaqueBegin - queue.begin());
+    const auto end = static_cast<size_t>(opaqueEnd - queue.begin());
+    const bool raises =
+        std::any_of(opaqueBegin, queue.end(), [&](const Queued& entry) { return RaisesDepth(calls[entry.call]); });
     if (!occlusionCulling || raises) return draw(0, queue.size());
 
     draw(0, first);
