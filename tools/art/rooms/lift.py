@@ -346,9 +346,9 @@ def sea_cave(past):
             + props.rope_coil().at(-3.05, QUAY, -2.5) + furniture.barrel(0.8).at(-6.15, QUAY, -5.45)
             + props.rope((-3.1, QUAY + 2.1, -5.25), (-3.1, QUAY + 2.1, -3.75), 0.3, 0.012))
     pegs = join(cylinder("Iron", 0.015, 0.2, 6).turn(z=90).at(-3.05, QUAY + 2.1, z) for z in (-5.25, -3.75))
-    # Lanterns: one hung over the pillar, one on the crates and one on the barrel beside the mirror's rail.
-    hung = props.lantern(0 if past else 30).at(-3.55, QUAY + 1.7, -2.85) + tube("Iron", [(-3.55, QUAY + 2.2, -2.85), (-3.55, QUAY + 2.9, -2.85)], 0.008, 4)
-    lamps = hung + props.lantern(0 if past else 22).at(-3.2, QUAY + 0.97, -5.45) + props.lantern(0 if past else 34).turn(y=30).at(-6.15, QUAY + 0.8, -5.45)
+    # Lanterns, then as now: one hung over the pillar, one on the crates and one on the barrel beside the mirror's rail.
+    hung = props.lantern(30).at(-3.55, QUAY + 1.7, -2.85) + tube("Iron", [(-3.55, QUAY + 2.2, -2.85), (-3.55, QUAY + 2.9, -2.85)], 0.008, 4)
+    lamps = hung + props.lantern(22).at(-3.2, QUAY + 0.97, -5.45) + props.lantern(34).turn(y=30).at(-6.15, QUAY + 0.8, -5.45)
     if past:
         gear += furniture.crate(0.5).turn(y=30).at(-5.9, QUAY, -1.0) + props.rowing_boat().scale(0.7).turn(y=4).at(-6.0, QUAY - 0.22, -2.8)
     return (band + shells + pool + rim).light_detail(0.5) + net + gear + pegs + lamps
@@ -370,13 +370,13 @@ def fishing_net(width, drop, mesh=0.1):
 
 def cave_lights(past):
     """Cool daylight from the sea through the cave's mouth, against the lanterns' warmth inside."""
-    colour, energy = ("d8e6ff", 260) if past else ("7ea4e8", 230)
+    colour, energy = ("d8e6ff", 420) if past else ("7ea4e8", 230)
     return [("AREA", (-4.5, QUAY + 2.1, -0.3), colour, energy, 2.8, (0, -0.35, -1))]
 
 
 def quay_lamps(past):
     """A lamp post on the quay, and a lantern on the gantry's post beside the turret, so that its enamels read at dusk."""
-    beside = props.wall_lantern(0 if past else 130).turn(y=90).at(-1.31, QUAY + 1.55, 0.55)
+    beside = props.wall_lantern(0 if past else 220).turn(y=90).at(-1.31, QUAY + 1.55, 0.55)
     return props.lamp_post(2.3, 0 if past else 50).at(-1.45, QUAY, 2.95) + beside
 
 
