@@ -74,6 +74,13 @@ MATERIALS = {
     **{name: Material(name) for name in ("Spines", "Rug", "RoundRug", "SeaChart", "StarChart", "ClockFace",
                                          "Handwriting", "Letter", "Seascape")},
     "Globe": Material("Globe", gloss=0.6),
+    # The sea cave: rock that the tide wets twice a day, its weed and the line of shells it leaves.
+    "CaveRock": Material("Rock", 2.4, "c2b6a6", gloss=0.35, relief=1.5),
+    "WetRock": Material("Rock", 2.4, "6e7680", gloss=0.45, relief=1.3),
+    "WetFlagstones": Material("Flagstones", 2.2, "9ca4aa", gloss=0.78, relief=1.3),
+    "Weed": Material("Leather", 0.6, "506a30", gloss=0.6),
+    "Barnacles": Material("Stone", 0.4, "d6d0be", relief=2),
+    "Net": Material("Cloth", 0.3, "5a7468", gloss=0),
 }
 
 

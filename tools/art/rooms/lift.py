@@ -320,14 +320,71 @@ def cliff(past):
             face += build.rock(3.4, 2.8, 2.6, 8).at(x + random.uniform(-0.4, 0.4), y - 0.6, random.uniform(-1.5, -1.2))
         face += build.rock(3.4, 3.2, 3.6, 8).scale(1, 1, 1).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
     mouth = (build.voussoirs(1.9, 0.5, 0.6, 13, -10, 190, "Rock").at(-4.5, QUAY + 1.6, -0.4)
-             + build.floor("Flagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
-    back = build.wall("Rock", 5, 4, thickness=0).turn(y=180).at(-4.5, QUAY, -6)
-    back += build.wall("Rock", 6, 4, thickness=0).turn(y=-90).at(-6.6, QUAY, -3) + build.wall("Rock", 6, 4, thickness=0).turn(y=90).at(-2.4, QUAY, -3)
-    vault = join(build.rock(2.4, 1.6, 2.4, 8).at(x + random.uniform(-0.2, 0.2), QUAY + 2.6, z) for x in (-6, -4.5, -3) for z in (-1.3, -3.1, -4.9))
-    sides = join(build.rock(1.2, 1.5, 2.2, 8).at(x, y, z + random.uniform(-0.3, 0.3)) for x in (-6.6, -2.4) for y in (QUAY - 0.3, QUAY + 1.2)
-                 for z in (-1.6, -3.4, -5.2))
+             + build.floor("WetFlagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
+    back = build.wall("CaveRock", 5, 4, thickness=0).turn(y=180).at(-4.5, QUAY, -6)
+    back += build.wall("CaveRock", 6, 4, thickness=0).turn(y=-90).at(-6.6, QUAY, -3) + build.wall("CaveRock", 6, 4, thickness=0).turn(y=90).at(-2.4, QUAY, -3)
+    vault = join(build.rock(2.4, 1.6, 2.4, 8).made_of(Rock="CaveRock").at(x + random.uniform(-0.2, 0.2), QUAY + 2.6, z) for x in (-6, -4.5, -3) for z in (-1.3, -3.1, -4.9))
+    # The lower stones lie below the tide line and stay wet.
+    sides = join(build.rock(1.2, 1.5, 2.2, 8).made_of(Rock="WetRock" if y < QUAY else "CaveRock").at(x, y, z + random.uniform(-0.3, 0.3))
+                 for x in (-6.6, -2.4) for y in (QUAY - 0.3, QUAY + 1.2) for z in (-1.6, -3.4, -5.2))
     lantern = props.wall_lantern(0 if past else 45).turn(y=-90).at(-6.5, QUAY + 1.9, -2.6)
     return face.light_detail(0.25) + mouth + back.light_detail(0.3) + (vault + sides).light_detail(0.3) + lantern
+
+
+TIDE = QUAY + 0.75  # How high the sea reaches into the cave.
+
+
+def sea_cave(past):
+    """What the tide and the fishermen left in the cave: the tide line on its walls, a pool by the left wall, nets,
+    crates and the lanterns that light the pillar and the mirror's rail."""
+    rng = random.Random("sea cave")
+    # The side walls' lower stones are wet through; the back wall shows the line.
+    band = plate("WetRock", rectangle(4.3, TIDE - QUAY)).turn(y=180).at(-4.5, (QUAY + TIDE) / 2, -5.97)
+    xs = np.linspace(-6.3, -2.7, 30)
+    heights = TIDE + np.array([rng.uniform(-0.05, 0.04) for _ in xs])
+    shells = tube("Barnacles", [(x, y, -5.96) for x, y in zip(xs, heights)], 0.026, 3)
+    shells += join(box("Weed", rng.uniform(0.03, 0.06), rng.uniform(0.1, 0.28), 0.01).at(x, y - 0.1, -5.955) for x, y in zip(xs[1::2], heights[1::2]))
+    # A pool that the ebb leaves along the left wall, with its rim of boulders.
+    outline = [(-6.5, -4.9), (-5.9, -4.7), (-5.55, -3.9), (-5.65, -2.6), (-5.5, -1.5), (-5.9, -0.7), (-6.5, -0.6)]
+    pool = plate("Water", outline).turn(x=90).at(y=QUAY + 0.03)
+    rim = join(build.rock(s, s * 0.5, s * 1.2, 6).made_of(Rock="WetRock").at(x + 0.1, QUAY - 0.04, z) for (x, z), s in zip(outline[1:-1], (0.35, 0.3, 0.4, 0.28, 0.36)))
+    net = fishing_net(1.5, 1.5).turn(y=90).at(-3.15, QUAY + 2.1, -4.5)
+    gear = (furniture.crate(0.55).turn(y=8).at(-3.15, QUAY, -5.45) + furniture.crate(0.42).turn(y=-14).at(-3.2, QUAY + 0.55, -5.45)
+            + props.rope_coil().at(-3.05, QUAY, -2.5) + furniture.barrel(0.8).at(-6.15, QUAY, -5.45)
+            + props.rope((-3.1, QUAY + 2.1, -5.25), (-3.1, QUAY + 2.1, -3.75), 0.3, 0.012))
+    pegs = join(cylinder("Iron", 0.015, 0.2, 6).turn(z=90).at(-3.05, QUAY + 2.1, z) for z in (-5.25, -3.75))
+    # Lanterns, then as now: one hung over the pillar, one on the crates and one on the barrel beside the mirror's rail.
+    hung = props.lantern(30).at(-3.55, QUAY + 1.7, -2.85) + tube("Iron", [(-3.55, QUAY + 2.2, -2.85), (-3.55, QUAY + 2.9, -2.85)], 0.008, 4)
+    lamps = hung + props.lantern(22).at(-3.2, QUAY + 0.97, -5.45) + props.lantern(34).turn(y=30).at(-6.15, QUAY + 0.8, -5.45)
+    if past:
+        gear += furniture.crate(0.5).turn(y=30).at(-5.9, QUAY, -1.0) + props.rowing_boat().scale(0.7).turn(y=4).at(-6.0, QUAY - 0.22, -2.8)
+    return (band + shells + pool + rim).light_detail(0.5) + net + gear + pegs + lamps
+
+
+def fishing_net(width, drop, mesh=0.1):
+    """Hangs from its top edge along x, sagging toward -z, in knotted cords."""
+    columns, rows = int(width / mesh) + 1, int(drop / mesh) + 1
+    xs, ys = np.linspace(-width / 2, width / 2, columns), np.linspace(0, -drop, rows)
+
+    def knot(x, y):
+        gather = 1 - 0.25 * np.sin(np.pi * -y / drop)  # Drawn together where it hangs from the two pegs.
+        return (x * gather, y - 0.12 * np.cos(np.pi * x / width) ** 2 * -y / drop, -0.06 * np.sin(np.pi * -y / drop) - 0.02)
+
+    cords = join(tube("Net", [knot(x, y) for y in ys], 0.004, 3) for x in xs[::2]) + join(tube("Net", [knot(x, y) for x in xs], 0.004, 3) for y in ys[::2])
+    floats = join(sphere("Oak", 0.035, 6).scale(1, 0.7, 1).at(*knot(x, 0)) for x in xs[1::3])
+    return cords + floats
+
+
+def cave_lights(past):
+    """Cool daylight from the sea through the cave's mouth, against the lanterns' warmth inside."""
+    colour, energy = ("d8e6ff", 420) if past else ("7ea4e8", 230)
+    return [("AREA", (-4.5, QUAY + 2.1, -0.3), colour, energy, 2.8, (0, -0.35, -1))]
+
+
+def quay_lamps(past):
+    """A lamp post on the quay, and a lantern on the gantry's post beside the turret, so that its enamels read at dusk."""
+    beside = props.wall_lantern(0 if past else 220).turn(y=90).at(-1.31, QUAY + 1.55, 0.55)
+    return props.lamp_post(2.3, 0 if past else 50).at(-1.45, QUAY, 2.95) + beside
 
 
 def top_yard(past):
@@ -673,6 +730,13 @@ def lift(past):
             room.scenery(name + "Post", block("Iron", 0.06, 0.3, 0.06).at(x, QUAY, z + 0.04))
             room.part(name, points_gear(), (x, QUAY + 0.42, z), (0, 180, 0), casts_shadow=True)
         room.scenery("ChalkPlan", chalk_plan().turn(y=180).at(*CHALK_PLAN))
+    room.scenery("CaveDressing", sea_cave(past))
+    room.scenery("QuayLamps", quay_lamps(past))
+    # Light for the handled pieces in the cave and on the turret, which the light map does not reach.
+    room.probes += [(-4.1, QUAY + 1.0, -3.0), (-5.2, QUAY + 1.35, -4.9), (-2.35, QUAY + 1.0, 0.6)]
+    room.reflections["Cave"] = ((-4.5, QUAY + 1.2, -3.2), (-6.7, QUAY - 0.5, -6.1), (-2.3, QUAY + 3.4, -0.3))
+    for light in cave_lights(past):
+        room.light(*light)
     if past:
         room.light("SUN", (0, 0, 0), "fff0d8", 4.5, 2, -skies.SUN)
     else:
