@@ -221,7 +221,16 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &name);
 }
 
+namespace {
+size_t textureUploads = 0;
+}  // namespace
+
+size_t Graphics::TextureUploads() {
+    return textureUploads;
+}
+
 void GpuTexture::Upload(const Texture& texture, SamplerKind kind, bool withMipmaps) {
+    ++textureUploads;
     const auto [width, height, depth, format, _] = texture.shape;
     mipmaps = withMipmaps;
     const GLint stored = format == Texture::Format::Red ? GL_R8 : GL_RGBA8;
