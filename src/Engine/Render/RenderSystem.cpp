@@ -114,7 +114,12 @@ bool ReachesNearPlane(const Bounds& box, const Mat4& viewProjection) {
 RenderSystem::RenderSystem() {
     Schedule(Phase::Draw, [this] {
         UpdateVisibility();
-        if (shown) DrawFrame();
+        // What waits to be prepared goes on in the frames that are not shown too.
+        if (shown) {
+            DrawFrame();
+        } else if (GraphicsDevice::IsOpen()) {
+            PrepareNextMaterial();
+        }
     });
 }
 
