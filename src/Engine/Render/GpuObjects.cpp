@@ -200,13 +200,20 @@ GpuTexture& GpuTexture::Bind(const Texture& texture, SamplerKind kind, bool mipm
     if (copy.version == texture.version) return copy;
 
     const bool first = !copy.version;
+    // A glyph added to an atlas sends its own few pixels, not the whole atlas again.
+    const bool changed = !first && *copy.version == texture.change.since && !texture.change.IsEmpty() &&
+                         kind == SamplerKind::Flat && texture.shape.depth == 1 &&
+                         texture.shape.format != Texture::Format::Dxt1 && !texture.Pixels().empty();
     copy.version = texture.version;
     const auto* target = dynamic_cast<const RenderTexture*>(&texture);
-    if (!target) {
+    if (changed && !target) {
+        copy.UploadChange(texture);
+    } else if (!target) {
         copy.Upload(texture, kind, texture.shape.mipmaps && (first ? mipmaps : copy.mipmaps));
     } else if (kind == SamplerKind::Flat) {
         copy.MakeTarget(*target);
     }
+    texture.change = {.since = texture.version};
     return copy;
 }
 
@@ -221,7 +228,16 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &name);
 }
 
+namespace {
+size_t textureUploads = 0;
+}  // namespace
+
+size_t Graphics::TextureUploads() {
+    return textureUploads;
+}
+
 void GpuTexture::Upload(const Texture& texture, SamplerKind kind, bool withMipmaps) {
+    ++textureUploads;
     const auto [width, height, depth, format, _] = texture.shape;
     mipmaps = withMipmaps;
     const GLint stored = format == Texture::Format::Red ? GL_R8 : GL_RGBA8;
@@ -244,6 +260,20 @@ void GpuTexture::Upload(const Texture& texture, SamplerKind kind, bool withMipma
     }
     if (mipmaps && !asBlocks) glGenerateMipmap(TargetOf(kind));
     if (!texture.file.empty()) texture.pixels = std::vector<uint8_t>();
+}
+
+void GpuTexture::UploadChange(const Texture& texture) {
+    const auto [left, bottom, right, top, _] = texture.change;
+    const GLenum given = texture.shape.format == Texture::Format::Red ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.shape.width);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, left);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, bottom);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, right - left, top - bottom, given, GL_UNSIGNED_BYTE,
+                    texture.Pixels().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GpuTexture::MakeTarget(const RenderTexture& texture) {

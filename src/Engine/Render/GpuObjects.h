@@ -26,6 +26,8 @@ public:
 
 private:
     void Upload(const Texture& texture, SamplerKind kind, bool withMipmaps);
+    /// Only the rectangle that has changed since the copy was made, of a flat texture of pixels.
+    void UploadChange(const Texture& texture);
     void MakeTarget(const RenderTexture& texture);
 
     std::optional<uint32_t> version;

@@ -36,6 +36,9 @@ void Blit(const Texture& source, RenderTexture* destination);
 /// The same through a pass of a material, which gets the source as "_MainTex" and its depth as "_MainDepth".
 void Blit(const Texture& source, RenderTexture* destination, const Material& material, int pass = 0);
 
+/// How many times a picture has gone to the graphics device so far.
+size_t TextureUploads();
+
 }  // namespace Graphics
 
 /// What the device can do. Tests may change it before a scene loads.

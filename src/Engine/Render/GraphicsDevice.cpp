@@ -130,6 +130,10 @@ GraphicsDevice& GraphicsDevice::Current() {
     return *(current = new GraphicsDevice);
 }
 
+bool GraphicsDevice::IsOpen() {
+    return current != nullptr;
+}
+
 void GraphicsDevice::OpenInWindow() {
     current = new GraphicsDevice;
 }

@@ -13,6 +13,8 @@ public:
 
     /// The window's or, without one, a surfaceless device. Throws, saying what to do, when none can be had.
     static GraphicsDevice& Current();
+    /// Whether there is a device yet, so that work ahead of drawing makes none.
+    static bool IsOpen();
     /// Forgets the context and all that was uploaded to it. The host calls this before it makes or ends its own.
     static void Close();
     /// Takes on the context that the host has made current.

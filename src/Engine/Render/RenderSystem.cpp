@@ -114,7 +114,12 @@ bool ReachesNearPlane(const Bounds& box, const Mat4& viewProjection) {
 RenderSystem::RenderSystem() {
     Schedule(Phase::Draw, [this] {
         UpdateVisibility();
-        if (shown) DrawFrame();
+        // What waits to be prepared goes on in the frames that are not shown too.
+        if (shown) {
+            DrawFrame();
+        } else if (GraphicsDevice::IsOpen()) {
+            PrepareNextMaterial();
+        }
     });
 }
 
@@ -146,6 +151,7 @@ void RenderSystem::DrawFrame() {
     // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
     WorldLocal<Stepper>().RunStarts();
     PrepareNewScenes();
+    PrepareNextMaterial();
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
@@ -176,11 +182,15 @@ void RenderSystem::PrepareNewScenes() {
     for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
+    DrawIntoPixel(*camera);
+}
+
+void RenderSystem::DrawIntoPixel(const Camera& camera) {
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
-    device.SetView(camera->ViewMatrix(), camera->ProjectionMatrix(), camera->GetTransform().Position(),
-                   {camera->nearPlane, camera->farPlane});
+    device.SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(),
+                   {camera.nearPlane, camera.farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
     for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
     const auto drawAll = [&] {
@@ -193,6 +203,37 @@ void RenderSystem::PrepareNewScenes() {
         ShaderGlobals().SetKeyword(keyword, !on);
         drawAll();
         ShaderGlobals().SetKeyword(keyword, on);
+    }
+}
+
+void RenderSystem::PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material) {
+    if (original && material) waitingMaterials.push_back({std::move(original), slot, std::move(material)});
+}
+
+void RenderSystem::PrepareNextMaterial() {
+    const auto camera = Camera::Main();
+    while (camera && !waitingMaterials.empty()) {
+        const WaitingMaterial waiting = std::move(waitingMaterials.front());
+        waitingMaterials.pop_front();
+        if (!waiting.original || !waiting.material) continue;
+        const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
+        calls.clear();
+        Guard(*waiting.original, [&] { waiting.original->Submit(*camera, calls); });
+        std::erase_if(calls, [&](const DrawCall& call) { return call.material != replaced.Get(); });
+        for (DrawCall& call : calls) call.material = waiting.material.Get();
+        std::deque<ShaderProperties> reflected;
+        if (const auto& probes = Live<ReflectionProbe>::All(); !probes.empty()) {
+            for (size_t i = 0, end = calls.size(); i < end; ++i) {
+                DrawCall call = calls[i];
+                ShaderProperties& properties =
+                    reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
+                probes.front()->WriteTo(properties);
+                call.properties = &properties;
+                calls.push_back(call);
+            }
+        }
+        DrawIntoPixel(*camera);
+        return;
     }
 }
 

@@ -27,6 +27,11 @@ public:
     /// For a template that the scene instantiates as it plays, such as an item's close-up: it is drawn into the pixel
     /// with the scene, so that showing it later compiles and uploads nothing.
     void PrepareTemplate(Ref<SceneObject> original);
+    /// For a material that the game will put on a slot of a template's renderer, such as a page that is yet to be
+    /// shown: in a coming frame one triangle of the slot is drawn with it into the pixel, as it is and as lit by a
+    /// reflection probe, so that its shader variant and pictures are ready when it is shown. One material a frame,
+    /// so that many cost no one frame much; the caller keeps the material.
+    void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
 
     bool shown = false;  ///< Set by the window.
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
@@ -88,6 +93,10 @@ private:
     void PrepareNewScenes();
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
+    /// Draws the first material that waits, with its slot, into the pixel.
+    void PrepareNextMaterial();
+    /// Draws one triangle of each call into a pixel seen by the camera.
+    void DrawIntoPixel(const Camera& camera);
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
@@ -103,6 +112,12 @@ private:
     std::vector<Ref<Scene>> preparedScenes;
     std::vector<ShaderName> preparedKeywords;
     std::vector<Ref<SceneObject>> preparedTemplates;
+    struct WaitingMaterial {
+        Ref<Renderer> original;
+        int slot;
+        Ref<Material> material;
+    };
+    std::deque<WaitingMaterial> waitingMaterials;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.

@@ -72,6 +72,12 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const uin
         const size_t start = (static_cast<size_t>(y + row) * shape.width + x) * BytesPerPixel();
         std::copy_n(bytes.data() + row * rowSize, rowSize, pixels.data() + start);
     }
+    if (change.IsEmpty()) {
+        change = {x, y, x + width, y + height, version};
+    } else {
+        change = {std::min(change.left, x), std::min(change.bottom, y), std::max(change.right, x + width),
+                  std::max(change.top, y + height), change.since};
+    }
     file.clear();
     ++version;
 }

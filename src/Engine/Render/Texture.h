@@ -59,6 +59,14 @@ private:
     std::string file;                     ///< Kept so that the far larger pixels can be dropped once uploaded.
     mutable std::vector<uint8_t> pixels;  ///< Empty for a render texture. Of `Dxt1`, the blocks of every size.
     uint32_t version = 0;
+    /// The rectangle that has changed since a version, so that a copy of that version takes only those pixels.
+    struct Change {
+        int left = 0, bottom = 0, right = 0, top = 0;
+        uint32_t since = 0;
+
+        bool IsEmpty() const { return right <= left || top <= bottom; }
+    };
+    mutable Change change;
     mutable GpuSlot copies[3];  ///< Flat, as a cube map and as a volume.
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/GpuObjects.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Model.h"
@@ -148,6 +149,25 @@ TEST_F(Render, PicturesKeepTheirWayUp) {
         EXPECT_THAT(PixelAt(picture, 0.25f, 0.7f), Shows(Color::Yellow)) << file;
         EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), Shows(Color::Blue)) << file;
         EXPECT_EQ(LoadMedia<Texture>(file)->Read().rgba, corner.rgba) << file;
+    }
+}
+
+TEST_F(Render, ThePixelsThatChangeReachTheDeviceAloneAndInPlace) {
+    const auto picture = std::make_shared<Texture>(Picture::Filled(8, 8, Color::Blue));
+    Stage(Shape("Wall", "Plain", {0, 0, 0.5f}));
+    MaterialOf("Wall").SetTexture("_MainTex", picture);
+    Screen::Capture();
+    const size_t uploads = Graphics::TextureUploads();
+    // Two changes between frames: the device takes the rectangle round both.
+    picture->SetPixels(0, 4, 4, 4, Picture::Filled(4, 4, Color::Yellow).rgba);
+    picture->SetPixels(4, 0, 2, 2, Picture::Filled(2, 2, Color::Red).rgba);
+    const Picture shown = Screen::Capture();
+    EXPECT_EQ(Graphics::TextureUploads(), uploads) << "the whole picture went again";
+    for (const auto& [u, v, color] : {std::tuple{0.25f, 0.75f, Color::Yellow},
+                                      {0.625f, 0.125f, Color::Red},
+                                      {0.25f, 0.25f, Color::Blue},
+                                      {0.875f, 0.75f, Color::Blue}}) {
+        EXPECT_THAT(PixelAt(shown, u, v), Shows(color)) << u << ", " << v;
     }
 }
 

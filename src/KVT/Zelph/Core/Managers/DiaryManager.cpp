@@ -4,7 +4,9 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/Renderer.h"
 #include "KVT/General/InputControl/PhysicRayCaster.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueGraph.h"
 #include "KVT/Zelph/Core/InputControl/IReceiveSignalHandler.h"
@@ -14,10 +16,12 @@
 #include "KVT/Zelph/Core/Managers/CloseUp.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
 #include "KVT/Zelph/Core/Managers/LoadingGameManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Powers/DiaryBook.h"
 #include "KVT/Zelph/Helpers/GeneralPaths.h"
+#include "KVT/Zelph/Tools/LocalisedTexture.h"
 
 using namespace Engine;
 
@@ -68,8 +72,94 @@ void DiaryManager::Init() {
 }
 
 void DiaryManager::Start() {
+    LocalisationManager::Instance()->languagePackChanged.Join(this, [this] { ++languageChanges; });
     if (diaryMainValueGraph) diaryMainValueGraph->ValueNodeChanged.Join(this, &DiaryManager::OnValueChanged);
     SetCurrentDvojtrankaOnLastContent();
+}
+
+void DiaryManager::StateOf(const Powers::DiaryPageDescriptor& page, std::vector<bool>& state) {
+    state.clear();
+    state.push_back(page.Letter1Active());
+    state.push_back(page.Letter2Active());
+    if (page.pageContent) {
+        for (const Powers::MaskRectangle& rectangle : page.pageContent->maskList)
+            state.push_back(rectangle.maskSkipped);
+    }
+}
+
+bool DiaryManager::Matches(const PreparedPage& prepared) {
+    const Powers::DiaryPageDescriptor& page = *prepared.page;
+    const std::vector<bool>& state = prepared.state;
+    const size_t rectangles = page.pageContent ? page.pageContent->maskList.size() : 0;
+    if (state.size() != 2 + rectangles || state[0] != page.Letter1Active() || state[1] != page.Letter2Active()) {
+        return false;
+    }
+    for (size_t i = 0; i < rectangles; ++i) {
+        if (state[2 + i] != page.pageContent->maskList[i].maskSkipped) return false;
+    }
+    return true;
+}
+
+DiaryManager::PreparedPage& DiaryManager::Prepare(const Page& page, bool draw) {
+    auto found = std::ranges::find(preparedPages, page, &PreparedPage::page);
+    PreparedPage& prepared = found != preparedPages.end() ? *found : preparedPages.emplace_back();
+    prepared.page = page;
+    StateOf(*page, prepared.state);
+    prepared.language = LocalisationManager::Instance()->LanguageTitle();
+    prepared.content = nullptr;
+    prepared.mask = nullptr;
+    if (const auto content = page->pageContent) {
+        const auto text = content->pageContentLocalisedTexture;
+        if (text) prepared.content = text->LoadTextureFromResourcesWithCurrentLanguage();
+        prepared.mask = content->CreateMask();
+    }
+    if (!draw) return prepared;
+
+    // Drawn as a leaf of the book, which shows a front on its first slot and a back on its second.
+    const auto book = DiaryPrefab ? DiaryPrefab->Get<Powers::DiaryBook>() : nullptr;
+    const auto leaf = book && book->PagePrefab() ? book->PagePrefab()->Get<Powers::DiaryPage>() : nullptr;
+    const auto renderer = leaf ? leaf->GetPageRenderer() : nullptr;
+    const int index = FindDiaryPageIndex(page);
+    const int slot = index % 2 == 1 ? Powers::DiaryPage::FrontMatIndex : Powers::DiaryPage::BackMatIndex;
+    if (!renderer || !renderer->SharedMaterial(slot)) return prepared;
+    if (!prepared.material) prepared.material = Copy(*renderer->SharedMaterial(slot));
+    DressPage(*prepared.material, page);
+    RenderSystem::Current().PrepareMaterial(renderer, slot, prepared.material.get());
+    return prepared;
+}
+
+void DiaryManager::DressPage(Material& material, const Page& page) {
+    auto found = std::ranges::find(preparedPages, page, &PreparedPage::page);
+    const bool ready = found != preparedPages.end() && Matches(*found) &&
+                       found->language == LocalisationManager::Instance()->LanguageTitle();
+    const PreparedPage& prepared = ready ? *found : Prepare(page, false);
+
+    if (const auto content = page->pageContent) {
+        const bool torn = content->pageBck == Powers::DiaryPageContentDescriptor::PageBckType::WithTornPage;
+        material.SetTexture("_MainTex", (torn ? diaryPageWithTornPage : diaryPage).albedo);
+        material.SetTexture("_MetallicGlossMap", diaryPage.data);
+        material.SetTexture("_ContentData", prepared.content);
+        if (prepared.mask) material.SetTexture("_ContentMask", prepared.mask);
+    } else if (page->Letter1Active() || page->Letter2Active()) {
+        const bool one = page->Letter1Active() != page->Letter2Active();
+        const Powers::PossibleDiaryPageTextures& paper = one ? diaryPageOneLetter : diaryPageTwoLetters;
+        material.SetTexture("_MainTex", paper.albedo);
+        material.SetTexture("_MetallicGlossMap", paper.data);
+        material.SetTexture("_BumpMap", paper.normal);
+    }
+}
+
+/// A page a frame, so that a chapter's many pages, or a new entry, cost no one frame much.
+void DiaryManager::FrameStep() {
+    const bool languageChanged = preparedForLanguage != languageChanges;
+    preparedForLanguage = languageChanges;
+    for (const Page& page : DiaryPages) {
+        auto found = std::ranges::find(preparedPages, page, &PreparedPage::page);
+        if (found != preparedPages.end() && Matches(*found) && !languageChanged) continue;
+        if (!page->pageContent && !page->Letter1Active() && !page->Letter2Active()) continue;
+        Prepare(page, true);
+        if (!languageChanged) return;
+    }
 }
 
 template <class Entry>

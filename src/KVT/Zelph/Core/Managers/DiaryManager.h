@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render/Material.h"
 #include "KVT/General/DesingPatterns/MonoSingleton.h"
 #include "KVT/Zelph/Core/Persistence/ChapterPrefix.h"
 #include "KVT/Zelph/Core/Persistence/PersistenceBlock.h"
@@ -91,6 +92,10 @@ public:
     void restartChapter() { ResetBlock(ActiveBlock()); }
     void initOnlyDiaryTempBlock() { ResetBlock(DiaryBlockTmp); }
 
+    /// Gives a leaf's material the paper and pictures of a page. They are made ahead, a page a frame, as pages are
+    /// added or revealed, so that opening the book loads and uploads nothing; a page that is not ready yet is made now.
+    void DressPage(Engine::Material& material, const Page& page);
+
     Engine::Event<> DiaryStartShow;  ///< The book is the current stage.
     Engine::Event<> DiaryStopShow;   ///< Before the previous stage is restored.
     Engine::Event<> DiaryCanUseStateChanged;
@@ -99,8 +104,22 @@ public:
     Powers::PossibleDiaryPageTextures diaryPage, diaryPageWithTornPage, diaryPageOneLetter, diaryPageTwoLetters;
 
 private:
+    /// What a page shows, made ahead of the book.
+    struct PreparedPage {
+        Page page;
+        std::shared_ptr<Engine::Texture> content, mask;
+        std::vector<bool> state;  ///< Its letters, then its rectangles, as they were when it was made.
+        std::string language;
+        Engine::Owned<Engine::Material> material;  ///< A leaf's, which the renderer draws ahead.
+    };
+
     void Init() override;
     void Start() override;
+    void FrameStep() override;
+    /// False when the page has changed since it was made.
+    static bool Matches(const PreparedPage& prepared);
+    static void StateOf(const Powers::DiaryPageDescriptor& page, std::vector<bool>& state);
+    PreparedPage& Prepare(const Page& page, bool draw);
 
     template <class Entry>
     void Place(Entry entry);
@@ -130,6 +149,8 @@ private:
     Engine::Ref<Engine::Transform> positionShowDiary;
     Engine::Ref<Graphs::Stage::StageControl> previousMainGameStageControl;
     std::vector<Page> DiaryPages;
+    std::vector<PreparedPage> preparedPages;
+    int languageChanges = 0, preparedForLanguage = 0;
     int currentDvojstrana = 0;
 };
 

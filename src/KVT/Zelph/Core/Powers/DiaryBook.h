@@ -26,6 +26,7 @@ public:
 
     /// Opens the cover and leafs to the current spread, with all control held meanwhile.
     void InitDiaryBook() { StartRoutine(Open()); }
+    const Engine::Ref<Engine::SceneObject>& PagePrefab() const { return DiaryPagePrefab; }
     /// Lets a turning leaf fall, closes the cover, and has the manager destroy the book.
     void PrepareToDestroyDiary();
 

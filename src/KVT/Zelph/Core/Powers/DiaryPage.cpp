@@ -48,23 +48,7 @@ void DiaryPage::PageData::Assign(Page page) {
 }
 
 void DiaryPage::PageData::Build() {
-    if (!pageDescriptor) return;
-    const auto diary = Managers::DiaryManager::Instance();
-    Material& material = PageMaterial();
-
-    if (const auto content = pageDescriptor->pageContent) {
-        const bool torn = content->pageBck == DiaryPageContentDescriptor::PageBckType::WithTornPage;
-        material.SetTexture("_MainTex", (torn ? diary->diaryPageWithTornPage : diary->diaryPage).albedo);
-        material.SetTexture("_MetallicGlossMap", diary->diaryPage.data);
-        material.SetTexture("_ContentData", InCurrentLanguage(content->pageContentLocalisedTexture));
-        if (auto mask = content->CreateMask()) material.SetTexture("_ContentMask", std::move(mask));
-    } else if (HasLetter()) {
-        const PossibleDiaryPageTextures& paper =
-            HasOneLetter() ? diary->diaryPageOneLetter : diary->diaryPageTwoLetters;
-        material.SetTexture("_MainTex", paper.albedo);
-        material.SetTexture("_MetallicGlossMap", paper.data);
-        material.SetTexture("_BumpMap", paper.normal);
-    }
+    if (pageDescriptor) Managers::DiaryManager::Instance()->DressPage(PageMaterial(), pageDescriptor);
 }
 
 void DiaryPage::PageData::SetRenderQueue(int queue) {

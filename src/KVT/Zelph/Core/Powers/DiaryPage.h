@@ -75,6 +75,8 @@ public:
     void SetRenderQueueBack(int queue) { backPageData.SetRenderQueue(queue); }
     bool HasAnyLetter() const { return frontPageData.HasLetter() || backPageData.HasLetter(); }
 
+    const Engine::Ref<Engine::Renderer>& GetPageRenderer() const { return PageRenderer; }
+
     void ActivatePageCollider();
     void DeActivatePageCollider();
 

@@ -1,3 +1,4 @@
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
@@ -104,6 +105,30 @@ TEST_F(Diary, ClosingWaitsForAHeldLeafAndForWhoeverHoldsTheFlag) {
     LogicControllerManager::Instance()->unlockControl(GameControlingFlagsEnum::UseDiary);
     mouse.Release();
     Play("until stage Room within 0.1\nexpect free");
+}
+
+/// The pages' pictures are made and uploaded ahead, a page a frame, also when an entry is revealed: the frame that
+/// opens the book uploads none of them, and the revealed page shows its ink. The key's close-up has shown the
+/// pictures of the interface around the book before, as some close-up or menu always has in play.
+TEST_F(Diary, OpeningTheBookUploadsNoPicture) {
+    const auto uploadsAtOpening = [&] {
+        for (int i = 0; i < 10; ++i) Screen::Capture();
+        const size_t before = Graphics::TextureUploads();
+        Open();
+        Screen::Capture();
+        return Graphics::TextureUploads() - before;
+    };
+    JoinKey();
+    Play("tap ItemSlot0\nuntil stage KeyStage");
+    Screen::Capture();
+    Play("back\nuntil stage Room\nuntil free");
+    EXPECT_EQ(uploadsAtOpening(), 0u) << "at the first opening";
+    Play("tap CloseDiary\nuntil stage Room\nuntil free");
+
+    Play("wait 0.5\ndrag ItemSlot0 to Door\nwait 0.5");
+    EXPECT_EQ(uploadsAtOpening(), 0u) << "once an entry is revealed";
+    Play("drag 70%,50% to 30%,50%\nwait 1");
+    EXPECT_GT(InkOnTheLeft(), 0.02f);
 }
 
 TEST_F(Diary, AMaskIsClippedAtThePagesEdge) {
