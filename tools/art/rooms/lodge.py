@@ -52,9 +52,10 @@ def west_wall():
                + props.page().lying().turn(y=-12).at(0.27, 0.004, -0.14) + props.hourglass().at(0.6, 0.22, 0.29)
                + props.book_row(0.55, 0.24, 1).at(-0.5, 0.22, 0.2) + props.bottle(0.2).at(0.32, 0.22, 0.3)
                + props.paper_roll().turn(z=90).turn(y=5).at(0.25, 0.026, 0.27))
-    desk = (furniture.desk() + desktop.at(y=0.8)).light_detail(1.6).at(z=-0.5) + furniture.chair().turn(y=140).at(1.3, 0, -1.2)
+    desk, chair = (furniture.desk() + desktop.at(y=0.8)).light_detail(1.6).at(z=-0.5), furniture.chair().turn(y=140).at(1.3, 0, -1.2)
+    # The chair is in the hall's view and the rest of the corner is not, so they are culled apart.
     corner = desk + furniture.framed("StarChart", 1.05, 1.05).at(y=2.2) + props.tripod_telescope().turn(y=15).at(-1.9, 0, -1.05)
-    return dressed_wall([build.arch(1.15, 2.05, x, 1.25) for x in spots], (-HALF, HALF)) + windows, corner
+    return dressed_wall([build.arch(1.15, 2.05, x, 1.25) for x in spots], (-HALF, HALF)) + windows + chair, corner
 
 
 def east_wall():
