@@ -52,19 +52,21 @@ def west_wall():
                + props.page().lying().turn(y=-12).at(0.27, 0.004, -0.14) + props.hourglass().at(0.6, 0.22, 0.29)
                + props.book_row(0.55, 0.24, 1).at(-0.5, 0.22, 0.2) + props.bottle(0.2).at(0.32, 0.22, 0.3)
                + props.paper_roll().turn(z=90).turn(y=5).at(0.25, 0.026, 0.27))
-    desk = (furniture.desk() + desktop.at(y=0.8)).light_detail(1.6).at(z=-0.5) + furniture.chair().turn(y=140).at(1.3, 0, -1.2)
-    return (dressed_wall([build.arch(1.15, 2.05, x, 1.25) for x in spots], (-HALF, HALF)) + windows + desk
-            + furniture.framed("StarChart", 1.05, 1.05).at(y=2.2) + props.tripod_telescope().turn(y=15).at(-1.9, 0, -1.05))
+    desk, chair = (furniture.desk() + desktop.at(y=0.8)).light_detail(1.6).at(z=-0.5), furniture.chair().turn(y=140).at(1.3, 0, -1.2)
+    # The chair is in the hall's view and the rest of the corner is not, so they are culled apart.
+    corner = desk + furniture.framed("StarChart", 1.05, 1.05).at(y=2.2) + props.tripod_telescope().turn(y=15).at(-1.9, 0, -1.05)
+    return dressed_wall([build.arch(1.15, 2.05, x, 1.25) for x in spots], (-HALF, HALF)) + windows + chair, corner
 
 
 def east_wall():
     breast = board("Ashlar", 1.7, HEIGHT - 1.4, 0.3).at(y=(HEIGHT + 1.4) / 2)
     mantel = (props.candlestick(2.5).at(0.78, 0, -0.48).mirrored() + props.vase(0.22).at(-0.6, 0, -0.42)).at(y=1.46)
-    hearth = build.fireplace() + props.fire(16).at(0, 0.05, -0.25) + breast + mantel + furniture.framed("SeaChart", 1.1, 1.1).at(0, 2.25, -0.3)
+    hearth, fire = build.fireplace(), props.fire(16).at(0, 0.05, -0.25)
+    hearth += breast + mantel + furniture.framed("SeaChart", 1.1, 1.1).at(0, 2.25, -0.3)
     sideboard = furniture.cupboard(1.5, 0.95, 0.6, 3) + props.oil_lamp(7).at(0.56, 0.95, -0.3) + props.book_pile(2).at(-0.55, 0.95, -0.3)
-    return (dressed_wall([], (-1.2, -0.85), (0.85, HALF)) + hearth + furniture.bookcase(1.1).at(x=-1.7) + furniture.bookcase(1.1).at(x=-2.83)
-            + (sideboard.light_detail(1.6) + furniture.framed("Seascape", 0.8, 0.6).at(y=2)).at(x=1.9)
+    wall = (dressed_wall([], (-1.2, -0.85), (0.85, HALF)) + hearth + furniture.bookcase(1.1).at(x=-1.7) + furniture.bookcase(1.1).at(x=-2.83)
             + picture("Rug", 1.7, 1).lying().at(0, 0.006, -1.4))
+    return wall, fire, (sideboard.light_detail(1.6) + furniture.framed("Seascape", 0.8, 0.6).at(y=2)).at(x=1.9)
 
 
 def south_wall():
@@ -129,8 +131,11 @@ def lodge():
     floor = plate("Tiles", rectangle(2 * HALF + 0.8, 2 * HALF + 0.4, y=0.2)).lying()
     room.scenery("Floor", floor, rug)
     room.scenery("Ceiling", (build.beamed_ceiling(2 * HALF, 2 * HALF) + props.chandelier(0.95, 110)).at(y=HEIGHT))
-    for name, wall, side in (("North", north_wall, NORTH), ("East", east_wall, EAST), ("South", south_wall, SOUTH), ("West", west_wall, WEST)):
-        room.scenery(name, on_wall(wall(), side))
+    # The walls' furniture that the hall's view leaves out is culled apart from the wall: the desk's corner, the fire and the sideboard.
+    north, (east, fire, sideboard), south, (west, corner) = north_wall(), east_wall(), south_wall(), west_wall()
+    for name, mesh, side in (("North", north, NORTH), ("East", east, EAST), ("Fire", fire, EAST), ("Sideboard", sideboard, EAST),
+                             ("South", south, SOUTH), ("West", west, WEST), ("WestDesk", corner, WEST)):
+        room.scenery(name, on_wall(mesh, side))
     room.scenery("Stairwell", on_wall(stairwell(), NORTH))
     room.part("ClockHands", mechanisms.clock_hands(), (-2.95, 1.92, HALF - 0.325))
     room.part("Pendulum", mechanisms.pendulum(), (-2.95, 1.6, HALF - 0.25))
