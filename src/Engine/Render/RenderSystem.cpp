@@ -10,6 +10,7 @@
 #include "Engine/Render/Live.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/OcclusionPortal.h"
+#include "Engine/Render/Primitives.h"
 #include "Engine/Render/Screen.h"
 
 namespace Engine {
@@ -182,7 +183,20 @@ void RenderSystem::PrepareNewScenes() {
     for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
+    SubmitPictures();
     DrawIntoPixel(*camera);
+}
+
+void RenderSystem::SubmitPictures() {
+    std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
+    if (preparedPictures.empty()) return;
+    if (!pictureQuad) pictureQuad = FindPrimitive("Quad");
+    for (const PreparedPicture& prepared : preparedPictures) {
+        DrawCall call = DrawCall::Of(*pictureQuad, prepared.material.Get());
+        call.toWorld = Mat4::Identity;
+        call.mainTexture = prepared.picture.get();
+        calls.push_back(call);
+    }
 }
 
 void RenderSystem::DrawIntoPixel(const Camera& camera) {
@@ -259,6 +273,10 @@ void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProper
 
 void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
     if (original) preparedTemplates.push_back(original);
+}
+
+void RenderSystem::PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture) {
+    if (material) preparedPictures.push_back({std::move(material), std::move(picture)});
 }
 
 void RenderSystem::PrepareKeyword(ShaderName keyword) {

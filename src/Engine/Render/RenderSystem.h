@@ -32,6 +32,10 @@ public:
     /// reflection probe, so that its shader variant and pictures are ready when it is shown. One material a frame,
     /// so that many cost no one frame much; the caller keeps the material.
     void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
+    /// For a picture of the interface that is yet to be shown, such as the way back from a close-up: it is drawn
+    /// into the pixel with the next scene, with the material that will show it, so that its shader variant and the
+    /// picture are ready when it first appears. It is kept while the material lives.
+    void PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture);
 
     bool shown = false;  ///< Set by the window.
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
@@ -93,6 +97,8 @@ private:
     void PrepareNewScenes();
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
+    /// Adds a quad of each picture to prepare.
+    void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
     /// Draws one triangle of each call into a pixel seen by the camera.
@@ -118,6 +124,12 @@ private:
         Ref<Material> material;
     };
     std::deque<WaitingMaterial> waitingMaterials;
+    struct PreparedPicture {
+        Ref<Material> material;
+        std::shared_ptr<Texture> picture;
+    };
+    std::vector<PreparedPicture> preparedPictures;
+    std::shared_ptr<Mesh> pictureQuad;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.

@@ -46,8 +46,12 @@ void DrawList::Enter(const Surroundings& surroundings) {
     if (clip) clip = Transformed(*clip, toCanvas.Inverse());
 }
 
+Material& DrawList::PlainPictureMaterial() {
+    return *WorldLocal<PlainMaterials>().picture;
+}
+
 void DrawList::Use(const Material* material, const std::shared_ptr<Texture>& texture) {
-    if (!material) material = WorldLocal<PlainMaterials>().picture.get();
+    if (!material) material = &PlainPictureMaterial();
     if (!calls.empty() && calls.back().material == material && textures.back() == texture) return;
     textures.push_back(texture);
     calls.push_back({.mesh = &mesh,

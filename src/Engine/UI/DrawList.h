@@ -27,6 +27,8 @@ public:
     /// One of these two comes before adding. A null material is the plain one, and a null texture is white.
     void Use(const Material* material, const std::shared_ptr<Texture>& texture);
     void UseGlyphs(const Material* material);
+    /// The one that a null material stands for.
+    static Material& PlainPictureMaterial();
 
     void AddQuad(Rect area, Rect uv, Color color);
     /// The corners are fractions of the area and of the texture alike. Masks do not cut it.

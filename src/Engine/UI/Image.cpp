@@ -4,6 +4,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/DrawList.h"
 
@@ -43,6 +44,10 @@ Rect Image::DrawnRect() const {
     const Vec2 scales = area.Size() / NativeSize();
     const Vec2 half = NativeSize() * std::min(scales.x, scales.y) / 2;
     return Rect::FromMinMax(area.Center() - half, area.Center() + half);
+}
+
+void Image::Prepare() const {
+    RenderSystem::Current().PreparePicture(material ? material : Ref(&DrawList::PlainPictureMaterial()), sprite);
 }
 
 void Image::Draw(DrawList& list) {

@@ -21,6 +21,9 @@ public:
 
     /// Makes the rectangle as large as the picture.
     void SetNativeSize();
+    /// Has its picture drawn into the pixel with the next scene, with its material, for an image that is first
+    /// shown in the middle of play (`RenderSystem::PreparePicture`).
+    void Prepare() const;
 
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1;

@@ -11,6 +11,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/UI/Image.h"
 #include "Support/Pixels.h"
 #include "Support/WorldTest.h"
 
@@ -435,6 +436,26 @@ TEST_F(Render, ANewSceneCompilesWhatItsTemplatesAndSwitchedKeywordsWillNeed) {
     ShaderGlobals().SetKeyword("GLITTERED", true);
     Screen::Capture();
     EXPECT_GT(GpuShader::VariantCount(lit), compiled) << "a keyword that was not prepared";
+}
+
+TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillShow) {
+    AddFile("Grey.json", R"({"type": "Material", "shader": "Shaders/InterfaceMonochrome"})");
+    AddFile("Back.png", Picture::Filled(4, 4, Color::Red).ToPng());
+    Stage(Shape("Wall", "Lit", {0, 0, 1}) + R"(,
+        {"name": "Canvas", "components": {"Canvas": {}}, "children": [
+          {"name": "Back", "active": false, "components": {
+            "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+            "Image": {"sprite": "Back.png", "material": "Grey"}}}]})");
+    const auto back = Find<Image>("Back");
+    back->Prepare();
+    const Shader& grey = *LoadMedia<Shader>("Shaders/InterfaceMonochrome.shader");
+    Screen::Capture();
+    const size_t compiled = GpuShader::VariantCount(grey), uploads = Graphics::TextureUploads();
+
+    back->Owner().SetActive(true);
+    EXPECT_THAT(Middle(), Shows(Color::Red));
+    EXPECT_EQ(GpuShader::VariantCount(grey), compiled);
+    EXPECT_EQ(Graphics::TextureUploads(), uploads);
 }
 
 TEST_F(Render, SlowEveryShaderCompilesWithEachOfItsOptions) {

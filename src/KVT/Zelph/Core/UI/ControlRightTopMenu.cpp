@@ -1,4 +1,5 @@
 #include "Engine/Content/Type.h"
+#include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/UI/CloseUpListener.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
 
@@ -24,6 +25,8 @@ private:
         Get<ControlAnimator>()->OpenAnimationPanel(true);
         FollowCloseUps(*this, true);
         Refresh();
+        // The ways back first show when the first close-up or the diary opens.
+        for (const auto& image : FindAllInChildren<Image>(Inactive::Include)) image->Prepare();
     }
 
     void Refresh() override = 0;

@@ -34,6 +34,7 @@ private:
         DiaryManager::Instance()->NewDiaryEntryEvent.Join(this, &UIDiaryPanel::StartGlow);
         LogicControllerManager::Instance()->FlagChanged.Join(this, &UIDiaryPanel::OnFlagChanged);
         ShareMonochromeMaterial(diaryBtnImagesForMonochrome);
+        onlyDiaryGlowImage->Prepare();
     }
 
     void FrameStep() override {

@@ -19,7 +19,11 @@ void MonochromeFade::ShareMonochromeMaterial(const std::vector<Ref<Image>>& imag
     if (images.empty()) return;
     instanceOfUIMaterialForMonochrome = Copy(*images.front()->material);
     SetGreyness(currentMonochromeParam);
-    for (const Ref<Image>& image : images) image->material = *instanceOfUIMaterialForMonochrome;
+    for (const Ref<Image>& image : images) {
+        image->material = *instanceOfUIMaterialForMonochrome;
+        // They may first show in the middle of play, such as the diary's button when the book is given.
+        image->Prepare();
+    }
 }
 
 void MonochromeFade::FadeMonochrome(bool grey) {
