@@ -221,13 +221,13 @@ void RenderSystem::DrawIntoPixel(const Camera& camera) {
 }
 
 void RenderSystem::PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material) {
-    if (original && material) waitingMaterials.push_back({std::move(original), slot, std::move(material)});
+    if (original && material) waitingMaterials.push_back({original, slot, material});
 }
 
 void RenderSystem::PrepareNextMaterial() {
     const auto camera = Camera::Main();
     while (camera && !waitingMaterials.empty()) {
-        const WaitingMaterial waiting = std::move(waitingMaterials.front());
+        const WaitingMaterial waiting = waitingMaterials.front();
         waitingMaterials.pop_front();
         if (!waiting.original || !waiting.material) continue;
         const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
@@ -276,7 +276,7 @@ void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
 }
 
 void RenderSystem::PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture) {
-    if (material) preparedPictures.push_back({std::move(material), std::move(picture)});
+    if (material) preparedPictures.push_back({material, std::move(picture)});
 }
 
 void RenderSystem::PrepareKeyword(ShaderName keyword) {
