@@ -8,6 +8,7 @@
 #include "Engine/Render/Lighting.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/DrawList.h"
 #include "Engine/UI/Image.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/General/InputControl/PhysicRayCaster.h"
@@ -76,10 +77,16 @@ void InventoryManager::Init() {
 }
 
 void InventoryManager::Start() {
+    // An item's picture is first shown as it is taken, in the frame that opens its close-up, where decoding it and
+    // sending it to the device cost more than the rest of that frame; so it goes with the chapter.
+    const Ref<Material> pictures =
+        invObjectImage && invObjectImage->material ? invObjectImage->material : Ref(&DrawList::PlainPictureMaterial());
     // The lights of an item's close-up choose a variant of its materials' shader, which would otherwise be compiled
     // in the close-up's frames, or when the chapter next draws those materials; so it is chosen with the chapter.
     for (const auto& asset : AssetStore::Of(GetScene()).Assets()) {
         const auto* item = dynamic_cast<const Inventory::InventoryObject*>(asset.get());
+        if (item && item->InventorySlotTexture)
+            RenderSystem::Current().PreparePicture(pictures, item->InventorySlotTexture);
         if (!item || !item->InventoryObjectPrefab) continue;
         RenderSystem::Current().PrepareTemplate(item->InventoryObjectPrefab);
         for (const auto& light :

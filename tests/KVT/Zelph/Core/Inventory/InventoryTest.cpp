@@ -1,10 +1,14 @@
+#include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/Graphs/Value/ValueNode.h"
 #include "KVT/Zelph/Core/InputControl/ActionObjectReceivers.h"
 #include "KVT/Zelph/Core/InputControl/BaseActionObject.h"
+#include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/LogicHandler.h"
 #include "KVT/Zelph/Core/Managers/InventoryManager.h"
 #include "Support/StudyTest.h"
@@ -50,6 +54,20 @@ TEST_F(Items, AreTakenExaminedCombinedRefusedAndPlacedSlow) {
             until free)");
         EXPECT_EQ(Bag().CurrentItemsCount(), 0);
     }
+}
+
+TEST_F(Items, TheirPicturesAreOnTheDeviceBeforeOneIsFirstShown) {
+    // The diary's new pages go to the device one a frame.
+    Play("tap LooseBow\nuntil text \"New item\"");
+    for (int frame = 0; frame < 4; ++frame) Screen::Capture();
+    const size_t uploads = Graphics::TextureUploads();
+    // The panel that names a new item, as it would show the shaft.
+    for (const auto& asset : AssetStore::Of(ActiveScene()).Assets()) {
+        const auto* item = dynamic_cast<const Inventory::InventoryObject*>(asset.get());
+        if (item && item->Name() == "Shaft") Find<Image>("Picture")->sprite = item->InventorySlotTexture;
+    }
+    Screen::Capture();
+    EXPECT_EQ(Graphics::TextureUploads(), uploads) << "the shaft's picture went to the device as it was shown";
 }
 
 TEST_F(Items, CloseUpLightsHaveChosenTheirMaterialsShaderBeforeTheFirstCloseUp) {
