@@ -1,4 +1,5 @@
 #include "Engine/Content/Type.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "KVT/General/Language/UISetterLanguage.h"
 #include "KVT/Zelph/Core/Managers/DeviceOrientationManager.h"
@@ -41,6 +42,8 @@ private:
     void Wake() override {
         place = ParkedPlace(GetTransform());
         FollowCloseUps(*this);
+        // The name first shows, with the rule under it, in the frame that opens the first close-up.
+        for (const auto& image : FindAllInChildren<Image>(Inactive::Include)) image->Prepare();
     }
 
     void Start() override { Refresh(); }
