@@ -207,8 +207,15 @@ void RenderSystem::DrawIntoPixel(const Camera& camera) {
                    {camera.nearPlane, camera.farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
     for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
+    // An opaque thing may be drawn while its samples are counted, which the driver compiles as another program.
+    if (preparingCount < 0) preparingCount = countsMade++;
     const auto drawAll = [&] {
         for (const DrawCall& call : calls) device.Draw(call);
+        device.BeginCount(preparingCount);
+        for (const DrawCall& call : calls) {
+            if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
+        }
+        device.EndCount();
     };
     drawAll();
     // Each switched alone: the game's keywords go on and off one at a time.

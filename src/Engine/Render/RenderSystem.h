@@ -137,6 +137,7 @@ private:
     std::unordered_map<SightingKey, Sighting, SightingHash> sightings;
     std::vector<int> freeCounts;
     int countsMade = 0;
+    int preparingCount = -1;  ///< Counts what the frame that prepares a scene draws, and is never read.
 };
 
 }  // namespace Engine
