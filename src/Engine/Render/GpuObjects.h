@@ -65,6 +65,7 @@ struct GpuProgram {
     };
 
     unsigned name = 0;
+    size_t number = 0;  ///< Different for each program that the process makes.
     int viewProjection = -1, toWorld = -1, toClip = -1, ambient = -1;  ///< Locations.
     std::vector<VectorUniform> vectors;
     std::vector<SamplerUniform> samplers;

@@ -38,6 +38,10 @@ void Blit(const Texture& source, RenderTexture* destination, const Material& mat
 
 /// How many times a picture has gone to the graphics device so far.
 size_t TextureUploads();
+/// How many different kinds of drawing the device has been given so far: a shader's program under a state, with
+/// samples counted or not, and at each of its units a picture of a format and shape (sides that are powers of two or
+/// not, smaller sizes) under a filter and a wrapping. A software driver compiles code for each kind as it first draws.
+size_t DrawingKinds();
 
 }  // namespace Graphics
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "Engine/Core/Time.h"
 #include "Engine/Render/GraphicsDriver.h"
@@ -104,6 +105,17 @@ Vec4 TexelSizeOf(const Texture* texture) {
     return {1 / size.x, 1 / size.y, size.x, size.y};
 }
 
+uint64_t Mix(uint64_t seed, uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+bool IsPowerOfTwo(int side) {
+    return (side & (side - 1)) == 0;
+}
+
+/// Kept over devices, as no two programs of the process have the same number.
+std::unordered_set<uint64_t> drawingKinds;
+
 }  // namespace
 
 GpuCopy::GpuCopy() : device(generation) {}
@@ -144,6 +156,10 @@ void GraphicsDevice::Close() {
     if (!offscreenContext) return;
     eglMakeCurrent(offscreenDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(offscreenDisplay, std::exchange(offscreenContext, EGL_NO_CONTEXT));
+}
+
+size_t Graphics::DrawingKinds() {
+    return drawingKinds.size();
 }
 
 GraphicsDevice::GraphicsDevice()
@@ -221,10 +237,12 @@ void GraphicsDevice::BeginCount(int count) {
     if (std::ssize(queries) <= count) queries.resize(count + 1);
     if (!queries[count]) glGenQueries(1, &queries[count]);
     glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, queries[count]);
+    counting = true;
 }
 
 void GraphicsDevice::EndCount() {
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+    counting = false;
 }
 
 void GraphicsDevice::CountBox(const Bounds& box, int count) {
@@ -294,7 +312,16 @@ void GraphicsDevice::Draw(const DrawCall& call, const Shader& shader, const Shad
     if (!call.ambient.empty())
         glUniform3fv(program->ambient, static_cast<GLsizei>(call.ambient.size()), &call.ambient[0].x);
     SendVectors(*program, call, shader);
-    BindTextures(*program, call, shader);
+    uint64_t kind = BindTextures(*program, call, shader);
+    const uint64_t facts[] = {program->number,
+                              static_cast<uint64_t>(state.blend),
+                              static_cast<uint64_t>(state.cull),
+                              state.depthTest,
+                              state.depthWrite,
+                              state.colorWrite,
+                              counting};
+    for (const uint64_t fact : facts) kind = Mix(kind, fact);
+    if (!drawingKinds.contains(kind)) drawingKinds.insert(kind);
     GpuMesh::Draw(*call.mesh, call.range);
 }
 
@@ -326,7 +353,8 @@ void GraphicsDevice::SendVectors(GpuProgram& program, const DrawCall& call, cons
     }
 }
 
-void GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
+uint64_t GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
+    uint64_t bound = 0;
     for (GLuint unit = 0; unit < program.samplers.size(); ++unit) {
         const auto& [options, kind] = program.samplers[unit];
         const bool wantsDepth = options.name == MainDepth;
@@ -338,7 +366,17 @@ void GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& cal
         if (wantsDepth) glBindTexture(GL_TEXTURE_2D, copy.depthName);
         const int filter = !copy.mipmaps ? 0 : options.trilinear ? 2 : 1;
         glBindSampler(unit, wantsDepth ? depthSampler : samplers[options.clamp][filter]);
+        const Texture::Shape& shape = texture->GetShape();
+        const unsigned facts[] = {static_cast<unsigned>(shape.format),
+                                  IsPowerOfTwo(shape.width),
+                                  IsPowerOfTwo(shape.height),
+                                  static_cast<unsigned>(filter),
+                                  options.clamp,
+                                  static_cast<unsigned>(kind),
+                                  wantsDepth};
+        for (const unsigned fact : facts) bound = Mix(bound, fact);
     }
+    return bound;
 }
 
 const Texture& GraphicsDevice::PlainTexture(Color color) {

@@ -61,13 +61,15 @@ private:
     void Draw(const DrawCall& call, const Shader& shader, const Shader::State& state);
     void Apply(const Shader::State& state);
     void SendVectors(GpuProgram& program, const DrawCall& call, const Shader& shader);
-    void BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
+    /// Returns what the driver tells apart of what it has bound, for the kind of drawing.
+    uint64_t BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
     const Texture& PlainTexture(Color color);
     void DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call, Shader::Blend blend);
 
     std::shared_ptr<Shader> placeholder, copier, boxCounter;
     std::shared_ptr<Mesh> cube;
     std::vector<unsigned> queries;
+    bool counting = false;
     std::deque<Texture> plainTextures;
     std::vector<Color> plainColors;
     unsigned samplers[2][3] = {};  ///< Repeating or clamped; without mipmaps, with the nearest, or trilinear.

@@ -183,8 +183,9 @@ void RenderSystem::PrepareNewScenes() {
     for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
+    const size_t pictures = calls.size();
     SubmitPictures();
-    DrawIntoPixel(*camera);
+    DrawIntoPixel(*camera, pictures);
 }
 
 void RenderSystem::SubmitPictures() {
@@ -199,7 +200,7 @@ void RenderSystem::SubmitPictures() {
     }
 }
 
-void RenderSystem::DrawIntoPixel(const Camera& camera) {
+void RenderSystem::DrawIntoPixel(const Camera& camera, size_t overlay) {
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
@@ -209,10 +210,14 @@ void RenderSystem::DrawIntoPixel(const Camera& camera) {
     for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
     // An opaque thing may be drawn while its samples are counted, which the driver compiles as another program.
     if (preparingCount < 0) preparingCount = countsMade++;
+    // The overlay goes without the depth test, which the driver compiles apart, and nothing counts its samples.
     const auto drawAll = [&] {
-        for (const DrawCall& call : calls) device.Draw(call);
+        for (size_t i = 0; i < calls.size(); ++i) {
+            device.Draw(calls[i], i < overlay ? GraphicsDevice::Depth::AsShaderSays : GraphicsDevice::Depth::Ignore);
+        }
         device.BeginCount(preparingCount);
-        for (const DrawCall& call : calls) {
+        for (size_t i = 0; i < std::min(overlay, calls.size()); ++i) {
+            const DrawCall& call = calls[i];
             if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
         }
         device.EndCount();

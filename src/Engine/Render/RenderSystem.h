@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 
@@ -33,8 +34,8 @@ public:
     /// so that many cost no one frame much; the caller keeps the material.
     void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
     /// For a picture of the interface that is yet to be shown, such as the way back from a close-up: it is drawn
-    /// into the pixel with the next scene, with the material that will show it, so that its shader variant and the
-    /// picture are ready when it first appears. It is kept while the material lives.
+    /// into the pixel with the next scene, with the material that will show it and as the overlay draws it, so that its
+    /// shader variant and the picture are ready when it first appears. It is kept while the material lives.
     void PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture);
 
     bool shown = false;  ///< Set by the window.
@@ -101,8 +102,8 @@ private:
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
-    /// Draws one triangle of each call into a pixel seen by the camera.
-    void DrawIntoPixel(const Camera& camera);
+    /// Draws one triangle of each call into a pixel seen by the camera; those from `overlay` on as the overlay does.
+    void DrawIntoPixel(const Camera& camera, size_t overlay = SIZE_MAX);
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);

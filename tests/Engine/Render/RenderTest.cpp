@@ -438,6 +438,8 @@ TEST_F(Render, ANewSceneCompilesWhatItsTemplatesAndSwitchedKeywordsWillNeed) {
     EXPECT_GT(GpuShader::VariantCount(lit), compiled) << "a keyword that was not prepared";
 }
 
+/// A software driver compiles anew for each kind of drawing, so what first shows in the middle of play must have been
+/// drawn in the same way, with pictures of the same shape, in the frame that prepared the scene.
 TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillShow) {
     AddFile("Grey.json", R"({"type": "Material", "shader": "Shaders/InterfaceMonochrome"})");
     AddFile("Back.png", Picture::Filled(4, 4, Color::Red).ToPng());
@@ -452,10 +454,13 @@ TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillSho
     Screen::Capture();
     const size_t compiled = GpuShader::VariantCount(grey), uploads = Graphics::TextureUploads();
 
+    const size_t kinds = Graphics::DrawingKinds();
+
     back->Owner().SetActive(true);
     EXPECT_THAT(Middle(), Shows(Color::Red));
     EXPECT_EQ(GpuShader::VariantCount(grey), compiled);
     EXPECT_EQ(Graphics::TextureUploads(), uploads);
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "drawn ahead otherwise than over the screen";
 }
 
 TEST_F(Render, SlowEveryShaderCompilesWithEachOfItsOptions) {
