@@ -267,7 +267,7 @@ void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProper
     std::erase(preparedTemplates, nullptr);
     const size_t first = calls.size();
     for (const Ref<SceneObject>& original : preparedTemplates) {
-        for (const Ref<MeshRenderer>& renderer : original->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+        for (const Ref<ShapeRenderer>& renderer : original->FindAllInChildren<ShapeRenderer>(Inactive::Include)) {
             Guard(*renderer, [&] { renderer->Submit(camera, calls); });
         }
     }

@@ -440,6 +440,40 @@ TEST_F(Render, ANewSceneCompilesWhatItsTemplatesAndSwitchedKeywordsWillNeed) {
 
 /// A software driver compiles anew for each kind of drawing, so what first shows in the middle of play must have been
 /// drawn in the same way, with pictures of the same shape, in the frame that prepared the scene.
+TEST_F(Render, ANewSceneDrawsAheadTheShapesOfItsTemplatesAndOfWhatItShowsLater) {
+    // Each with a picture of its own shape, whose sides are not all powers of two as a plain white one's are.
+    const std::tuple<std::string, int, int> cases[] = {{"Rigid", 6, 3}, {"Skinned", 8, 3}, {"Hidden", 3, 8}};
+    for (const auto& [name, width, height] : cases) {
+        AddFile(name + ".png", Picture::Filled(width, height, Color::Red).ToPng());
+        AddFile(
+            name + "Paint.json",
+            fmt::format(R"({{"type": "Material", "shader": "Shaders/Unlit", "properties": {{"_MainTex": "{}.png"}}}})",
+                        name));
+    }
+    AddFile("Rigid.json", R"({"components": {"MeshRenderer": {"mesh": "Quad", "materials": "RigidPaint"}}})");
+    AddFile("Skinned.json",
+            R"({"components": {"SkinnedMeshRenderer": {"mesh": "Quad", "materials": "SkinnedPaint"}}})");
+    for (const auto& [name, width, height] : cases) {
+        Stage(Shape("Wall", "Lit", {0, 0, 1}) + "," +
+              Shape("Hidden", "HiddenPaint", {0.3f, 0, 0.9f}, R"("active": false,)"));
+        const auto hidden = Find("Hidden");
+        const auto shape = name == "Hidden" ? hidden : LoadTemplate(ActiveScene(), name);
+        RenderSystem::Current().PrepareTemplate(shape);
+        Screen::Capture();
+        const size_t kinds = Graphics::DrawingKinds(), uploads = Graphics::TextureUploads();
+
+        if (shape == hidden) {
+            hidden->SetActive(true);
+        } else {
+            Instantiate(shape, {0.3f, 0, 0.9f}, Quat::Identity);
+        }
+        RunFrames();
+        EXPECT_THAT(PixelAt(Screen::Capture(), 0.65f, 0.5f), Shows(Color::Red)) << name;
+        EXPECT_EQ(Graphics::DrawingKinds(), kinds) << name;
+        EXPECT_EQ(Graphics::TextureUploads(), uploads) << name;
+    }
+}
+
 TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillShow) {
     AddFile("Grey.json", R"({"type": "Material", "shader": "Shaders/InterfaceMonochrome"})");
     AddFile("Back.png", Picture::Filled(4, 4, Color::Red).ToPng());

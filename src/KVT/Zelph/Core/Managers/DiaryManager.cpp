@@ -68,6 +68,9 @@ void DiaryManager::Init() {
     positionShowDiary = inventory->positionShowInventory;
     DiaryPrefab = LoadTemplate(GetScene(), Helpers::GeneralPaths::DiaryPrefabInResources);
     RenderSystem::Current().PrepareTemplate(DiaryPrefab);
+    // A leaf of a page without content or letters, or of none, shows the paper that the template gives it.
+    const auto book = DiaryPrefab ? DiaryPrefab->Get<Powers::DiaryBook>() : nullptr;
+    if (book) RenderSystem::Current().PrepareTemplate(book->PagePrefab());
     inventory->CreateShowProbe("DiaryReflProbe", CubemapInDiary, positionShowDiaryOffset);
 }
 
