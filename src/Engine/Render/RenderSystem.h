@@ -25,8 +25,9 @@ public:
     /// For a global keyword that the game switches as it plays: new scenes have their shaders compiled with it both
     /// on and off, so that switching it later compiles nothing in the middle of play.
     void PrepareKeyword(ShaderName keyword);
-    /// For a template that the scene instantiates as it plays, such as an item's close-up: its shapes, rigid or
-    /// skinned, are drawn into the pixel with the scene, so that showing them later compiles and uploads nothing.
+    /// For a template that the scene instantiates as it plays, such as an item's close-up, or a part of the scene that
+    /// is inactive until then, such as what is seen behind the close-ups: its shapes, rigid or skinned, are drawn into
+    /// the pixel with the scene, so that showing them later compiles and uploads nothing.
     void PrepareTemplate(Ref<SceneObject> original);
     /// For a material that the game will put on a slot of a template's renderer, such as a page that is yet to be
     /// shown: in a coming frame one triangle of the slot is drawn with it into the pixel, as it is and as lit by a

@@ -73,6 +73,8 @@ void InventoryManager::Describe(Type<InventoryManager>& type) {
 
 void InventoryManager::Init() {
     handleCameras(false);
+    // What is seen behind the close-ups and the diary first shows with the first of them.
+    RenderSystem::Current().PrepareTemplate(inventoryCamera->Owner());
     invRP = CreateShowProbe("InventoryReflProbe", CubemapInInventory, {});
 }
 

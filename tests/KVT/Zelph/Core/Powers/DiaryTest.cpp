@@ -108,25 +108,23 @@ TEST_F(Diary, ClosingWaitsForAHeldLeafAndForWhoeverHoldsTheFlag) {
 }
 
 /// The pages' pictures are made and uploaded ahead, a page a frame, also when an entry is revealed: the frame that
-/// opens the book uploads none of them, and the revealed page shows its ink. The key's close-up has shown the
-/// pictures of the interface around the book before, as some close-up or menu always has in play.
-TEST_F(Diary, OpeningTheBookUploadsNoPicture) {
-    const auto uploadsAtOpening = [&] {
+/// opens the book uploads none of them, and the revealed page shows its ink. The book, its leaves, what is seen
+/// behind it and the interface around it have been drawn in the same ways with the chapter, before any close-up.
+TEST_F(Diary, OpeningTheBookUploadsNoPictureAndDrawsNothingInANewWay) {
+    const auto opening = [&](const char* when) {
         for (int i = 0; i < 10; ++i) Screen::Capture();
-        const size_t before = Graphics::TextureUploads();
+        const size_t uploads = Graphics::TextureUploads(), kinds = Graphics::DrawingKinds();
         Open();
         Screen::Capture();
-        return Graphics::TextureUploads() - before;
+        EXPECT_EQ(Graphics::TextureUploads(), uploads) << when;
+        EXPECT_EQ(Graphics::DrawingKinds(), kinds) << when;
     };
-    JoinKey();
-    Play("tap ItemSlot0\nuntil stage KeyStage");
-    Screen::Capture();
-    Play("back\nuntil stage Room\nuntil free");
-    EXPECT_EQ(uploadsAtOpening(), 0u) << "at the first opening";
+    opening("at the first opening");
     Play("tap CloseDiary\nuntil stage Room\nuntil free");
 
+    JoinKey();
     Play("wait 0.5\ndrag ItemSlot0 to Door\nwait 0.5");
-    EXPECT_EQ(uploadsAtOpening(), 0u) << "once an entry is revealed";
+    opening("once an entry is revealed");
     Play("drag 70%,50% to 30%,50%\nwait 1");
     EXPECT_GT(InkOnTheLeft(), 0.02f);
 }
