@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "KVT/General/Helpers/MathematicFunctions.h"
 #include "KVT/Zelph/Core/InputControl/InputAreas.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr int LyingQueue = 3003;
 constexpr int LiftedQueue = 3004;
 constexpr int UndersideQueue = 3005;
+
+/// Within their queue, after the halves of the book.
+constexpr int UnderCoverOrder = 1;
+/// How long after the book begins to open its cover stands upright, off the leaves.
+constexpr float CoverOffTheLeaves = 0.45f;
 
 /// Keeps a turning leaf clear of those that lie.
 constexpr Vec3 TurningLift{0, 0, 0.0007f};
@@ -103,12 +109,22 @@ Routine DiaryBook::LeafToSpread() {
     AssignLeft(*passing, spread - 1);
     AssignLeft(*DiaryPageSlotLEFT, spread);
     AssignRight(*DiaryPageSlotRIGHT, spread);
+    // The cover lies over the leaves at first. They are drawn after it, so that where it hides them they cost
+    // nothing: by their middles, nearer to the eye than its, they would come first.
+    const auto drawLeaves = [&](int order) {
+        for (const Leaf& leaf : {passing, DiaryPageSlotLEFT, DiaryPageSlotRIGHT}) {
+            if (leaf) leaf->GetPageRenderer()->sortingOrder = order;
+        }
+    };
+    drawLeaves(UnderCoverOrder);
 
     co_await Seconds{0.05f};
     passing->Play(*InitTurnGeneralRightToLeft);
     Destroy(passing->Owner(), InitTurnGeneralRightToLeft->Length());
     co_await Seconds{0.1f};
     DiaryPageSlotLEFT->Play(*InitTurnGeneralRightToLeft);
+    co_await Seconds{CoverOffTheLeaves - 0.05f - 0.1f};
+    drawLeaves(0);
 }
 
 DiaryBook::Leaf DiaryBook::InstantiatePage(NewPageAnim anim) {
