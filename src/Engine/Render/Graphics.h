@@ -38,6 +38,9 @@ void Blit(const Texture& source, RenderTexture* destination, const Material& mat
 
 /// How many times a picture has gone to the graphics device so far.
 size_t TextureUploads();
+/// How many kinds of drawing the device has met so far, each a shader's variant with its state, whether samples are
+/// counted, and the shape and sampling of its pictures. A software driver compiles each when it is first drawn.
+size_t DrawingKinds();
 
 }  // namespace Graphics
 

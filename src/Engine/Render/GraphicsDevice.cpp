@@ -54,6 +54,7 @@ const ShaderName MainTex = "_MainTex", MainDepth = "_MainDepth", CameraPosition 
 /// The surfaceless device is never ended: media in statics may hold its objects until the process exits.
 GraphicsDevice* current = nullptr;
 int generation = 0;
+size_t drawingKinds = 0;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
 EGLContext offscreenContext = EGL_NO_CONTEXT;
 
@@ -104,6 +105,15 @@ Vec4 TexelSizeOf(const Texture* texture) {
     return {1 / size.x, 1 / size.y, size.x, size.y};
 }
 
+/// As far as a software driver compiles for it: whether each side is a power of two, the format, the filter, which
+/// tells whether there are mipmaps, the wrapping, and what is read.
+uint16_t SamplingOf(const Texture& texture, SamplerKind kind, int filter, bool clamp, bool depth) {
+    const auto powerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    return static_cast<uint16_t>(1 | powerOfTwo(texture.Width()) << 1 | powerOfTwo(texture.Height()) << 2 |
+                                 static_cast<int>(texture.GetShape().format) << 3 | filter << 5 | clamp << 7 |
+                                 static_cast<int>(kind) << 8 | depth << 10);
+}
+
 }  // namespace
 
 GpuCopy::GpuCopy() : device(generation) {}
@@ -128,6 +138,10 @@ GraphicsDevice& GraphicsDevice::Current() {
             "(on Debian: libegl-mesa0 and libgl1-mesa-dri).");
     }
     return *(current = new GraphicsDevice);
+}
+
+size_t Graphics::DrawingKinds() {
+    return drawingKinds;
 }
 
 bool GraphicsDevice::IsOpen() {
@@ -221,10 +235,12 @@ void GraphicsDevice::BeginCount(int count) {
     if (std::ssize(queries) <= count) queries.resize(count + 1);
     if (!queries[count]) glGenQueries(1, &queries[count]);
     glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, queries[count]);
+    counting = true;
 }
 
 void GraphicsDevice::EndCount() {
     glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+    counting = false;
 }
 
 void GraphicsDevice::CountBox(const Bounds& box, int count) {
@@ -294,7 +310,13 @@ void GraphicsDevice::Draw(const DrawCall& call, const Shader& shader, const Shad
     if (!call.ambient.empty())
         glUniform3fv(program->ambient, static_cast<GLsizei>(call.ambient.size()), &call.ambient[0].x);
     SendVectors(*program, call, shader);
-    BindTextures(*program, call, shader);
+    GpuProgram::Kind kind = BindTextures(*program, call, shader);
+    kind.state = state;
+    kind.counted = counting;
+    if (std::ranges::find(program->kinds, kind) == program->kinds.end()) {
+        program->kinds.push_back(kind);
+        ++drawingKinds;
+    }
     GpuMesh::Draw(*call.mesh, call.range);
 }
 
@@ -326,7 +348,8 @@ void GraphicsDevice::SendVectors(GpuProgram& program, const DrawCall& call, cons
     }
 }
 
-void GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
+GpuProgram::Kind GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
+    GpuProgram::Kind drawn;
     for (GLuint unit = 0; unit < program.samplers.size(); ++unit) {
         const auto& [options, kind] = program.samplers[unit];
         const bool wantsDepth = options.name == MainDepth;
@@ -338,7 +361,10 @@ void GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& cal
         if (wantsDepth) glBindTexture(GL_TEXTURE_2D, copy.depthName);
         const int filter = !copy.mipmaps ? 0 : options.trilinear ? 2 : 1;
         glBindSampler(unit, wantsDepth ? depthSampler : samplers[options.clamp][filter]);
+        if (unit < drawn.pictures.size())
+            drawn.pictures[unit] = SamplingOf(*texture, kind, filter, options.clamp, wantsDepth);
     }
+    return drawn;
 }
 
 const Texture& GraphicsDevice::PlainTexture(Color color) {

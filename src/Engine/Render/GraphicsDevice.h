@@ -61,7 +61,8 @@ private:
     void Draw(const DrawCall& call, const Shader& shader, const Shader::State& state);
     void Apply(const Shader::State& state);
     void SendVectors(GpuProgram& program, const DrawCall& call, const Shader& shader);
-    void BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
+    /// Returns the kind of drawing with them, but for its state.
+    GpuProgram::Kind BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
     const Texture& PlainTexture(Color color);
     void DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call, Shader::Blend blend);
 
@@ -75,6 +76,7 @@ private:
     std::optional<Shader::State> applied;
     const RenderTexture* target = nullptr;
     const RenderTexture* screen = nullptr;
+    bool counting = false;
     Lens lens;
     ShaderProperties view;
 };
