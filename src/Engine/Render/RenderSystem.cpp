@@ -179,20 +179,37 @@ void RenderSystem::PrepareNewScenes() {
 
     const auto camera = Camera::Main();
     if (!camera) return;
+    if (!quad) quad = FindPrimitive("Quad");
     calls.clear();
-    for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
+    // What is hidden now comes too, such as the eyepiece's portals and what only it shows, or an effect that waits for
+    // its moment: each is drawn as it will be when it shows.
+    for (SceneObject* root : WorldLocal<Lifecycle>().AllRoots()) {
+        for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
+            Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
+        }
+    }
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
     DrawIntoPixel(*camera);
 }
 
+void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
+    const size_t first = calls.size();
+    renderer.Submit(camera, calls);
+    if (calls.size() > first) return;
+    // Particles that have not been emitted yet, say, would bring nothing along.
+    for (const Ref<Material>& material : renderer.SharedMaterials()) {
+        DrawCall call = DrawCall::Of(*quad, material.Get());
+        call.toWorld = renderer.GetTransform().LocalToWorld();
+        calls.push_back(call);
+    }
+}
+
 void RenderSystem::SubmitPictures() {
     std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
-    if (preparedPictures.empty()) return;
-    if (!pictureQuad) pictureQuad = FindPrimitive("Quad");
     for (const PreparedPicture& prepared : preparedPictures) {
-        DrawCall call = DrawCall::Of(*pictureQuad, prepared.material.Get());
+        DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
         call.toWorld = Mat4::Identity;
         call.mainTexture = prepared.picture.get();
         calls.push_back(call);

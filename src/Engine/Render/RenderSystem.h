@@ -92,11 +92,14 @@ private:
     };
 
     void UpdateVisibility();
-    /// Once a scene has come, draws all that is live into one pixel, so that shaders compile and pictures and meshes
-    /// reach the graphics device now rather than in the frame in which each first comes into view.
+    /// Once a scene has come, draws all that the loaded scenes hold into one pixel, live or not, so that shaders
+    /// compile and pictures and meshes reach the graphics device now rather than in the frame in which each first
+    /// comes into view.
     void PrepareNewScenes();
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
+    /// Adds what the renderer draws now or, if that is nothing, a quad of each of its materials.
+    void SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera);
     /// Adds a quad of each picture to prepare.
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
@@ -129,7 +132,7 @@ private:
         std::shared_ptr<Texture> picture;
     };
     std::vector<PreparedPicture> preparedPictures;
-    std::shared_ptr<Mesh> pictureQuad;
+    std::shared_ptr<Mesh> quad;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.
