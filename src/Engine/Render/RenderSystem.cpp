@@ -191,7 +191,7 @@ void RenderSystem::PrepareNewScenes() {
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
-    DrawIntoPixel(*camera);
+    DrawIntoPixel(*camera, pictureCalls);
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
@@ -207,16 +207,17 @@ void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera)
 }
 
 void RenderSystem::SubmitPictures() {
+    pictureCalls.clear();
     std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
     for (const PreparedPicture& prepared : preparedPictures) {
         DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
         call.toWorld = Mat4::Identity;
         call.mainTexture = prepared.picture.get();
-        calls.push_back(call);
+        pictureCalls.push_back(call);
     }
 }
 
-void RenderSystem::DrawIntoPixel(const Camera& camera) {
+void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen) {
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
@@ -224,10 +225,13 @@ void RenderSystem::DrawIntoPixel(const Camera& camera) {
                    {camera.nearPlane, camera.farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
     for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
+    for (DrawCall& call : overScreen) call.range.count = std::min(call.range.count, 3u);
     // An opaque thing may be drawn while its samples are counted, which the driver compiles as another program.
     if (preparingCount < 0) preparingCount = countsMade++;
     const auto drawAll = [&] {
         for (const DrawCall& call : calls) device.Draw(call);
+        // The depth test is part of the program that the driver compiles, and what lies over the screen has none.
+        for (const DrawCall& call : overScreen) device.Draw(call, GraphicsDevice::Depth::Ignore);
         device.BeginCount(preparingCount);
         for (const DrawCall& call : calls) {
             if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <unordered_map>
 
 #include "Engine/Render/Camera.h"
@@ -33,8 +34,9 @@ public:
     /// so that many cost no one frame much; the caller keeps the material.
     void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
     /// For a picture of the interface that is yet to be shown, such as the way back from a close-up: it is drawn
-    /// into the pixel with the next scene, with the material that will show it, so that its shader variant and the
-    /// picture are ready when it first appears. It is kept while the material lives.
+    /// into the pixel with the next scene, with the material that will show it and over the screen, without depth, as
+    /// the interface is, so that its shader variant and the picture are ready when it first appears. It is kept while
+    /// the material lives.
     void PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture);
 
     bool shown = false;  ///< Set by the window.
@@ -100,12 +102,13 @@ private:
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
     /// Adds what the renderer draws now or, if that is nothing, a quad of each of its materials.
     void SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera);
-    /// Adds a quad of each picture to prepare.
+    /// Makes a quad of each picture to prepare.
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
-    /// Draws one triangle of each call into a pixel seen by the camera.
-    void DrawIntoPixel(const Camera& camera);
+    /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as
+    /// the interface does, without depth.
+    void DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen = {});
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
@@ -133,7 +136,7 @@ private:
     };
     std::vector<PreparedPicture> preparedPictures;
     std::shared_ptr<Mesh> quad;
-    std::vector<DrawCall> calls;
+    std::vector<DrawCall> calls, pictureCalls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.
     std::vector<Run> runs, hidden;

@@ -476,10 +476,13 @@ TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillSho
     Screen::Capture();
     const size_t compiled = GpuShader::VariantCount(grey), uploads = Graphics::TextureUploads();
 
+    const size_t kinds = Graphics::DrawingKinds();
+
     back->Owner().SetActive(true);
     EXPECT_THAT(Middle(), Shows(Color::Red));
     EXPECT_EQ(GpuShader::VariantCount(grey), compiled);
     EXPECT_EQ(Graphics::TextureUploads(), uploads);
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "drawn over the screen, the picture has no depth test";
 }
 
 TEST_F(Render, SlowEveryShaderCompilesWithEachOfItsOptions) {
