@@ -86,6 +86,8 @@ void UIDevice::RegisterEvents() {
     powers->PowerChanged.Join(this, &UIDevice::PowerChanged);
     powers->TeleportingStarted.Join(this, [this] { RefreshDeviceTimeCURRENT(true); });
     powers->TeleportingEnded.Join(this, [this] { RefreshDeviceTimeCURRENT(false); });
+    // The dial first shows when the eyepiece is put to the eye, in the middle of play.
+    for (const auto& image : FindAllInChildren<Image>(Inactive::Include)) image->Prepare();
 }
 
 void UIDevice::SetTime(std::array<int, 4> digits, TimeOfTheDayEnum time, bool instant) {

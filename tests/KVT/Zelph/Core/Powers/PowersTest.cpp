@@ -160,4 +160,17 @@ TEST_F(Eyepiece, TheTimeJumpDissolvesFromTheMiddle) {
     EXPECT_FALSE(OtherCamera().Enabled());
 }
 
+TEST_F(Eyepiece, NeitherItNorTheTimeJumpCompilesAnythingInTheMiddleOfPlay) {
+    Screen::Capture();
+    const size_t kinds = Graphics::DrawingKinds();
+    SwitchOn();
+    Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "put to the eye";
+    Power().enabledPower(false);
+    Signal("jump");
+    RunSeconds(0.5f);
+    Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "as time turns";
+}
+
 }  // namespace
