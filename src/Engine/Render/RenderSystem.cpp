@@ -304,8 +304,14 @@ void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
 }
 
 void RenderSystem::PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture) {
-    if (material) preparedPictures.push_back({material, std::move(picture)});
+    // A scene that is opened again asks again.
+    const auto asked = [&](const PreparedPicture& prepared) {
+        return prepared.material == material && prepared.picture == picture;
+    };
+    if (material && std::ranges::none_of(preparedPictures, asked))
+        preparedPictures.push_back({material, std::move(picture)});
 }
+
 
 void RenderSystem::PrepareKeyword(ShaderName keyword) {
     if (std::ranges::find(preparedKeywords, keyword) == preparedKeywords.end()) preparedKeywords.push_back(keyword);
