@@ -219,6 +219,12 @@ void GraphicsDevice::Blit(const Texture& source, const RenderTexture* destinatio
     DrawQuad(source, {0, 0, 1, 1}, shader, call, shader.state.blend);
 }
 
+void GraphicsDevice::Upload(const Texture& texture) {
+    // Each draw binds all the units that it reads.
+    glActiveTexture(GL_TEXTURE0);
+    GpuTexture::Bind(texture, SamplerKind::Flat);
+}
+
 Picture GraphicsDevice::Read(const RenderTexture& texture) {
     SetTarget(&texture);
     Picture picture{texture.Width(), texture.Height(),

@@ -33,6 +33,8 @@ public:
     /// Covers a part of the target, given from 0 to 1, with a texture.
     void DrawTexture(const Texture& texture, Rect area, float opacity);
     void Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass);
+    /// Sends the texture to the device now, with its smaller sizes, rather than in the frame that first draws it.
+    void Upload(const Texture& texture);
     Picture Read(const RenderTexture& texture);
 
     /// Waits until all has been drawn, for measuring.

@@ -192,6 +192,9 @@ void RenderSystem::PrepareNewScenes() {
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
     DrawIntoPixel(*camera, pictureCalls);
+    for (const std::weak_ptr<Texture>& texture : std::exchange(preparedTextures, {})) {
+        if (const auto kept = texture.lock()) GraphicsDevice::Current().Upload(*kept);
+    }
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
@@ -312,6 +315,9 @@ void RenderSystem::PreparePicture(Ref<Material> material, std::shared_ptr<Textur
         preparedPictures.push_back({material, std::move(picture)});
 }
 
+void RenderSystem::PrepareTexture(const std::shared_ptr<Texture>& texture) {
+    if (texture) preparedTextures.emplace_back(texture);
+}
 
 void RenderSystem::PrepareKeyword(ShaderName keyword) {
     if (std::ranges::find(preparedKeywords, keyword) == preparedKeywords.end()) preparedKeywords.push_back(keyword);

@@ -38,6 +38,10 @@ public:
     /// the interface is, so that its shader variant and the picture are ready when it first appears. It is kept while
     /// the material lives.
     void PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture);
+    /// For a texture that the game will put in the place of another in the middle of play, such as a light map of a
+    /// later phase: it goes to the graphics device with the next scene, with its smaller sizes, as the light maps'
+    /// shaders read them, so that the frame that first shows it uploads nothing.
+    void PrepareTexture(const std::shared_ptr<Texture>& texture);
 
     bool shown = false;  ///< Set by the window.
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
@@ -135,6 +139,7 @@ private:
         std::shared_ptr<Texture> picture;
     };
     std::vector<PreparedPicture> preparedPictures;
+    std::vector<std::weak_ptr<Texture>> preparedTextures;
     std::shared_ptr<Mesh> quad;
     std::vector<DrawCall> calls, pictureCalls;
     std::vector<Queued> queue;
