@@ -341,9 +341,7 @@ GpuProgram* GpuShader::Variant(const Shader& shader, int pass, uint64_t macros) 
     const auto [entry, isNew] = CopyIn<GpuShader>(shader.copy).variants.try_emplace({pass, macros});
     GpuProgram& program = entry->second;
     if (isNew) {
-        static size_t programsMade = 0;
         if (const GLuint name = Compile(shader, Preamble(shader, pass, macros))) program = Inspect(name, shader);
-        program.number = ++programsMade;
     }
     if (!program.name) shader.broken = true;
     return program.name ? &program : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -64,11 +65,21 @@ struct GpuProgram {
         SamplerKind kind;
     };
 
+    /// A way of drawing with it that a software driver compiles anew: the state, whether samples are counted, and the
+    /// shape and sampling of the picture at each unit.
+    struct Kind {
+        Shader::State state;
+        bool counted = false;
+        std::array<uint16_t, 16> pictures{};
+
+        bool operator==(const Kind&) const = default;
+    };
+
     unsigned name = 0;
-    size_t number = 0;  ///< Different for each program that the process makes.
     int viewProjection = -1, toWorld = -1, toClip = -1, ambient = -1;  ///< Locations.
     std::vector<VectorUniform> vectors;
     std::vector<SamplerUniform> samplers;
+    std::vector<Kind> kinds;  ///< Each that it has been drawn with.
 };
 
 class GpuShader final : public GpuCopy {

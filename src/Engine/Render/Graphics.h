@@ -38,9 +38,8 @@ void Blit(const Texture& source, RenderTexture* destination, const Material& mat
 
 /// How many times a picture has gone to the graphics device so far.
 size_t TextureUploads();
-/// How many different kinds of drawing the device has been given so far: a shader's program under a state, with
-/// samples counted or not, and at each of its units a picture of a format and shape (sides that are powers of two or
-/// not, smaller sizes) under a filter and a wrapping. A software driver compiles code for each kind as it first draws.
+/// How many kinds of drawing the device has met so far, each a shader's variant with its state, whether samples are
+/// counted, and the shape and sampling of its pictures. A software driver compiles each when it is first drawn.
 size_t DrawingKinds();
 
 }  // namespace Graphics

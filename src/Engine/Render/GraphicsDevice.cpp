@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "Engine/Core/Time.h"
 #include "Engine/Render/GraphicsDriver.h"
@@ -55,6 +54,7 @@ const ShaderName MainTex = "_MainTex", MainDepth = "_MainDepth", CameraPosition 
 /// The surfaceless device is never ended: media in statics may hold its objects until the process exits.
 GraphicsDevice* current = nullptr;
 int generation = 0;
+size_t drawingKinds = 0;
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
 EGLContext offscreenContext = EGL_NO_CONTEXT;
 
@@ -105,16 +105,14 @@ Vec4 TexelSizeOf(const Texture* texture) {
     return {1 / size.x, 1 / size.y, size.x, size.y};
 }
 
-uint64_t Mix(uint64_t seed, uint64_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+/// As far as a software driver compiles for it: whether each side is a power of two, the format, the filter, which
+/// tells whether there are mipmaps, the wrapping, and what is read.
+uint16_t SamplingOf(const Texture& texture, SamplerKind kind, int filter, bool clamp, bool depth) {
+    const auto powerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    return static_cast<uint16_t>(1 | powerOfTwo(texture.Width()) << 1 | powerOfTwo(texture.Height()) << 2 |
+                                 static_cast<int>(texture.GetShape().format) << 3 | filter << 5 | clamp << 7 |
+                                 static_cast<int>(kind) << 8 | depth << 10);
 }
-
-bool IsPowerOfTwo(int side) {
-    return (side & (side - 1)) == 0;
-}
-
-/// Kept over devices, as no two programs of the process have the same number.
-std::unordered_set<uint64_t> drawingKinds;
 
 }  // namespace
 
@@ -142,6 +140,10 @@ GraphicsDevice& GraphicsDevice::Current() {
     return *(current = new GraphicsDevice);
 }
 
+size_t Graphics::DrawingKinds() {
+    return drawingKinds;
+}
+
 bool GraphicsDevice::IsOpen() {
     return current != nullptr;
 }
@@ -156,10 +158,6 @@ void GraphicsDevice::Close() {
     if (!offscreenContext) return;
     eglMakeCurrent(offscreenDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(offscreenDisplay, std::exchange(offscreenContext, EGL_NO_CONTEXT));
-}
-
-size_t Graphics::DrawingKinds() {
-    return drawingKinds.size();
 }
 
 GraphicsDevice::GraphicsDevice()
@@ -219,6 +217,12 @@ void GraphicsDevice::Blit(const Texture& source, const RenderTexture* destinatio
     call.material = material;
     call.pass = pass;
     DrawQuad(source, {0, 0, 1, 1}, shader, call, shader.state.blend);
+}
+
+void GraphicsDevice::Upload(const Texture& texture) {
+    // Each draw binds all the units that it reads.
+    glActiveTexture(GL_TEXTURE0);
+    GpuTexture::Bind(texture, SamplerKind::Flat);
 }
 
 Picture GraphicsDevice::Read(const RenderTexture& texture) {
@@ -312,16 +316,13 @@ void GraphicsDevice::Draw(const DrawCall& call, const Shader& shader, const Shad
     if (!call.ambient.empty())
         glUniform3fv(program->ambient, static_cast<GLsizei>(call.ambient.size()), &call.ambient[0].x);
     SendVectors(*program, call, shader);
-    uint64_t kind = BindTextures(*program, call, shader);
-    const uint64_t facts[] = {program->number,
-                              static_cast<uint64_t>(state.blend),
-                              static_cast<uint64_t>(state.cull),
-                              state.depthTest,
-                              state.depthWrite,
-                              state.colorWrite,
-                              counting};
-    for (const uint64_t fact : facts) kind = Mix(kind, fact);
-    if (!drawingKinds.contains(kind)) drawingKinds.insert(kind);
+    GpuProgram::Kind kind = BindTextures(*program, call, shader);
+    kind.state = state;
+    kind.counted = counting;
+    if (std::ranges::find(program->kinds, kind) == program->kinds.end()) {
+        program->kinds.push_back(kind);
+        ++drawingKinds;
+    }
     GpuMesh::Draw(*call.mesh, call.range);
 }
 
@@ -353,8 +354,8 @@ void GraphicsDevice::SendVectors(GpuProgram& program, const DrawCall& call, cons
     }
 }
 
-uint64_t GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
-    uint64_t bound = 0;
+GpuProgram::Kind GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader) {
+    GpuProgram::Kind drawn;
     for (GLuint unit = 0; unit < program.samplers.size(); ++unit) {
         const auto& [options, kind] = program.samplers[unit];
         const bool wantsDepth = options.name == MainDepth;
@@ -366,17 +367,10 @@ uint64_t GraphicsDevice::BindTextures(const GpuProgram& program, const DrawCall&
         if (wantsDepth) glBindTexture(GL_TEXTURE_2D, copy.depthName);
         const int filter = !copy.mipmaps ? 0 : options.trilinear ? 2 : 1;
         glBindSampler(unit, wantsDepth ? depthSampler : samplers[options.clamp][filter]);
-        const Texture::Shape& shape = texture->GetShape();
-        const unsigned facts[] = {static_cast<unsigned>(shape.format),
-                                  IsPowerOfTwo(shape.width),
-                                  IsPowerOfTwo(shape.height),
-                                  static_cast<unsigned>(filter),
-                                  options.clamp,
-                                  static_cast<unsigned>(kind),
-                                  wantsDepth};
-        for (const unsigned fact : facts) bound = Mix(bound, fact);
+        if (unit < drawn.pictures.size())
+            drawn.pictures[unit] = SamplingOf(*texture, kind, filter, options.clamp, wantsDepth);
     }
-    return bound;
+    return drawn;
 }
 
 const Texture& GraphicsDevice::PlainTexture(Color color) {

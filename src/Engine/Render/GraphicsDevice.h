@@ -33,6 +33,8 @@ public:
     /// Covers a part of the target, given from 0 to 1, with a texture.
     void DrawTexture(const Texture& texture, Rect area, float opacity);
     void Blit(const Texture& source, const RenderTexture* destination, const Material* material, int pass);
+    /// Sends the texture to the device now, with its smaller sizes, rather than in the frame that first draws it.
+    void Upload(const Texture& texture);
     Picture Read(const RenderTexture& texture);
 
     /// Waits until all has been drawn, for measuring.
@@ -61,15 +63,14 @@ private:
     void Draw(const DrawCall& call, const Shader& shader, const Shader::State& state);
     void Apply(const Shader::State& state);
     void SendVectors(GpuProgram& program, const DrawCall& call, const Shader& shader);
-    /// Returns what the driver tells apart of what it has bound, for the kind of drawing.
-    uint64_t BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
+    /// Returns the kind of drawing with them, but for its state.
+    GpuProgram::Kind BindTextures(const GpuProgram& program, const DrawCall& call, const Shader& shader);
     const Texture& PlainTexture(Color color);
     void DrawQuad(const Texture& texture, Rect area, const Shader& shader, DrawCall call, Shader::Blend blend);
 
     std::shared_ptr<Shader> placeholder, copier, boxCounter;
     std::shared_ptr<Mesh> cube;
     std::vector<unsigned> queries;
-    bool counting = false;
     std::deque<Texture> plainTextures;
     std::vector<Color> plainColors;
     unsigned samplers[2][3] = {};  ///< Repeating or clamped; without mipmaps, with the nearest, or trilinear.
@@ -77,6 +78,7 @@ private:
     std::optional<Shader::State> applied;
     const RenderTexture* target = nullptr;
     const RenderTexture* screen = nullptr;
+    bool counting = false;
     Lens lens;
     ShaderProperties view;
 };

@@ -179,28 +179,48 @@ void RenderSystem::PrepareNewScenes() {
 
     const auto camera = Camera::Main();
     if (!camera) return;
+    if (!quad) quad = FindPrimitive("Quad");
     calls.clear();
-    for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
+    // What is hidden now comes too, such as the eyepiece's portals and what only it shows, or an effect that waits for
+    // its moment: each is drawn as it will be when it shows.
+    for (SceneObject* root : WorldLocal<Lifecycle>().AllRoots()) {
+        for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
+            Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
+        }
+    }
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
-    const size_t pictures = calls.size();
     SubmitPictures();
-    DrawIntoPixel(*camera, pictures);
+    DrawIntoPixel(*camera, pictureCalls);
+    for (const std::weak_ptr<Texture>& texture : std::exchange(preparedTextures, {})) {
+        if (const auto kept = texture.lock()) GraphicsDevice::Current().Upload(*kept);
+    }
 }
 
-void RenderSystem::SubmitPictures() {
-    std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
-    if (preparedPictures.empty()) return;
-    if (!pictureQuad) pictureQuad = FindPrimitive("Quad");
-    for (const PreparedPicture& prepared : preparedPictures) {
-        DrawCall call = DrawCall::Of(*pictureQuad, prepared.material.Get());
-        call.toWorld = Mat4::Identity;
-        call.mainTexture = prepared.picture.get();
+void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
+    const size_t first = calls.size();
+    renderer.Submit(camera, calls);
+    if (calls.size() > first) return;
+    // Particles that have not been emitted yet, say, would bring nothing along.
+    for (const Ref<Material>& material : renderer.SharedMaterials()) {
+        DrawCall call = DrawCall::Of(*quad, material.Get());
+        call.toWorld = renderer.GetTransform().LocalToWorld();
         calls.push_back(call);
     }
 }
 
-void RenderSystem::DrawIntoPixel(const Camera& camera, size_t overlay) {
+void RenderSystem::SubmitPictures() {
+    pictureCalls.clear();
+    std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
+    for (const PreparedPicture& prepared : preparedPictures) {
+        DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
+        call.toWorld = Mat4::Identity;
+        call.mainTexture = prepared.picture.get();
+        pictureCalls.push_back(call);
+    }
+}
+
+void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen) {
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
@@ -208,16 +228,15 @@ void RenderSystem::DrawIntoPixel(const Camera& camera, size_t overlay) {
                    {camera.nearPlane, camera.farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
     for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
+    for (DrawCall& call : overScreen) call.range.count = std::min(call.range.count, 3u);
     // An opaque thing may be drawn while its samples are counted, which the driver compiles as another program.
     if (preparingCount < 0) preparingCount = countsMade++;
-    // The overlay goes without the depth test, which the driver compiles apart, and nothing counts its samples.
     const auto drawAll = [&] {
-        for (size_t i = 0; i < calls.size(); ++i) {
-            device.Draw(calls[i], i < overlay ? GraphicsDevice::Depth::AsShaderSays : GraphicsDevice::Depth::Ignore);
-        }
+        for (const DrawCall& call : calls) device.Draw(call);
+        // The depth test is part of the program that the driver compiles, and what lies over the screen has none.
+        for (const DrawCall& call : overScreen) device.Draw(call, GraphicsDevice::Depth::Ignore);
         device.BeginCount(preparingCount);
-        for (size_t i = 0; i < std::min(overlay, calls.size()); ++i) {
-            const DrawCall& call = calls[i];
+        for (const DrawCall& call : calls) {
             if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
         }
         device.EndCount();
@@ -288,7 +307,16 @@ void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
 }
 
 void RenderSystem::PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture) {
-    if (material) preparedPictures.push_back({material, std::move(picture)});
+    // A scene that is opened again asks again.
+    const auto asked = [&](const PreparedPicture& prepared) {
+        return prepared.material == material && prepared.picture == picture;
+    };
+    if (material && std::ranges::none_of(preparedPictures, asked))
+        preparedPictures.push_back({material, std::move(picture)});
+}
+
+void RenderSystem::PrepareTexture(const std::shared_ptr<Texture>& texture) {
+    if (texture) preparedTextures.emplace_back(texture);
 }
 
 void RenderSystem::PrepareKeyword(ShaderName keyword) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <unordered_map>
 
 #include "Engine/Render/Camera.h"
@@ -35,9 +36,14 @@ public:
     /// so that many cost no one frame much; the caller keeps the material.
     void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
     /// For a picture of the interface that is yet to be shown, such as the way back from a close-up: it is drawn
-    /// into the pixel with the next scene, with the material that will show it and as the overlay draws it, so that its
-    /// shader variant and the picture are ready when it first appears. It is kept while the material lives.
+    /// into the pixel with the next scene, with the material that will show it and over the screen, without depth, as
+    /// the interface is, so that its shader variant and the picture are ready when it first appears. It is kept while
+    /// the material lives.
     void PreparePicture(Ref<Material> material, std::shared_ptr<Texture> picture);
+    /// For a texture that the game will put in the place of another in the middle of play, such as a light map of a
+    /// later phase: it goes to the graphics device with the next scene, with its smaller sizes, as the light maps'
+    /// shaders read them, so that the frame that first shows it uploads nothing.
+    void PrepareTexture(const std::shared_ptr<Texture>& texture);
 
     bool shown = false;  ///< Set by the window.
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
@@ -94,17 +100,21 @@ private:
     };
 
     void UpdateVisibility();
-    /// Once a scene has come, draws all that is live into one pixel, so that shaders compile and pictures and meshes
-    /// reach the graphics device now rather than in the frame in which each first comes into view.
+    /// Once a scene has come, draws all that the loaded scenes hold into one pixel, live or not, so that shaders
+    /// compile and pictures and meshes reach the graphics device now rather than in the frame in which each first
+    /// comes into view.
     void PrepareNewScenes();
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
-    /// Adds a quad of each picture to prepare.
+    /// Adds what the renderer draws now or, if that is nothing, a quad of each of its materials.
+    void SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera);
+    /// Makes a quad of each picture to prepare.
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
-    /// Draws one triangle of each call into a pixel seen by the camera; those from `overlay` on as the overlay does.
-    void DrawIntoPixel(const Camera& camera, size_t overlay = SIZE_MAX);
+    /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as
+    /// the interface does, without depth.
+    void DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen = {});
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
@@ -131,8 +141,9 @@ private:
         std::shared_ptr<Texture> picture;
     };
     std::vector<PreparedPicture> preparedPictures;
-    std::shared_ptr<Mesh> pictureQuad;
-    std::vector<DrawCall> calls;
+    std::vector<std::weak_ptr<Texture>> preparedTextures;
+    std::shared_ptr<Mesh> quad;
+    std::vector<DrawCall> calls, pictureCalls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.
     std::vector<Run> runs, hidden;

@@ -46,8 +46,9 @@ Rect Image::DrawnRect() const {
     return Rect::FromMinMax(area.Center() - half, area.Center() + half);
 }
 
-void Image::Prepare() const {
-    RenderSystem::Current().PreparePicture(material ? material : Ref(&DrawList::PlainPictureMaterial()), sprite);
+void Image::Prepare(std::shared_ptr<Sprite> picture) const {
+    RenderSystem::Current().PreparePicture(material ? material : Ref(&DrawList::PlainPictureMaterial()),
+                                           std::move(picture));
 }
 
 void Image::Draw(DrawList& list) {

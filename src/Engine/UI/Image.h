@@ -23,7 +23,9 @@ public:
     void SetNativeSize();
     /// Has its picture drawn into the pixel with the next scene, with its material, for an image that is first
     /// shown in the middle of play (`RenderSystem::PreparePicture`).
-    void Prepare() const;
+    void Prepare() const { Prepare(sprite); }
+    /// The same for a picture that it is yet to be given.
+    void Prepare(std::shared_ptr<Sprite> picture) const;
 
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1;

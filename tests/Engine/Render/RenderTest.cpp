@@ -474,6 +474,30 @@ TEST_F(Render, ANewSceneDrawsAheadTheShapesOfItsTemplatesAndOfWhatItShowsLater) 
     }
 }
 
+TEST_F(Render, ANewScenePreparesWhatItHidesAsItWillBeDrawn) {
+    AddFile("Ghost.json", R"({"type": "Material", "shader": "Shaders/XRay"})");
+    AddFile("Window.json", R"({"type": "Material", "shader": "Shaders/Portal"})");
+    AddFile("Spark.json", R"({"type": "Material", "shader": "Shaders/Particle"})");
+    const auto otherView = std::make_shared<RenderTexture>(48, 36, RenderTexture::Depth::Buffer);
+    ShaderGlobals().SetTexture("_OtherWorldRT", otherView);
+    Stage(Shape("Wall", "Lit", {0, 0, 1}) + "," + Shape("Ghost", "Ghost", {0.2f, 0, 0.9f}, R"("active": false,)") +
+          R"(, {"name": "Window", "position": [-0.2, 0, 0.9], "components": {
+                 "MeshRenderer": {"mesh": "Quad", "materials": "Window", "enabled": false}}},
+               {"name": "Sparks", "position": [0, 0, 0.8], "components": {"ParticleSystem": {
+                 "rate": 50, "speed": 0, "playOnEnable": false, "materials": "Spark"}}})");
+    Screen::Capture();
+    const size_t kinds = Graphics::DrawingKinds(), uploads = Graphics::TextureUploads();
+
+    Find<Renderer>("Ghost")->Owner().SetActive(true);
+    Find<Renderer>("Window")->SetEnabled(true);
+    Find<ParticleSystem>("Sparks")->Play();
+    RunSeconds(0.2f);
+    Screen::Capture();
+    EXPECT_GT(Find<ParticleSystem>("Sparks")->ParticleCount(), 0);
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds);
+    EXPECT_EQ(Graphics::TextureUploads(), uploads);
+}
+
 TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillShow) {
     AddFile("Grey.json", R"({"type": "Material", "shader": "Shaders/InterfaceMonochrome"})");
     AddFile("Back.png", Picture::Filled(4, 4, Color::Red).ToPng());
@@ -494,7 +518,7 @@ TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillSho
     EXPECT_THAT(Middle(), Shows(Color::Red));
     EXPECT_EQ(GpuShader::VariantCount(grey), compiled);
     EXPECT_EQ(Graphics::TextureUploads(), uploads);
-    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "drawn ahead otherwise than over the screen";
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "drawn over the screen, the picture has no depth test";
 }
 
 TEST_F(Render, SlowEveryShaderCompilesWithEachOfItsOptions) {

@@ -201,6 +201,7 @@ void Kronika::CalcAspectGUI() {
     const bool wide = Screen::Size().x / Screen::Size().y >= NarrowestWideScreen;
     Instantiate(wide ? template169 : template43, mainKronikaUI->GetTransform().Child(0));
     zelphVideoPlayer = mainKronikaUI->FindInChildren<ZelphVideoPlayer>(Inactive::Include);
+    if (!kronikaScenes.empty()) zelphVideoPlayer->PrepareFor(kronikaScenes.front().videoClip);
     mainKronSetter = mainKronikaUI->FindInChildren<General::Language::UISetterLanguage>(Inactive::Include);
     mainTextRect = mainKronSetter->Get<RectTransform>();
     layouText = mainKronikaUI->FindInChildren<VerticalLayout>(Inactive::Include)->GetRect();

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Type.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/UI/Image.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
@@ -57,6 +58,11 @@ void ZelphVideoPlayer::Stop() {
     for (const Ref<LogicHandler>& handler : std::vector(VidFinishedLogicHandlers)) {
         if (handler) handler->NewEvent(record, false);
     }
+}
+
+void ZelphVideoPlayer::PrepareFor(const std::shared_ptr<Engine::VideoClip>& clip) {
+    if (RenderMode != UIMaterialOverride || !clip || videoMaterial) return;
+    RenderSystem::Current().PreparePicture(&VideoMaterial("VideoMaterialUI", VIDEOMATERIAL_UI_SHADER, *clip), nullptr);
 }
 
 void ZelphVideoPlayer::Wake() {
@@ -141,11 +147,17 @@ void ZelphVideoPlayer::PrepareAudioSources(bool muteAudio) {
 }
 
 Material& ZelphVideoPlayer::CreateVideoMaterial(std::string materialName, std::string_view shaderName) {
+    Material& material = VideoMaterial(std::move(materialName), shaderName, *VideoClip);
+    videoPlayer->targetTexture = renderTexture;
+    return material;
+}
+
+Material& ZelphVideoPlayer::VideoMaterial(std::string materialName, std::string_view shaderName,
+                                          const Engine::VideoClip& clip) {
     if (!videoMaterial) {
         videoMaterial = Material::Create(Shader::Find(shaderName));
-        renderTexture = std::make_shared<Texture>(Texture::Shape{VideoClip->Width(), VideoClip->Height()});
+        renderTexture = std::make_shared<Texture>(Texture::Shape{clip.Width(), clip.Height()});
     }
-    videoPlayer->targetTexture = renderTexture;
     videoMaterial->SetName(std::move(materialName));
     videoMaterial->SetTexture(RenderMode == UIMaterialOverride ? OVERRIDED_TEXTURE_NAME_UI : OVERRIDED_TEXTURE_NAME,
                               renderTexture);

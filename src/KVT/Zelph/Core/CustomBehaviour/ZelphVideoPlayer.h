@@ -32,6 +32,9 @@ public:
     void Pause();
     /// Sends the finished signal, every time. Graphs run inside the call.
     void Stop();
+    /// For a video on the image, which first shows in the middle of play: makes its material and picture now, for the
+    /// clip, and has them prepared with the scene, so that its first picture compiles nothing.
+    void PrepareFor(const std::shared_ptr<Engine::VideoClip>& clip);
 
     bool IsFinished() const { return isFinished; }
 
@@ -57,6 +60,9 @@ private:
     void PrepareAudioSources(bool muteAudio);
     /// The material and its texture are made once, so later clips get the first one's shader and size.
     Engine::Material& CreateVideoMaterial(std::string materialName, std::string_view shaderName);
+    /// The same, for a clip of that size, without giving the picture to the player.
+    Engine::Material& VideoMaterial(std::string materialName, std::string_view shaderName,
+                                    const Engine::VideoClip& clip);
 
     void OnLoopEndReached();
     void OnPauseStateChanged(Managers::PauseManager::GameState gameState);

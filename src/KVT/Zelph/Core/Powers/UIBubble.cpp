@@ -23,6 +23,10 @@ void UIBubble::Describe(Type<UIBubble>& type) {
         .Field("PossibleSprites", &UIBubble::PossibleSprites);
 }
 
+void UIBubble::Prepare() const {
+    for (const auto& sprite : PossibleSprites) Get<Image>()->Prepare(sprite);
+}
+
 void UIBubble::Start() {
     Random& random = WorldRandom();
     const auto image = Get<Image>();

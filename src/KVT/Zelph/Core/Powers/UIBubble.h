@@ -10,6 +10,9 @@ class UIBubble : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<UIBubble>& type);
 
+    /// Has each picture that it may show prepared with the next scene, for the template of bubbles to come.
+    void Prepare() const;
+
     Engine::Vec3 StartPosition;  ///< Local.
     Engine::Vec3 FinalPosition;
 

@@ -29,6 +29,8 @@ public:
 private:
     void Wake() override {
         ShareMonochromeMaterial(powerBtnImagesForMonochrome);
+        // The eyepiece closes on the button when it is first put to the eye.
+        onlyOculusImage->Prepare(oculusClosed);
         for (Event<>* event : RefreshingEvents()) event->Join(this, &UIPowerPanel::UIInventoryPanel_GeneralRefresh);
         PowersManager::Instance()->PowerChanged.Join(this, &UIPowerPanel::PowerChanged);
         LogicControllerManager::Instance()->FlagChanged.Join(this, &UIPowerPanel::FlagChanged);

@@ -1,3 +1,4 @@
+#include "Engine/Render/GpuObjects.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Text.h"
@@ -172,6 +173,16 @@ TEST_F(Chronicle, TakesTapsAfterARestartAndSkipsNothingForALanguage) {
     RunSeconds(6);
     EXPECT_EQ(chronicle->CurrentSceneIndex(), 2);
     EXPECT_THAT(Story(), testing::StartsWith("Elle"));
+}
+
+TEST_F(Chronicle, CompilesWhatItsVideoIsShownWithInTheFrameThatPreparesTheScene) {
+    const Shader& shown = *Shader::Find(ZelphVideoPlayer::VIDEOMATERIAL_UI_SHADER);
+    Screen::Capture();
+    const size_t compiled = GpuShader::VariantCount(shown);
+    RunSeconds(2.2f);
+    Screen::Capture();
+    EXPECT_GT(compiled, 0u);
+    EXPECT_EQ(GpuShader::VariantCount(shown), compiled);
 }
 
 using Splash = WorldTest;

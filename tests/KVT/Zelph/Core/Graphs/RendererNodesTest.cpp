@@ -1,4 +1,5 @@
 #include "Engine/Render/Lighting.h"
+#include "Engine/Render/Screen.h"
 #include "KVT/Zelph/Core/CustomBehaviour/LightZLR.h"
 #include "Support/GraphTest.h"
 #include "Support/Pixels.h"
@@ -113,6 +114,23 @@ TEST_F(RendererNodes, LightMapsAreSwitchedWithTheirProbesAndLamps) {
     EXPECT_EQ(Find<SceneLighting>("Light")->LightMaps().size(), 1u);
     EXPECT_EQ(Find<SceneLighting>("Light")->ProbeCoefficients()[18], 3);
     EXPECT_FALSE(Find("Twin")->IsActive());
+}
+
+TEST_F(RendererNodes, TheLightMapsOfAPhaseToComeGoToTheDeviceWithTheScene) {
+    const std::string lit = R"({"name": "Wall", "position": [0, 0, 2],
+        "assets": {"Paint": {"type": "Material", "shader": "Shaders/Lit"}},
+        "components": {"MeshRenderer": {"mesh": "Quad", "materials": "Paint", "lightMap": 0}}},
+      {"name": "Light", "components": {"SceneLighting": {}}},
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}})";
+    LoadSteps(R"({"type": "SwitcherLightMappingLogicNode",
+                  "lighInfoHolder": {"LightMappingInfo": {"_lightMaps": "DefaultBlackReflection"}}})",
+              lit);
+    Screen::Capture();
+    const size_t uploads = Graphics::TextureUploads();
+    Send();
+    Screen::Capture();
+    EXPECT_EQ(Find<SceneLighting>("Light")->LightMaps().size(), 1u);
+    EXPECT_EQ(Graphics::TextureUploads(), uploads);
 }
 
 }  // namespace

@@ -160,4 +160,19 @@ TEST_F(Eyepiece, TheTimeJumpDissolvesFromTheMiddle) {
     EXPECT_FALSE(OtherCamera().Enabled());
 }
 
+TEST_F(Eyepiece, PuttingItToTheEyeAndTurningTimeCompileAndUploadNothing) {
+    Screen::Capture();
+    const size_t kinds = Graphics::DrawingKinds(), uploads = Graphics::TextureUploads();
+    SwitchOn();
+    RunSeconds(1);
+    Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "put to the eye";
+    EXPECT_EQ(Graphics::TextureUploads(), uploads) << "put to the eye";
+    Power().enabledPower(false);
+    Signal("jump");
+    RunSeconds(0.5f);
+    Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds) << "as time turns";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Render/Lighting.h"
+#include "Engine/Render/RenderSystem.h"
 #include "KVT/Zelph/Core/CustomBehaviour/LightZLR.h"
 #include "KVT/Zelph/Core/Graphs/Logic/NodeKind.h"
 #include "KVT/Zelph/Core/IdentifiableOptComponent.h"
@@ -406,6 +407,15 @@ public:
         Kind(type, {"SwitcherLightMapping", Categories::Utilities})
             .About("Swaps the scene's light maps and probes for another baked phase.")
             .Field("lighInfoHolder", &Self::lighInfoHolder);
+    }
+
+    void OnLoaded(ContentReader&) override {
+        if (!lighInfoHolder || !lighInfoHolder->LightMappingInfo) return;
+        // The phase comes in the middle of play, when its maps show at once.
+        const Tools::LightMappingInfo& phase = *lighInfoHolder->LightMappingInfo;
+        for (const auto* maps : {&phase.LightMaps(), &phase.DirMaps()}) {
+            for (const auto& map : *maps) RenderSystem::Current().PrepareTexture(map);
+        }
     }
 
 private:
