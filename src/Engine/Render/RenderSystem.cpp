@@ -180,23 +180,40 @@ void RenderSystem::PrepareNewScenes() {
     const auto camera = Camera::Main();
     if (!camera) return;
     calls.clear();
-    for (Renderer* renderer : Live<Renderer>::All()) Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
+    for (Renderer* renderer : Live<Renderer>::All()) {
+        const size_t first = calls.size();
+        Guard(*renderer, [&] { renderer->Submit(*camera, calls); });
+        // A line before its points, or particles before their first, draw nothing yet, but will.
+        if (calls.size() == first) SubmitMaterials(*renderer);
+    }
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
     DrawIntoPixel(*camera);
 }
 
+void RenderSystem::SubmitMaterials(const Renderer& renderer) {
+    for (const Ref<Material>& material : renderer.SharedMaterials()) {
+        if (!material) continue;
+        DrawCall call = DrawCall::Of(Quad(), material.Get());
+        call.toWorld = Mat4::Identity;
+        calls.push_back(call);
+    }
+}
+
 void RenderSystem::SubmitPictures() {
     std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
-    if (preparedPictures.empty()) return;
-    if (!pictureQuad) pictureQuad = FindPrimitive("Quad");
     for (const PreparedPicture& prepared : preparedPictures) {
-        DrawCall call = DrawCall::Of(*pictureQuad, prepared.material.Get());
+        DrawCall call = DrawCall::Of(Quad(), prepared.material.Get());
         call.toWorld = Mat4::Identity;
         call.mainTexture = prepared.picture.get();
         calls.push_back(call);
     }
+}
+
+const Mesh& RenderSystem::Quad() {
+    if (!quad) quad = FindPrimitive("Quad");
+    return *quad;
 }
 
 void RenderSystem::DrawIntoPixel(const Camera& camera) {

@@ -97,8 +97,12 @@ private:
     void PrepareNewScenes();
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
+    /// Adds a quad of each of the renderer's materials.
+    void SubmitMaterials(const Renderer& renderer);
     /// Adds a quad of each picture to prepare.
     void SubmitPictures();
+    /// What the materials and pictures to prepare are drawn on.
+    const Mesh& Quad();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
     /// Draws one triangle of each call into a pixel seen by the camera.
@@ -129,7 +133,7 @@ private:
         std::shared_ptr<Texture> picture;
     };
     std::vector<PreparedPicture> preparedPictures;
-    std::shared_ptr<Mesh> pictureQuad;
+    std::shared_ptr<Mesh> quad;
     std::vector<DrawCall> calls;
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.
