@@ -1,6 +1,7 @@
 #include "Engine/Files/FileSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Files/Path.h"
 
@@ -73,6 +74,8 @@ void FileSystem::RemoveTree(const std::string& path) {
 }
 
 void FileSystem::Replace(const std::string& path, std::string_view bytes, const std::string& scratch) {
+    // Flushing costs a wait on the disk, which saving what has not changed need not make.
+    if (Holds(path, bytes)) return;
     const auto aside = ClearPlaceAside(path, scratch);
     try {
         Write(aside, bytes);
@@ -123,6 +126,15 @@ void FileSystem::ClearScratch(const std::string& scratch) {
         const bool parked =
             name.ends_with(ParkedSuffix) || std::ranges::binary_search(names, name + std::string(ParkedSuffix));
         if (!parked) RemoveTree(Path::Join(scratch, name));
+    }
+}
+
+bool FileSystem::Holds(const std::string& path, std::string_view bytes) {
+    try {
+        const FileStatus status = Status(path, Links::Keep);
+        return status.kind == Kind::File && std::cmp_equal(status.size, bytes.size()) && Read(path) == bytes;
+    } catch (const FileError&) {
+        return false;
     }
 }
 

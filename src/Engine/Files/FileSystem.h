@@ -78,7 +78,8 @@ public:
     void RemoveTree(const std::string& path);
 
     /// Leaves the file wholly old or wholly new, whatever happens. The bytes first go into the folder `scratch`, which
-    /// must be on the same volume; by default they go beside the file. Missing folders are made.
+    /// must be on the same volume; by default they go beside the file. Missing folders are made. A file that already
+    /// holds the bytes is left as it is.
     void Replace(const std::string& path, std::string_view bytes, const std::string& scratch = {});
     /// The same for a folder: `fill` is given an empty folder aside, which then takes the place of `path`.
     void ReplaceFolder(const std::string& path, const std::function<void(const std::string& aside)>& fill,
@@ -91,6 +92,8 @@ public:
 
 private:
     std::vector<std::string> ListOfKind(const std::string& folder, FileStatus::Kind kind);
+    /// Whether the path is a file of just these bytes. A file that cannot be examined or read is taken not to be.
+    bool Holds(const std::string& path, std::string_view bytes);
     std::string ClearPlaceAside(const std::string& path, const std::string& scratch);
     void TidyAway(const std::string& path);
 };

@@ -41,6 +41,19 @@ TEST(FileSystem, ReplacesAFileWhole) {
     });
 }
 
+TEST(FileSystem, LeavesAFileThatAlreadyHoldsTheBytes) {
+    const TempFolder root;
+    root.Put("kept/save", "same");
+    FaultyFileSystem files;
+    // Nothing that takes room can be done.
+    files.StrikeAfter(0, Fault::Full);
+
+    files.Replace(root / "kept/save", "same", root / "scratch");
+    EXPECT_THROW(files.Replace(root / "kept/save", "sane", root / "scratch"), FileError);
+    EXPECT_THROW(files.Replace(root / "kept/save", "sam", root / "scratch"), FileError);
+    EXPECT_EQ(FilesUnder(root / "kept"), (Tree{{"save", "same"}}));
+}
+
 TEST(FileSystem, ReplacesAFolderWhole) {
     ExpectWholeAtEveryCall({{"a", "old"}, {"in/b", "old"}}, {{"a", "new"}, {"c", "new"}},
                            [](FileSystem& files, const TempFolder& root) {

@@ -498,6 +498,26 @@ TEST_F(Render, ANewScenePreparesWhatItHidesAsItWillBeDrawn) {
     EXPECT_EQ(Graphics::TextureUploads(), uploads);
 }
 
+TEST_F(Render, ANewSceneCompilesWhatItsLinesAndParticlesWillDrawBeforeTheyHaveAny) {
+    AddFile("Shiny.json", R"({"type": "Material", "shader": "Shaders/Lit", "properties": {"_Gloss": 0.5}})");
+    Stage(Shape("Wall", "Lit", {0, 0, 2}) + R"(,
+        {"name": "Path", "position": [0, 0, 1], "components": {"LineRenderer": {"width": 0.2, "materials": "Shiny"}}},
+        {"name": "Sparks", "position": [0, 0, 1], "components": {"ParticleSystem": {
+            "playOnEnable": false, "bursts": {"count": 3}, "speed": 0, "materials": "RedGlass"}}})");
+    const Shader& lit = *LoadMedia<Shader>("Shaders/Lit.shader");
+    const Shader& glass = *LoadMedia<Shader>("Shaders/UnlitTransparent.shader");
+    Screen::Capture();
+    const size_t litCompiled = GpuShader::VariantCount(lit), glassCompiled = GpuShader::VariantCount(glass);
+
+    Find<LineRenderer>("Path")->positions = {{-0.5f, 0, 0}, {0.5f, 0, 0}};
+    Find<ParticleSystem>("Sparks")->Play();
+    RunFrames();
+    ASSERT_EQ(Find<ParticleSystem>("Sparks")->ParticleCount(), 3);
+    Screen::Capture();
+    EXPECT_EQ(GpuShader::VariantCount(lit), litCompiled);
+    EXPECT_EQ(GpuShader::VariantCount(glass), glassCompiled);
+}
+
 TEST_F(Render, ANewSceneCompilesAndUploadsThePicturesOfTheInterfaceThatItWillShow) {
     AddFile("Grey.json", R"({"type": "Material", "shader": "Shaders/InterfaceMonochrome"})");
     AddFile("Back.png", Picture::Filled(4, 4, Color::Red).ToPng());

@@ -1,5 +1,6 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Gradient.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
@@ -35,6 +36,8 @@ private:
         LogicControllerManager::Instance()->FlagChanged.Join(this, &UIDiaryPanel::OnFlagChanged);
         ShareMonochromeMaterial(diaryBtnImagesForMonochrome);
         onlyDiaryGlowImage->Prepare();
+        // The icon of a new entry first shows in the middle of play.
+        RenderSystem::Current().PreparePicture(onlyDiaryImage->material, diaryOpened);
     }
 
     void FrameStep() override {

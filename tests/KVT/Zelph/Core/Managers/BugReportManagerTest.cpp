@@ -43,6 +43,7 @@ TEST_F(BugReports, TakeEngineMessagesAndSaveFailuresInDevelopment) {
     EXPECT_THAT(Reports(), HasSubstr("T UNKNOWN | < PRO Anna > ! PRI DEBUG ! ): a|" + std::string(4998, 'x') + "\n"));
 
     disk.Break(".Profile.new");
+    Profiles().CurrentProfile()->SetBitOnProfileDataFlag(Profile::ProfileDataFlagsEnum::CH1_FINISHED, true);
     Profiles().saveProfile();
     EXPECT_THAT(Reports(), HasSubstr("Exception save: "));
     disk.Break(saveFolder.Path());

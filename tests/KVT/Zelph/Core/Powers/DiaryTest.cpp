@@ -129,6 +129,19 @@ TEST_F(Diary, OpeningTheBookUploadsNoPictureAndDrawsNothingInANewWay) {
     EXPECT_GT(InkOnTheLeft(), 0.02f);
 }
 
+/// A new entry lights the diary's button with another icon, which has gone to the device with the chapter.
+TEST_F(Diary, TheIconOfANewEntryIsOnTheDeviceBeforeItFirstShows) {
+    // The diary's pages go to the device one a frame.
+    for (int frame = 0; frame < 4; ++frame) Screen::Capture();
+    const auto icon = Find<Image>("DiaryButton/Icon");
+    const auto closed = icon->sprite;
+    const size_t uploads = Graphics::TextureUploads();
+    Book().NewDiaryEntryEvent.Raise();
+    Screen::Capture();
+    EXPECT_NE(icon->sprite, closed);
+    EXPECT_EQ(Graphics::TextureUploads(), uploads);
+}
+
 TEST_F(Diary, AMaskIsClippedAtThePagesEdge) {
     Powers::DiaryPageContentDescriptor content;
     content.maskList = {{false, 1, {1, 0.75f, 1, 0.5f}}, {true, 2, {0.5f, 0.5f, 1, 1}}};
