@@ -6,6 +6,7 @@
 
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/ContentLibrary.h"
+#include "Engine/Core/Allocator.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -24,8 +25,12 @@ public:
     std::shared_ptr<SceneOperation> Add(Action action, std::string name, LoadMode mode) {
         Request& request = requests.emplace_back(Request{action, std::move(name), mode, Time::Frame()});
         if (action == Action::LoadInBackground) {
-            request.reading = std::async(std::launch::async,
-                                         [this, path = "Scenes/" + request.name] { return library.Prefetch(path); });
+            request.reading = std::async(std::launch::async, [this, path = "Scenes/" + request.name] {
+                // What the running scenes have freed goes back to the system first, so that the new one, read beside
+                // them, adds to what they hold rather than to the most that they once held.
+                ReturnFreeMemory();
+                return library.Prefetch(path);
+            });
         }
         return request.operation;
     }
