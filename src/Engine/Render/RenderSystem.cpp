@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "Engine/Core/Allocator.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Stepper.h"
 #include "Engine/Render/GraphicsDevice.h"
@@ -195,6 +196,8 @@ void RenderSystem::PrepareNewScenes() {
     for (const std::weak_ptr<Texture>& texture : std::exchange(preparedTextures, {})) {
         if (const auto kept = texture.lock()) GraphicsDevice::Current().Upload(*kept);
     }
+    // Compiling takes the driver memory of its own, which it has freed by now.
+    ReturnFreeMemory();
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
@@ -319,8 +322,10 @@ void RenderSystem::PrepareTexture(const std::shared_ptr<Texture>& texture) {
     if (texture) preparedTextures.emplace_back(texture);
 }
 
-void RenderSystem::PrepareKeyword(ShaderName keyword) {
-    if (std::ranges::find(preparedKeywords, keyword) == preparedKeywords.end()) preparedKeywords.push_back(keyword);
+void RenderSystem::PrepareKeyword(ShaderName keyword, bool switches) {
+    const auto found = std::ranges::find(preparedKeywords, keyword);
+    if (switches && found == preparedKeywords.end()) preparedKeywords.push_back(keyword);
+    if (!switches && found != preparedKeywords.end()) preparedKeywords.erase(found);
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

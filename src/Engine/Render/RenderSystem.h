@@ -24,8 +24,9 @@ public:
     /// Has the renderer told whether any camera sees it.
     void Watch(Renderer& renderer) { watched.push_back(renderer); }
     /// For a global keyword that the game switches as it plays: new scenes have their shaders compiled with it both
-    /// on and off, so that switching it later compiles nothing in the middle of play.
-    void PrepareKeyword(ShaderName keyword);
+    /// on and off, so that switching it later compiles nothing in the middle of play. Once the scenes to come no
+    /// longer switch it, `switches` false stops that, and they are compiled only as they are drawn.
+    void PrepareKeyword(ShaderName keyword, bool switches = true);
     /// For a template that the scene instantiates as it plays, such as an item's close-up, or a part of the scene that
     /// is inactive until then, such as what is seen behind the close-ups: its shapes, rigid or skinned, are drawn into
     /// the pixel with the scene, so that showing them later compiles and uploads nothing.

@@ -436,6 +436,14 @@ TEST_F(Render, ANewSceneCompilesWhatItsTemplatesAndSwitchedKeywordsWillNeed) {
     ShaderGlobals().SetKeyword("GLITTERED", true);
     Screen::Capture();
     EXPECT_GT(GpuShader::VariantCount(lit), compiled) << "a keyword that was not prepared";
+
+    // Scenes to come that no longer switch it are compiled only as they are drawn.
+    RenderSystem::Current().PrepareKeyword("USEFOG", false);
+    const size_t drawn = GpuShader::VariantCount(lit);
+    AddFile("Matte.json", R"({"type": "Material", "shader": "Shaders/Lit", "properties": {"_Gloss": 0.25}})");
+    Stage(Shape("Panel", "Matte", {0, 0, 1}));
+    Screen::Capture();
+    EXPECT_EQ(GpuShader::VariantCount(lit), drawn);
 }
 
 /// A software driver compiles anew for each kind of drawing, so what first shows in the middle of play must have been

@@ -3,7 +3,11 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/ShaderProperties.h"
+#include "KVT/Zelph/Core/Cameras/PostProcessModules.h"
+#include "KVT/Zelph/Core/Graphs/Stage/StageGraph.h"
+#include "KVT/Zelph/Core/Graphs/Stage/StageNode.h"
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
+#include "KVT/Zelph/Core/Managers/StageManager.h"
 
 using namespace Engine;
 
@@ -12,6 +16,20 @@ namespace {
 
 const ShaderName U_FOGStrength = "FOGStrength", U_FOGMinDistance = "FOGMinDistance",
                  U_FOGMaxDistance = "FOGMaxDistance", U_FOGColor = "FOGColor", K_USEFOG = "USEFOG";
+
+/// Whether the chapter's stages can both show the fog and clear it, from this strength on: their looks set it at every
+/// arrival and in every transition. Without the stages to ask, it may.
+bool FogMaySwitch(float strength) {
+    const auto stages = Managers::StageManager::Instance(true);
+    const auto graph = stages ? stages->ChapterStageGraphP() : nullptr;
+    if (!graph) return true;
+    bool on = strength > 0, off = strength <= 0;
+    for (const auto& stage : graph->StageNodes) {
+        if (!stage || !stage->StagePostProcessModule) continue;
+        (stage->StagePostProcessModule->FOGStrength > 0 ? on : off) = true;
+    }
+    return on && off;
+}
 
 }  // namespace
 
@@ -48,11 +66,10 @@ void TheZelphEffect::SetFOG_Color(Color value) {
 void TheZelphEffect::CheckSupport() {
     const auto quality = Managers::QualitySettingsManager::Instance(true);
     EffectSupported = !quality || quality->UseFog();
-    // The fog comes and goes with the stages, and would compile every lit material again each time it does.
-    if (EffectSupported) {
-        RenderSystem::Current().PrepareKeyword(K_USEFOG);
-        return;
-    }
+    // Where the fog comes and goes with the stages, every lit material would be compiled again each time it does; a
+    // chapter whose stages all have it, or none, needs each material only once.
+    RenderSystem::Current().PrepareKeyword(K_USEFOG, EffectSupported && FogMaySwitch(fog_Strength));
+    if (EffectSupported) return;
     SetEnabled(false);
     ShaderGlobals().SetKeyword(K_USEFOG, false);
 }
