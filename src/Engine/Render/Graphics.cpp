@@ -10,6 +10,10 @@ Event<>& Graphics::Overlay() {
     return RenderSystem::Current().overlay;
 }
 
+Event<std::vector<DrawCall>&>& Graphics::Preparing() {
+    return RenderSystem::Current().preparing;
+}
+
 void Graphics::Draw(const DrawCall& call) {
     GraphicsDevice::Current().Draw(call, GraphicsDevice::Depth::Ignore);
 }

@@ -28,6 +28,10 @@ namespace Graphics {
 /// Raised after the cameras have drawn. Listeners call `Draw`, with x and y in screen pixels, and there is no depth.
 Event<>& Overlay();
 
+/// Raised in the frame that prepares new scenes, for what they will draw later outside any renderer that they hold,
+/// such as a canvas in the world that has never been shown: listeners append a call for each way of drawing it.
+Event<std::vector<DrawCall>&>& Preparing();
+
 /// Only for listeners of `Overlay`.
 void Draw(const DrawCall& call);
 

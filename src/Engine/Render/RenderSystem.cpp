@@ -189,6 +189,7 @@ void RenderSystem::PrepareNewScenes() {
             Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
         }
     }
+    preparing.Raise(calls);
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
     SubmitPictures();

@@ -51,6 +51,7 @@ public:
     /// The picture is the same without it, only slower.
     bool occlusionCulling = true;
     Event<> overlay;
+    Event<std::vector<DrawCall>&> preparing;
 
 private:
     struct Queued {

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "Engine/Content/Type.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Primitives.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/DrawList.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 namespace {
@@ -18,11 +21,14 @@ public:
     CanvasSystem() {
         Schedule(Phase::Layout, [this] { LayOut(); });
         Graphics::Overlay().Join(this, &CanvasSystem::Draw);
+        Graphics::Preparing().Join(this, &CanvasSystem::Prepare);
     }
 
     std::vector<Canvas*> canvases;
 
 private:
+    std::shared_ptr<Mesh> quad;
+
     void LayOut() {
         for (Canvas* canvas : canvases) Guard(*canvas, [&] { canvas->GetRect().LayOut(); });
     }
@@ -33,6 +39,27 @@ private:
             std::rotate(
                 std::ranges::upper_bound(canvases.begin(), next, (*next)->sortingOrder, {}, &Canvas::sortingOrder),
                 next, next + 1);
+        }
+    }
+
+    /// The texts of the canvases in the world, shown or not yet, each with its material and the world's glyph atlas,
+    /// which goes to the device whole, with its smaller sizes, the first time that it is drawn.
+    void Prepare(std::vector<DrawCall>& calls) {
+        if (!quad) quad = FindPrimitive("Quad");
+        std::vector<const Material*> materials;
+        for (SceneObject* root : WorldLocal<Lifecycle>().AllRoots()) {
+            for (const Ref<Text>& text : root->FindAllInChildren<Text>(Inactive::Include)) {
+                const auto canvas = text->Owner().FindInParents<Canvas>();
+                if (!canvas || canvas->GetMode() != Canvas::Mode::World) continue;
+                const Material* material = text->MaterialInUse().Get();
+                if (!material) material = &DrawList::PlainTextMaterial();
+                if (std::ranges::find(materials, material) != materials.end()) continue;
+                materials.push_back(material);
+                DrawCall call = DrawCall::Of(*quad, material);
+                call.toWorld = canvas->GetTransform().LocalToWorld();
+                call.mainTexture = DrawList::WorldGlyphs().get();
+                calls.push_back(call);
+            }
         }
     }
 

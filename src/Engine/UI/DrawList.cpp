@@ -61,13 +61,21 @@ void DrawList::Use(const Material* material, const std::shared_ptr<Texture>& tex
                      .mainTexture = texture.get()});
 }
 
+Material& DrawList::PlainTextMaterial() {
+    return *WorldLocal<PlainMaterials>().text;
+}
+
+const std::shared_ptr<Texture>& DrawList::WorldGlyphs() {
+    return WorldLocal<GlyphAtlases>().world.GetTexture();
+}
+
 GlyphAtlas& DrawList::Atlas() const {
     auto& atlases = WorldLocal<GlyphAtlases>();
     return pixelsPerUnit ? atlases.screen : atlases.world;
 }
 
 void DrawList::UseGlyphs(const Material* material) {
-    Use(material ? material : WorldLocal<PlainMaterials>().text.get(), Atlas().GetTexture());
+    Use(material ? material : &PlainTextMaterial(), Atlas().GetTexture());
 }
 
 Vertex DrawList::MakeVertex(Vec2 position, Vec2 uv, Color color) const {

@@ -29,6 +29,9 @@ public:
     void UseGlyphs(const Material* material);
     /// The one that a null material stands for.
     static Material& PlainPictureMaterial();
+    /// The one that a null material stands for with glyphs, and the atlas of the glyphs of canvases in the world.
+    static Material& PlainTextMaterial();
+    static const std::shared_ptr<Texture>& WorldGlyphs();
 
     void AddQuad(Rect area, Rect uv, Color color);
     /// The corners are fractions of the area and of the texture alike. Masks do not cut it.

@@ -1,5 +1,6 @@
 #include "Engine/UI/Text.h"
 
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/FontFace.h"
@@ -112,6 +113,28 @@ TEST_F(Texts, StandsInTheWorldBehindWhatIsNearer) {
     const Picture picture = Screen::Capture();
     EXPECT_GT(Ink(picture, 0, 200).g, 100);
     EXPECT_EQ(Ink(picture, 201, 360).g, 0);
+}
+
+/// The world's glyph atlas has smaller sizes, which are made whole the first time that it goes to the device: a scene
+/// sends it, and compiles the text's way of drawing, before a board in the world that has never been shown shows its
+/// first text. The scene has its interface, as every one of the game has.
+TEST_F(Texts, ANewSceneSendsTheWorldsGlyphsAheadOfItsFirstText) {
+    Screen::Resize(400, 100);
+    Load(R"([{"name": "X", "tag": "MainCamera", "components": {"Camera": {}}},
+        {"name": "Interface", "components": {"RectTransform": {}, "Canvas": {}}},
+        {"name": "Board", "active": false, "position": [0, 0, 2], "scale": 0.02, "components": {
+            "RectTransform": {"size": [400, 100]}, "Canvas": {"mode": "World"}},
+         "children": [{"name": "Words", "components": {"RectTransform": {"size": [400, 100]},
+            "Text": {"text": "MMMMMM", "fontSize": 60, "color": "#00ff00"}}}]}])");
+    RunFrames();
+    Screen::Capture();
+    const size_t kinds = Graphics::DrawingKinds(), uploads = Graphics::TextureUploads();
+
+    Find<Text>("Words")->GetTransform().Parent()->Owner().SetActive(true);
+    RunFrames();
+    EXPECT_GT(Ink(Screen::Capture()).g, 100);
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds);
+    EXPECT_EQ(Graphics::TextureUploads(), uploads);
 }
 
 }  // namespace
