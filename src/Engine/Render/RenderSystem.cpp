@@ -216,15 +216,15 @@ void RenderSystem::PrepareNewScenes() {
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
     const size_t first = calls.size();
     renderer.Submit(camera, calls);
-    if (calls.size() > first) return MarkCounted(first);
-    // Particles that have not been emitted yet, say, would bring nothing along. How much such a renderer will draw
-    // is not known, so its samples may be counted.
-    for (const Ref<Material>& material : renderer.SharedMaterials()) {
-        DrawCall call = DrawCall::Of(*quad, material.Get());
-        call.toWorld = renderer.GetTransform().LocalToWorld();
-        calls.push_back(call);
+    if (calls.size() == first) {
+        // Particles that have not been emitted yet, say, would bring nothing along.
+        for (const Ref<Material>& material : renderer.SharedMaterials()) {
+            DrawCall call = DrawCall::Of(*quad, material.Get());
+            call.toWorld = renderer.GetTransform().LocalToWorld();
+            calls.push_back(call);
+        }
     }
-    countedCalls.resize(calls.size(), true);
+    MarkCounted(first);
 }
 
 void RenderSystem::MarkCounted(size_t first) {
