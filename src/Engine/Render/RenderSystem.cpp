@@ -147,14 +147,6 @@ size_t RenderSystem::SightingHash::operator()(const SightingKey& key) const {
                std::hash<int>()(key.part));
 }
 
-namespace {
-
-/// Counting has a cost in every tile of the target, which a few triangles do not repay: a renderer whose slots have
-/// fewer than these indices in all is drawn without it.
-constexpr uint32_t WorthCounting = 3 * 32;
-
-}  // namespace
-
 void RenderSystem::DrawFrame() {
     ForgetOldSightings();
     // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
@@ -190,7 +182,6 @@ void RenderSystem::PrepareNewScenes() {
     if (!camera) return;
     if (!quad) quad = FindPrimitive("Quad");
     calls.clear();
-    countedCalls.clear();
     // What is hidden now comes too, such as the eyepiece's portals and what only it shows, or an effect that waits for
     // its moment: each is drawn as it will be when it shows.
     for (SceneObject* root : WorldLocal<Lifecycle>().AllRoots()) {
@@ -199,9 +190,6 @@ void RenderSystem::PrepareNewScenes() {
         }
     }
     preparing.Raise(calls);
-    // Each as drawn alone.
-    for (size_t i = countedCalls.size(); i < calls.size(); ++i)
-        countedCalls.push_back(calls[i].range.count >= WorthCounting);
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
@@ -216,22 +204,13 @@ void RenderSystem::PrepareNewScenes() {
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
     const size_t first = calls.size();
     renderer.Submit(camera, calls);
-    if (calls.size() == first) {
-        // Particles that have not been emitted yet, say, would bring nothing along.
-        for (const Ref<Material>& material : renderer.SharedMaterials()) {
-            DrawCall call = DrawCall::Of(*quad, material.Get());
-            call.toWorld = renderer.GetTransform().LocalToWorld();
-            calls.push_back(call);
-        }
+    if (calls.size() > first) return;
+    // Particles that have not been emitted yet, say, would bring nothing along.
+    for (const Ref<Material>& material : renderer.SharedMaterials()) {
+        DrawCall call = DrawCall::Of(*quad, material.Get());
+        call.toWorld = renderer.GetTransform().LocalToWorld();
+        calls.push_back(call);
     }
-    MarkCounted(first);
-}
-
-void RenderSystem::MarkCounted(size_t first) {
-    uint32_t indices = 0;
-    for (size_t i = first; i < calls.size(); ++i) indices += calls[i].range.count;
-    countedCalls.resize(first);
-    countedCalls.resize(calls.size(), indices >= WorthCounting);
 }
 
 void RenderSystem::SubmitPictures() {
@@ -261,10 +240,8 @@ void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> overS
         // The depth test is part of the program that the driver compiles, and what lies over the screen has none.
         for (const DrawCall& call : overScreen) device.Draw(call, GraphicsDevice::Depth::Ignore);
         device.BeginCount(preparingCount);
-        for (size_t i = 0; i < calls.size(); ++i) {
-            const DrawCall& call = calls[i];
-            const bool counted = i >= countedCalls.size() || countedCalls[i];
-            if (counted && IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
+        for (const DrawCall& call : calls) {
+            if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
         }
         device.EndCount();
     };
@@ -290,14 +267,9 @@ void RenderSystem::PrepareNextMaterial() {
         if (!waiting.original || !waiting.material) continue;
         const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
         calls.clear();
-        countedCalls.clear();
         Guard(*waiting.original, [&] { waiting.original->Submit(*camera, calls); });
-        // Whether it is counted depends on all its slots.
-        MarkCounted(0);
-        const bool counted = !countedCalls.empty() && countedCalls.front();
         std::erase_if(calls, [&](const DrawCall& call) { return call.material != replaced.Get(); });
         for (DrawCall& call : calls) call.material = waiting.material.Get();
-        countedCalls.assign(calls.size(), counted);
         std::deque<ShaderProperties> reflected;
         if (const auto& probes = Live<ReflectionProbe>::All(); !probes.empty()) {
             for (size_t i = 0, end = calls.size(); i < end; ++i) {
@@ -307,7 +279,6 @@ void RenderSystem::PrepareNextMaterial() {
                 probes.front()->WriteTo(properties);
                 call.properties = &properties;
                 calls.push_back(call);
-                countedCalls.push_back(counted);
             }
         }
         DrawIntoPixel(*camera);
@@ -320,9 +291,7 @@ void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProper
     const size_t first = calls.size();
     for (const Ref<SceneObject>& original : preparedTemplates) {
         for (const Ref<ShapeRenderer>& renderer : original->FindAllInChildren<ShapeRenderer>(Inactive::Include)) {
-            const size_t own = calls.size();
             Guard(*renderer, [&] { renderer->Submit(camera, calls); });
-            MarkCounted(own);
         }
     }
     // A template has no place yet, and so no reflection: wherever it is shown, a probe may be near.
@@ -334,8 +303,6 @@ void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProper
         probes.front()->WriteTo(properties);
         call.properties = &properties;
         calls.push_back(call);
-        const bool counted = countedCalls[i];
-        countedCalls.push_back(counted);
     }
 }
 
@@ -431,6 +398,8 @@ void RenderSystem::DrawQueue(const Camera& camera) {
             sighting.seen = device.Counted(sighting.count, false).value_or(true);
         uint32_t indices = 0;
         for (size_t i = run; i < next; ++i) indices += calls[queue[i].call].range.count;
+        // Counting has a cost in every tile of the target, which a few triangles do not repay.
+        constexpr uint32_t WorthCounting = 3 * 32;
         const bool counted = indices >= WorthCounting;
         if (!counted) sighting.seen = true;
         if (!sighting.seen) hiddenIndices += indices;

@@ -114,9 +114,6 @@ private:
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
-    /// Marks whether the calls from `first` on, all of one renderer, are drawn while their samples are counted, as
-    /// they are in play when they are opaque and together large enough to be worth counting.
-    void MarkCounted(size_t first);
     /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as
     /// the interface does, without depth.
     void DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen = {});
@@ -149,7 +146,6 @@ private:
     std::vector<std::weak_ptr<Texture>> preparedTextures;
     std::shared_ptr<Mesh> quad;
     std::vector<DrawCall> calls, pictureCalls;
-    std::vector<bool> countedCalls;  ///< For the calls of a frame that prepares: each as `MarkCounted` found it.
     std::vector<Queued> queue;
     std::vector<Source> sources;  ///< For each call.
     std::vector<Run> runs, hidden;

@@ -506,22 +506,6 @@ TEST_F(Render, ANewScenePreparesWhatItHidesAsItWillBeDrawn) {
     EXPECT_EQ(Graphics::TextureUploads(), uploads);
 }
 
-/// Counting samples is another way of drawing to the driver, and play counts only what has enough triangles to be
-/// worth it: the frame that prepares a scene compiles it for those alone.
-TEST_F(Render, ANewSceneCountsTheSamplesOnlyOfWhatPlayCounts) {
-    Stage(Shape("Wall", "Lit", {0, 0, 1}));
-    Screen::Capture();
-    const size_t kinds = Graphics::DrawingKinds();
-
-    Stage(Shape("Grid", "Lit", {0, 0, 1}));
-    Find<MeshRenderer>("Grid")->mesh = Grid();
-    Screen::Capture();
-    EXPECT_EQ(Graphics::DrawingKinds(), kinds + 1) << "the grid's, counted";
-    RunFrames();
-    Screen::Capture();
-    EXPECT_EQ(Graphics::DrawingKinds(), kinds + 1);
-}
-
 TEST_F(Render, ANewSceneCompilesWhatItsLinesAndParticlesWillDrawBeforeTheyHaveAny) {
     AddFile("Shiny.json", R"({"type": "Material", "shader": "Shaders/Lit", "properties": {"_Gloss": 0.5}})");
     Stage(Shape("Wall", "Lit", {0, 0, 2}) + R"(,
