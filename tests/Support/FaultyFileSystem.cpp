@@ -61,6 +61,10 @@ void FaultyFileSystem::Exchange(const std::string& first, const std::string& sec
     Pass(second).Exchange(first, second);
 }
 
+bool FaultyFileSystem::ExchangeAtOnce(const std::string& first, const std::string& second) {
+    return Pass(second).ExchangeAtOnce(first, second);
+}
+
 void FaultyFileSystem::Remove(const std::string& path) {
     Pass(path).Remove(path);
 }

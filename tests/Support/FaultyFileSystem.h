@@ -26,6 +26,7 @@ public:
     void MakeFolder(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Exchange(const std::string& first, const std::string& second) override;
+    bool ExchangeAtOnce(const std::string& first, const std::string& second) override;
     void Remove(const std::string& path) override;
     void FlushFolder(const std::string& folder) override;
 

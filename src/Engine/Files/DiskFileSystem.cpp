@@ -56,6 +56,10 @@ public:
         }
     }
 
+    void Truncate(std::size_t size) const {
+        if (ftruncate(handle, static_cast<off_t>(size)) != 0) Fail("write", path);
+    }
+
     void Flush() const {
         // EINVAL comes from volumes that have nothing to flush.
         if (fsync(handle) != 0 && errno != EINVAL) Fail("flush", path);
@@ -88,8 +92,11 @@ std::string DiskFileSystem::Read(const std::string& path) {
 }
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    // Writing over the old bytes and then cutting off the rest keeps the blocks that the file has, where emptying it
+    // first would free them and take new ones, which costs the disk more to flush.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW);
     file.WriteAll(bytes);
+    file.Truncate(bytes.size());
     file.Flush();
 }
 
@@ -122,9 +129,14 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
 }
 
-void DiskFileSystem::Exchange(const std::string& first, const std::string& second) {
-    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return;
+bool DiskFileSystem::ExchangeAtOnce(const std::string& first, const std::string& second) {
+    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) Fail("replace", second);
+    return false;
+}
+
+void DiskFileSystem::Exchange(const std::string& first, const std::string& second) {
+    if (ExchangeAtOnce(first, second)) return;
 
     // Network volumes cannot exchange. There a crash between the renames leaves the old content parked.
     const auto parked = first + std::string(ParkedSuffix);

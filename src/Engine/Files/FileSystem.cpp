@@ -76,10 +76,13 @@ void FileSystem::RemoveTree(const std::string& path) {
 void FileSystem::Replace(const std::string& path, std::string_view bytes, const std::string& scratch) {
     // Flushing costs a wait on the disk, which saving what has not changed need not make.
     if (Holds(path, bytes)) return;
-    const auto aside = ClearPlaceAside(path, scratch);
+    // Exchanged rather than renamed over, the old file stays aside to be written over the next time: its blocks are
+    // then used again, not freed, and the flushes wait on the disk less. A volume that cannot exchange in one step
+    // gets the rename, which is never cut short between two steps.
+    const auto aside = ClearPlaceAside(path, scratch, true);
     try {
         Write(aside, bytes);
-        Rename(aside, path);
+        if (Status(path, Links::Keep).kind != Kind::File || !ExchangeAtOnce(aside, path)) Rename(aside, path);
     } catch (const FileError&) {
         TidyAway(aside);
         throw;
@@ -138,11 +141,11 @@ bool FileSystem::Holds(const std::string& path, std::string_view bytes) {
     }
 }
 
-std::string FileSystem::ClearPlaceAside(const std::string& path, const std::string& scratch) {
+std::string FileSystem::ClearPlaceAside(const std::string& path, const std::string& scratch, bool reuseFile) {
     MakeFolders(Path::Parent(path));
     if (!scratch.empty()) MakeFolders(scratch);
     auto aside = Path::Join(scratch.empty() ? Path::Parent(path) : scratch, "." + Path::Name(path) + ".new");
-    RemoveTree(aside);
+    if (!reuseFile || Status(aside, Links::Keep).kind != Kind::File) RemoveTree(aside);
     return aside;
 }
 

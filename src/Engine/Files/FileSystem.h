@@ -55,6 +55,8 @@ public:
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// Exchanges two paths in one step.
     virtual void Exchange(const std::string& first, const std::string& second) = 0;
+    /// Exchanges two paths in one step if the volume can, and tells whether it did. Nothing moves when it cannot.
+    virtual bool ExchangeAtOnce(const std::string& first, const std::string& second) = 0;
     /// Removes a file, a link or an empty folder, if there is one.
     virtual void Remove(const std::string& path) = 0;
     /// Makes the names in a folder survive a loss of power.
@@ -78,8 +80,8 @@ public:
     void RemoveTree(const std::string& path);
 
     /// Leaves the file wholly old or wholly new, whatever happens. The bytes first go into the folder `scratch`, which
-    /// must be on the same volume; by default they go beside the file. Missing folders are made. A file that already
-    /// holds the bytes is left as it is.
+    /// must be on the same volume; by default they go beside the file, and the old bytes may stay there until the next
+    /// replacement writes over them. Missing folders are made. A file that already holds the bytes is left as it is.
     void Replace(const std::string& path, std::string_view bytes, const std::string& scratch = {});
     /// The same for a folder: `fill` is given an empty folder aside, which then takes the place of `path`.
     void ReplaceFolder(const std::string& path, const std::function<void(const std::string& aside)>& fill,
@@ -94,7 +96,8 @@ private:
     std::vector<std::string> ListOfKind(const std::string& folder, FileStatus::Kind kind);
     /// Whether the path is a file of just these bytes. A file that cannot be examined or read is taken not to be.
     bool Holds(const std::string& path, std::string_view bytes);
-    std::string ClearPlaceAside(const std::string& path, const std::string& scratch);
+    /// The path aside for `path` in `scratch`, cleared of anything there but, if `reuseFile`, a file.
+    std::string ClearPlaceAside(const std::string& path, const std::string& scratch, bool reuseFile = false);
     void TidyAway(const std::string& path);
 };
 

@@ -41,6 +41,18 @@ TEST(FileSystem, ReplacesAFileWhole) {
     });
 }
 
+TEST(FileSystem, ReplacesOverAndOverWithNoTrailOfLongerBytes) {
+    const TempFolder root;
+    DiskFileSystem disk;
+    for (const std::string_view bytes : {"the first and longest text", "short", "a text longer than that", "", "x"}) {
+        disk.Replace(root / "kept/save", bytes, root / "scratch");
+        EXPECT_EQ(disk.Read(root / "kept/save"), bytes);
+    }
+    disk.Write(root / "kept/save", "written over");
+    disk.Write(root / "kept/save", "cut");
+    EXPECT_EQ(disk.Read(root / "kept/save"), "cut");
+}
+
 TEST(FileSystem, LeavesAFileThatAlreadyHoldsTheBytes) {
     const TempFolder root;
     root.Put("kept/save", "same");
