@@ -88,52 +88,94 @@ bool IsChapter(std::string_view scene) {
     return !scene.empty() && std::ranges::all_of(scene, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// The frames drawn on the way to a stage and in the first moments there, the first time, when what it shows is new.
-/// The first frame of a chapter, or of the credits, in which the scene starts and the shaders of all that it holds are
-/// compiled, is left out.
+/// The frames drawn on the way to a place and in its first moments, the first time, when what it shows is new. A
+/// place's median is that of its frames once the player is there. On the way the picture turns from the view left to
+/// the one ahead and may pass views heavier than both, so a frame then is set against the largest of three medians:
+/// the way's, the place's and the place left's. A glide from a light view to a heavy one is no hitch, though its last
+/// frames may be twice its first, and a single slow frame stands out against all three. The first frame of a chapter,
+/// or of the credits, in which the scene starts and the shaders of all that it holds are compiled, is left out.
 class FirstFrames {
 public:
     static constexpr int Count = 60;
+    static constexpr int LongestWay = 240;
     static constexpr double Limit = 2;
 
     /// The place that the frame belongs to, or empty when it is not drawn.
-    std::string Take(const std::string& place) {
-        if (place.empty()) return {};
-        auto& times = frames[place];
-        return std::ssize(times) < Count ? place : std::string();
+    std::string Take(const std::string& place, bool onTheWay) {
+        if (place.empty()) {
+            standing.clear();
+            return {};
+        }
+        auto& frames = places[place];
+        if (!onTheWay) standing = place;
+        if (onTheWay && frames.way.empty() && frames.there.empty()) frames.from = standing;
+        const bool wanted =
+            onTheWay ? frames.there.empty() && std::ssize(frames.way) < LongestWay : std::ssize(frames.there) < Count;
+        return wanted ? place : std::string();
     }
 
-    void Add(const std::string& scene, const std::string& place, double seconds) {
+    void Add(const std::string& scene, const std::string& place, bool onTheWay, double seconds) {
         if (scenes.insert(scene).second) return;
-        frames[place].push_back(seconds);
+        auto& frames = places[place];
+        (onTheWay ? frames.way : frames.there).push_back(seconds);
     }
 
     struct Line {
         std::string place;
         double slowest, median;
+        std::string
+            against;  ///< Whose median it is, when the slowest frame is on the way: the way's or the place left's.
 
         double Ratio() const { return slowest / median; }
         std::string Text() const {
-            return fmt::format("{:<34} slowest {:5.1f} ms, median {:5.1f} ms, {:4.2f} times{}", place, 1000 * slowest,
-                               1000 * median, Ratio(), Ratio() <= Limit ? "" : ", OVER 2");
+            return fmt::format("{:<34} slowest {:5.1f} ms, median {:5.1f} ms{}, {:4.2f} times{}", place, 1000 * slowest,
+                               1000 * median, against.empty() ? "" : " (of " + against + ")", Ratio(),
+                               Ratio() <= Limit ? "" : ", OVER 2");
         }
     };
 
-    /// For each place, its slowest frame against the median of its frames, the worst first.
+    /// For each place, its slowest frame against the median that it is set against, the worst first.
     std::vector<Line> Report() const {
         std::vector<Line> lines;
-        for (auto [place, times] : frames) {
-            if (times.empty()) continue;
-            std::ranges::sort(times);
-            lines.push_back({place, times.back(), times[times.size() / 2]});
+        for (const auto& [place, frames] : places) {
+            const double median = Median(frames.there.empty() ? frames.way : frames.there);
+            if (median == 0) continue;
+            Line line{place, Slowest(frames.there), median, {}};
+            if (!frames.way.empty()) {
+                const auto left = places.find(frames.from);
+                const double way = Median(frames.way), before = left == places.end() ? 0 : Median(left->second.there);
+                const double most = std::max({median, way, before});
+                Line onTheWay{place, Slowest(frames.way), most,
+                              most == median ? ""
+                              : most == way  ? "the way"
+                                             : frames.from};
+                if (onTheWay.Ratio() > line.Ratio()) line = onTheWay;
+            }
+            lines.push_back(line);
         }
         std::ranges::sort(lines, std::greater{}, &Line::Ratio);
         return lines;
     }
 
 private:
-    std::map<std::string, std::vector<double>> frames;
+    struct Frames {
+        std::vector<double> way, there;  ///< Seconds.
+        std::string from;                ///< Where the player stood when the way here began.
+    };
+
+    static double Slowest(const std::vector<double>& seconds) {
+        return seconds.empty() ? 0 : std::ranges::max(seconds);
+    }
+
+    static double Median(std::vector<double> seconds) {
+        if (seconds.empty()) return 0;
+        std::ranges::nth_element(seconds, seconds.begin() + seconds.size() / 2);
+        return seconds[seconds.size() / 2];
+    }
+
+    std::map<std::string, Frames> places;
     std::set<std::string> scenes;
+    std::string standing;  ///< The place where the player last stood still.
 };
 
 /// Where the player stands or is going, with the eyepiece on or off.
@@ -149,8 +191,9 @@ std::string Place() {
 
 /// Plays the whole game by its script at 1280 x 720. The first time that the player stands still at a stage, with the
 /// eyepiece off and again with it on, that stage's drawing is measured; its frames are left out of the pace of play.
-/// The first frames at each place are drawn as the player sees them, and their slowest is set against their median;
-/// so is the main menu, which is not counted.
+/// The frames on the way to each place and its first frames are drawn as the player sees them, and their slowest is
+/// set against the median of the place, or on the way there of the way or of the place left where that is larger; the
+/// main menu is drawn too, but not counted.
 void WholeGame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         World world(BenchOptions());
@@ -180,8 +223,10 @@ void WholeGame(benchmark::State& state) {
             playing += seconds;
             // The picture shows the frame's end, so the frame belongs where the player is then: the frame that leaves
             // a close-up draws the room.
-            if (const std::string drawn = firstFrames.Take(Place()); !drawn.empty()) {
-                firstFrames.Add(ActiveScene().Name(), drawn, seconds + SecondsOf(DrawWholeFrame));
+            const auto stages = StageManager::Instance(true);
+            const bool onTheWay = stages && stages->InTransition();
+            if (const std::string drawn = firstFrames.Take(Place(), onTheWay); !drawn.empty()) {
+                firstFrames.Add(ActiveScene().Name(), drawn, onTheWay, seconds + SecondsOf(DrawWholeFrame));
             } else if (ActiveScene().Name() == "MainMenu") {
                 // Every game begins at the menu, where some pictures of the chapters' interface are first drawn.
                 DrawWholeFrame();
@@ -205,7 +250,7 @@ void WholeGame(benchmark::State& state) {
             gameSeconds / playing, gameSeconds, playing, peak, verdict(peak < 400)));
         fmt::print("Each stage in lit passes: {}\nWith the eyepiece: {}\n", plain.Heaviest(1000),
                    withPortal.Heaviest(1000));
-        fmt::print("The first {} frames at each place, drawn:\n", FirstFrames::Count);
+        fmt::print("The frames on the way to each place and the first {} there, drawn:\n", FirstFrames::Count);
         for (const auto& line : firsts) fmt::print("  {}\n", line.Text());
     }
 }
