@@ -152,8 +152,10 @@ void RenderSystem::DrawFrame() {
     // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
     // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
     WorldLocal<Stepper>().RunStarts();
-    PrepareNewScenes();
-    PrepareNextMaterial();
+    // What was asked for before a new scene's first frame is drawn with it, all at once.
+    const bool newScenes = PrepareNewScenes();
+    do PrepareNextMaterial();
+    while (newScenes && !waitingMaterials.empty());
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
@@ -171,15 +173,15 @@ void RenderSystem::DrawFrame() {
     overlay.Raise();
 }
 
-void RenderSystem::PrepareNewScenes() {
+bool RenderSystem::PrepareNewScenes() {
     const auto& loaded = WorldLocal<Lifecycle>().Loaded();
     const auto isPrepared = [&](const auto& scene) { return std::ranges::count(preparedScenes, Ref(scene.get())) > 0; };
-    if (std::ranges::all_of(loaded, isPrepared)) return;
+    if (std::ranges::all_of(loaded, isPrepared)) return false;
     preparedScenes.clear();
     for (const auto& scene : loaded) preparedScenes.emplace_back(scene.get());
 
     const auto camera = Camera::Main();
-    if (!camera) return;
+    if (!camera) return false;
     if (!quad) quad = FindPrimitive("Quad");
     calls.clear();
     // What is hidden now comes too, such as the eyepiece's portals and what only it shows, or an effect that waits for
@@ -194,11 +196,20 @@ void RenderSystem::PrepareNewScenes() {
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
     DrawIntoPixel(*camera, pictureCalls);
+    // Where a stage rests every effect of the camera, its image goes to the screen as it is, a way of drawing that the
+    // frames before may never have used.
+    int effects = 0;
+    ForEachEffect(*camera, [&](ICameraEffect&) { ++effects; });
+    if (effects > 0) {
+        const auto image = TemporaryOfSize(Screen::Size(), RenderTexture::Depth::None);
+        Graphics::Blit(*image, RenderTexture::Temporary(1, 1, RenderTexture::Depth::None).get());
+    }
     for (const std::weak_ptr<Texture>& texture : std::exchange(preparedTextures, {})) {
         if (const auto kept = texture.lock()) GraphicsDevice::Current().Upload(*kept);
     }
     // Compiling takes the driver memory of its own, which it has freed by now.
     ReturnFreeMemory();
+    return true;
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {

@@ -34,7 +34,8 @@ public:
     /// For a material that the game will put on a slot of a template's renderer, such as a page that is yet to be
     /// shown: in a coming frame one triangle of the slot is drawn with it into the pixel, as it is and as lit by a
     /// reflection probe, so that its shader variant and pictures are ready when it is shown. One material a frame,
-    /// so that many cost no one frame much; the caller keeps the material.
+    /// so that many cost no one frame much, but all that were asked for before a new scene's first frame in that frame,
+    /// with the scene; the caller keeps the material.
     void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
     /// For a picture of the interface that is yet to be shown, such as the way back from a close-up: it is drawn
     /// into the pixel with the next scene, with the material that will show it and over the screen, without depth, as
@@ -104,8 +105,8 @@ private:
     void UpdateVisibility();
     /// Once a scene has come, draws all that the loaded scenes hold into one pixel, live or not, so that shaders
     /// compile and pictures and meshes reach the graphics device now rather than in the frame in which each first
-    /// comes into view.
-    void PrepareNewScenes();
+    /// comes into view. Tells whether a scene had come.
+    bool PrepareNewScenes();
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
     /// Adds what the renderer draws now or, if that is nothing, a quad of each of its materials.

@@ -482,6 +482,23 @@ TEST_F(Render, ANewSceneDrawsAheadTheShapesOfItsTemplatesAndOfWhatItShowsLater) 
     }
 }
 
+TEST_F(Render, MaterialsAskedForBeforeANewScenesFirstFrameAreDrawnInIt) {
+    Stage(Shape("Wall", "Lit", {0, 0, 1}));
+    const auto wall = Find<Renderer>("Wall");
+    // Pictures of three shapes, each sampled in a way of its own: sides that are powers of two or not.
+    std::vector<Owned<Material>> pages;
+    for (const auto& [width, height] : {std::pair{6, 3}, {4, 3}, {3, 4}}) {
+        pages.push_back(Copy(*wall->SharedMaterial()));
+        pages.back()->SetTexture("_MainTex", std::make_shared<Texture>(Picture::Filled(width, height, Color::Red)));
+        RenderSystem::Current().PrepareMaterial(wall, 0, pages.back().get());
+    }
+    Screen::Capture();
+    const size_t kinds = Graphics::DrawingKinds();
+
+    for (int frame = 0; frame < 3; ++frame) Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds);
+}
+
 TEST_F(Render, ANewScenePreparesWhatItHidesAsItWillBeDrawn) {
     AddFile("Ghost.json", R"({"type": "Material", "shader": "Shaders/XRay"})");
     AddFile("Window.json", R"({"type": "Material", "shader": "Shaders/Portal"})");

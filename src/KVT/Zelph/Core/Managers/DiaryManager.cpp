@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Material.h"
@@ -20,6 +21,7 @@
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/Powers/DiaryBook.h"
+#include "KVT/Zelph/Core/Powers/DiaryPage.h"
 #include "KVT/Zelph/Helpers/GeneralPaths.h"
 #include "KVT/Zelph/Tools/LocalisedTexture.h"
 
@@ -71,6 +73,8 @@ void DiaryManager::Init() {
     // A leaf of a page without content or letters, or of none, shows the paper that the template gives it.
     const auto book = DiaryPrefab ? DiaryPrefab->Get<Powers::DiaryBook>() : nullptr;
     if (book) RenderSystem::Current().PrepareTemplate(book->PagePrefab());
+    const auto leaf = book && book->PagePrefab() ? book->PagePrefab()->Get<Powers::DiaryPage>() : nullptr;
+    if (leaf) PrepareDressings(*leaf);
     inventory->CreateShowProbe("DiaryReflProbe", CubemapInDiary, positionShowDiaryOffset);
 }
 
@@ -138,17 +142,59 @@ void DiaryManager::DressPage(Material& material, const Page& page) {
     const PreparedPage& prepared = ready ? *found : Prepare(page, false);
 
     if (const auto content = page->pageContent) {
-        const bool torn = content->pageBck == Powers::DiaryPageContentDescriptor::PageBckType::WithTornPage;
-        material.SetTexture("_MainTex", (torn ? diaryPageWithTornPage : diaryPage).albedo);
-        material.SetTexture("_MetallicGlossMap", diaryPage.data);
-        material.SetTexture("_ContentData", prepared.content);
-        if (prepared.mask) material.SetTexture("_ContentMask", prepared.mask);
+        DressWithDrawing(material, *content, prepared.content, prepared.mask);
     } else if (page->Letter1Active() || page->Letter2Active()) {
-        const bool one = page->Letter1Active() != page->Letter2Active();
-        const Powers::PossibleDiaryPageTextures& paper = one ? diaryPageOneLetter : diaryPageTwoLetters;
-        material.SetTexture("_MainTex", paper.albedo);
-        material.SetTexture("_MetallicGlossMap", paper.data);
-        material.SetTexture("_BumpMap", paper.normal);
+        DressWithLetters(material, page->Letter1Active() != page->Letter2Active());
+    }
+}
+
+void DiaryManager::DressWithDrawing(Material& material, const Powers::DiaryPageContentDescriptor& content,
+                                    std::shared_ptr<Texture> drawing, std::shared_ptr<Texture> mask) const {
+    const bool torn = content.pageBck == Powers::DiaryPageContentDescriptor::PageBckType::WithTornPage;
+    material.SetTexture("_MainTex", (torn ? diaryPageWithTornPage : diaryPage).albedo);
+    material.SetTexture("_MetallicGlossMap", diaryPage.data);
+    material.SetTexture("_ContentData", std::move(drawing));
+    if (mask) material.SetTexture("_ContentMask", std::move(mask));
+}
+
+void DiaryManager::DressWithLetters(Material& material, bool one) const {
+    const Powers::PossibleDiaryPageTextures& paper = one ? diaryPageOneLetter : diaryPageTwoLetters;
+    material.SetTexture("_MainTex", paper.albedo);
+    material.SetTexture("_MetallicGlossMap", paper.data);
+    material.SetTexture("_BumpMap", paper.normal);
+}
+
+/// The pages of entries to come are made in the frames after the entries, and a leaf dressed in a way that the chapter
+/// has not drawn yet, as with its first drawing or its first mask, has the driver compile in the middle of play. So a
+/// leaf in each way that the scene's entries and letters can dress one is drawn with the scene's first frame.
+void DiaryManager::PrepareDressings(const Powers::DiaryPage& leaf) {
+    const auto renderer = leaf.GetPageRenderer();
+    if (!renderer) return;
+    const Powers::DiaryPageContentDescriptor* drawings[2] = {};  // Without a mask, and with one.
+    bool letters = false;
+    for (const Owned<Asset>& asset : GetScene().Assets()->Assets()) {
+        letters |= dynamic_cast<const Powers::DiaryLetterContentDescriptor*>(asset.get()) != nullptr;
+        const auto* content = dynamic_cast<const Powers::DiaryPageContentDescriptor*>(asset.get());
+        if (!content || !content->pageContentLocalisedTexture) continue;
+        auto& kept = drawings[content->maskList.empty() ? 0 : 1];
+        if (!kept) kept = content;
+    }
+    for (const int slot : {Powers::DiaryPage::FrontMatIndex, Powers::DiaryPage::BackMatIndex}) {
+        if (!renderer->SharedMaterial(slot)) continue;
+        const auto dressed = [&](const auto& dress) {
+            Owned<Material>& material = dressings.emplace_back(Copy(*renderer->SharedMaterial(slot)));
+            dress(*material);
+            RenderSystem::Current().PrepareMaterial(renderer, slot, material.get());
+        };
+        for (const auto* content : drawings) {
+            if (!content) continue;
+            dressed([&](Material& material) {
+                DressWithDrawing(material, *content,
+                                 content->pageContentLocalisedTexture->LoadTextureFromResourcesWithCurrentLanguage(),
+                                 content->CreateMask());
+            });
+        }
+        if (letters) dressed([&](Material& material) { DressWithLetters(material, true); });
     }
 }
 

@@ -22,7 +22,8 @@ class ValueNode;
 
 namespace KVT::Zelph::Core::Powers {
 class DiaryBook;
-}
+class DiaryPage;
+}  // namespace KVT::Zelph::Core::Powers
 
 namespace KVT::Zelph::Core::Managers {
 
@@ -120,6 +121,10 @@ private:
     static bool Matches(const PreparedPage& prepared);
     static void StateOf(const Powers::DiaryPageDescriptor& page, std::vector<bool>& state);
     PreparedPage& Prepare(const Page& page, bool draw);
+    void DressWithDrawing(Engine::Material& material, const Powers::DiaryPageContentDescriptor& content,
+                          std::shared_ptr<Engine::Texture> drawing, std::shared_ptr<Engine::Texture> mask) const;
+    void DressWithLetters(Engine::Material& material, bool one) const;
+    void PrepareDressings(const Powers::DiaryPage& leaf);
 
     template <class Entry>
     void Place(Entry entry);
@@ -150,6 +155,7 @@ private:
     Engine::Ref<Graphs::Stage::StageControl> previousMainGameStageControl;
     std::vector<Page> DiaryPages;
     std::vector<PreparedPage> preparedPages;
+    std::vector<Engine::Owned<Engine::Material>> dressings;  ///< A leaf in each way that pages of the scene dress it.
     int languageChanges = 0, preparedForLanguage = 0;
     int currentDvojstrana = 0;
 };

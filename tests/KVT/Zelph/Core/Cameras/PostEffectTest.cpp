@@ -17,15 +17,15 @@ class PostEffect : public WorldTest {
 public:
     PostEffect() { Stage(); }
 
-    void Stage() {
+    void Stage(std::string_view effects = "") {
         Screen::Resize(512, 512);
         Load(
             R"({"assets": {"White": {"type": "Material", "shader": "Shaders/Unlit", "properties": {"_Color": "#cccccc"}},
                             "Black": {"type": "Material", "shader": "Shaders/Unlit", "properties": {"_Color": "#000000"}}},
-          "objects": [{"name": "Eye", "components": {"Camera": {"fieldOfView": 90}, "TheZelphEffect": {},
-                       "TheZelphPostEffect": {"ZLR2PostProcessShader": "Shaders/PostEffect"}}})" +
-            Panel("White", -1, 1, 1) + Panel("Black", 1, 1, 1) + Panel("White", -1, -1, 8) + Panel("Black", 1, -1, 8) +
-            "]}");
+          "objects": [{"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 90}, "TheZelphEffect": {},
+                       "TheZelphPostEffect": {"ZLR2PostProcessShader": "Shaders/PostEffect")" +
+            std::string(effects) + "}}}" + Panel("White", -1, 1, 1) + Panel("Black", 1, 1, 1) +
+            Panel("White", -1, -1, 8) + Panel("Black", 1, -1, 8) + "]}");
         RunFrames();
         effect = Find<TheZelphPostEffect>("Eye");
         fog = Find<TheZelphEffect>("Eye");
@@ -127,6 +127,16 @@ TEST_F(PostEffect, WeakDevicesStillShowThePicture) {
         effect->BLOOM_Strength = 2;
         EXPECT_NEAR(White().r, GraphicsFacts::Current().imageEffects ? 1 : 0.8f, 0.01f);
     }
+}
+
+TEST_F(PostEffect, ANewSceneCopiesTheImageAsItIsAheadOfAStageThatRestsEveryEffect) {
+    Stage(R"(, "BLOOM_Strength": 2)");
+    Screen::Capture();
+    const size_t kinds = Graphics::DrawingKinds();
+
+    effect->BLOOM_Strength = 0;
+    EXPECT_THAT(White(), Shows({0.8f, 0.8f, 0.8f}));
+    EXPECT_EQ(Graphics::DrawingKinds(), kinds);
 }
 
 TEST_F(PostEffect, FogHidesWhatIsFar) {
