@@ -197,13 +197,11 @@ bool RenderSystem::PrepareNewScenes() {
     SubmitPictures();
     DrawIntoPixel(*camera, pictureCalls);
     // Where a stage rests every effect of the camera, its image goes to the screen as it is, a way of drawing that the
-    // frames before may never have used.
+    // frames before may never have used. The driver compiles it for the screen's own format, so it is drawn there: the
+    // camera's effects cover the whole screen later in the frame.
     int effects = 0;
     ForEachEffect(*camera, [&](ICameraEffect&) { ++effects; });
-    if (effects > 0) {
-        const auto image = TemporaryOfSize(Screen::Size(), RenderTexture::Depth::None);
-        Graphics::Blit(*image, RenderTexture::Temporary(1, 1, RenderTexture::Depth::None).get());
-    }
+    if (effects > 0) Graphics::Blit(*TemporaryOfSize(Screen::Size(), RenderTexture::Depth::None), nullptr);
     for (const std::weak_ptr<Texture>& texture : std::exchange(preparedTextures, {})) {
         if (const auto kept = texture.lock()) GraphicsDevice::Current().Upload(*kept);
     }
