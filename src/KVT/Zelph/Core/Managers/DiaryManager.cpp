@@ -166,18 +166,24 @@ void DiaryManager::DressWithLetters(Material& material, bool one) const {
 
 /// The pages of entries to come are made in the frames after the entries, and a leaf dressed in a way that the chapter
 /// has not drawn yet, as with its first drawing or its first mask, has the driver compile in the middle of play. So a
-/// leaf in each way that the scene's entries and letters can dress one is drawn with the scene's first frame.
+/// leaf in each way that the scene's entries and letters can dress one is drawn with the scene's first frame, and the
+/// entries' drawings are loaded and sent to the device with it, to be found when their pages are made.
 void DiaryManager::PrepareDressings(const Powers::DiaryPage& leaf) {
     const auto renderer = leaf.GetPageRenderer();
     if (!renderer) return;
-    const Powers::DiaryPageContentDescriptor* drawings[2] = {};  // Without a mask, and with one.
+    std::pair<const Powers::DiaryPageContentDescriptor*, std::shared_ptr<Texture>> drawings[2];  // Unmasked, masked.
     bool letters = false;
     for (const Owned<Asset>& asset : GetScene().Assets()->Assets()) {
         letters |= dynamic_cast<const Powers::DiaryLetterContentDescriptor*>(asset.get()) != nullptr;
         const auto* content = dynamic_cast<const Powers::DiaryPageContentDescriptor*>(asset.get());
-        if (!content || !content->pageContentLocalisedTexture) continue;
+        const auto picture = content && content->pageContentLocalisedTexture
+                                 ? content->pageContentLocalisedTexture->LoadTextureFromResourcesWithCurrentLanguage()
+                                 : nullptr;
+        if (!picture) continue;
+        RenderSystem::Current().PrepareTexture(picture);
+        drawingsAhead.push_back(picture);
         auto& kept = drawings[content->maskList.empty() ? 0 : 1];
-        if (!kept) kept = content;
+        if (!kept.first) kept = {content, picture};
     }
     for (const int slot : {Powers::DiaryPage::FrontMatIndex, Powers::DiaryPage::BackMatIndex}) {
         if (!renderer->SharedMaterial(slot)) continue;
@@ -186,13 +192,9 @@ void DiaryManager::PrepareDressings(const Powers::DiaryPage& leaf) {
             dress(*material);
             RenderSystem::Current().PrepareMaterial(renderer, slot, material.get());
         };
-        for (const auto* content : drawings) {
+        for (const auto& [content, picture] : drawings) {
             if (!content) continue;
-            dressed([&](Material& material) {
-                DressWithDrawing(material, *content,
-                                 content->pageContentLocalisedTexture->LoadTextureFromResourcesWithCurrentLanguage(),
-                                 content->CreateMask());
-            });
+            dressed([&](Material& material) { DressWithDrawing(material, *content, picture, content->CreateMask()); });
         }
         if (letters) dressed([&](Material& material) { DressWithLetters(material, true); });
     }

@@ -156,6 +156,7 @@ private:
     std::vector<Page> DiaryPages;
     std::vector<PreparedPage> preparedPages;
     std::vector<Engine::Owned<Engine::Material>> dressings;  ///< A leaf in each way that pages of the scene dress it.
+    std::vector<std::shared_ptr<Engine::Texture>> drawingsAhead;  ///< Of the scene's entries, in the language shown.
     int languageChanges = 0, preparedForLanguage = 0;
     int currentDvojstrana = 0;
 };
