@@ -75,12 +75,14 @@ MATERIALS = {
                                          "Handwriting", "Letter", "Seascape")},
     "Globe": Material("Globe", gloss=0.6),
     # The sea cave: rock that the tide wets twice a day, its weed and the line of shells it leaves.
-    "CaveRock": Material("Rock", 2.4, "c2b6a6", gloss=0.35, relief=1.5),
-    "WetRock": Material("Rock", 2.4, "6e7680", gloss=0.45, relief=1.3),
+    "CaveRock": Material("CaveRock", 2.2, "f0e6d8", gloss=0.35, relief=1.2),
+    "WetRock": Material("CaveRock", 2.2, "8a929c", gloss=0.5, relief=1.1),
     "WetFlagstones": Material("Flagstones", 2.2, "9ca4aa", gloss=0.78, relief=1.3),
     "Weed": Material("Leather", 0.6, "506a30", gloss=0.6),
     "Barnacles": Material("Stone", 0.4, "d6d0be", relief=2),
     "Net": Material("Cloth", 0.3, "5a7468", gloss=0),
+    # A garden's clipped hedges.
+    "Hedge": Material("Foliage", 0.6, gloss=0.25, relief=0.8),
 }
 
 

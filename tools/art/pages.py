@@ -141,10 +141,10 @@ def workshop_drawing(page):
 def garden_drawing(page):
     """Her plan of the walled garden: its two gates, the fountain, the folly and the glasshouse, and her way across it
     in red, from the star gate to the far gate."""
-    scale = 0.07
+    scale = 0.066
 
     def at(x, z):
-        return x * scale, (z - 2) * scale - 0.08
+        return x * scale, (z - 2) * scale - 0.03
 
     for wall in (((-7, -5), (-0.8, -5)), ((0.8, -5), (7, -5)), ((-7, 9), (-1.2, 9)), ((1.2, 9), (7, 9)),
                  ((-7, -5), (-7, 9)), ((7, -5), (7, 9))):
@@ -162,7 +162,7 @@ def garden_drawing(page):
             a, b = (np.add(start, np.subtract(end, start) * (k + f) / steps) for f in (0, 1))
             page.line([at(*a), at(*b)], 0.008, RED_INK)
     page.sign("moon", at(0, 9.9), 0.045, RED_INK)
-    return (0.93, 0.56), (-0.64, -0.93)
+    return (0.93, 0.56), (-0.65, -0.93)
 
 
 def lift_drawing(page):

@@ -145,8 +145,50 @@ def water(size=512):
     return ramp(0.5 + swell * 0.1, {0: "0b1a24", 1: "1c3844"}), swell * 1.7
 
 
+def foliage(size=512):
+    """Small leaves heaped on one another, each lit from above and shading those below it."""
+    random = np.random.default_rng(140)
+    colour = np.tile(rgb("1c2a14"), (size, size, 1))
+    height = np.full((size, size), -1.0)
+    reach = 16
+    offsets = np.arange(-reach, reach + 1)
+    across, down = np.meshgrid(offsets, offsets)
+    for layer in np.linspace(0, 1, 1400):
+        x, y = random.uniform(0, size, 2)
+        angle, length = random.uniform(0, np.pi), random.uniform(9, 15)
+        along = (across * np.cos(angle) + down * np.sin(angle)) / length
+        side = (-across * np.sin(angle) + down * np.cos(angle)) / (length * 0.42)
+        inside = along ** 2 + side ** 2 < 1
+        rows, columns = (int(y) + down[inside]) % size, (int(x) + across[inside]) % size
+        dome = np.sqrt(1 - along[inside] ** 2 - side[inside] ** 2)
+        vein = np.exp(-(side[inside] * 9) ** 2) * (abs(along[inside]) < 0.9)
+        shade = random.uniform(0.25, 1) * 0.55 + layer * 0.45
+        leaf = ramp(shade + dome * 0.25 - vein * 0.08 - (down[inside] / reach) * 0.08, {0: "24361a", 0.5: "3f6129", 0.8: "5c8a3a", 1: "86ad55"})
+        colour[rows, columns] = leaf
+        height[rows, columns] = layer * 2 + dome * 1.4 - vein * 0.3
+    gaps = step(-0.5, 0.5, height)
+    return colour * (0.5 + 0.5 * gaps)[..., None], height * 1.5
+
+
+def cave_rock(size=1024):
+    """Rock that the sea has worn: broad lumps, broken cracks, pits and grit, the same every way so that it never
+    streaks."""
+    u, v = grid(size)
+    big, middle = noise(size, 200, 3, roughness=1.3), noise(size, 201, 9, roughness=1.1)
+    fine, grit = noise(size, 202, 40, roughness=0.9), noise(size, 203, 220)
+    warp = 0.025 * noise(size, 208, 12), 0.025 * noise(size, 209, 12)
+    cracks = step(0.06, 0, abs(sample(noise(size, 204, 4, roughness=0.8), u + warp[0], v + warp[1]))) * step(-0.2, 0.8, noise(size, 210, 3))
+    cracks += 0.5 * step(0.04, 0, abs(sample(noise(size, 205, 11, roughness=0.8), u + warp[1], v + warp[0]))) * step(0.3, 1.2, noise(size, 211, 5))
+    pits = step(1.6, 2.6, noise(size, 206, 80))
+    shelves = np.floor(big * 2 + middle * 0.6) / 2  # Where layers have flaked away.
+    shade = 0.5 + big * 0.05 + middle * 0.1 + fine * 0.06 + grit * 0.035 + (shelves - big) * 0.04 - cracks * 0.25 - pits * 0.16
+    colour = ramp(shade, {0: "2a2927", 0.4: "57534b", 0.65: "7b7466", 1: "a39a88"})
+    colour = mix(colour, rgb("6b5a45"), step(0.8, 2.2, noise(size, 207, 4, (1, 3))) * 0.45)
+    return colour, big * 3 + shelves * 2 + middle * 3 + fine * 1.4 + grit * 0.3 - cracks * 2 - pits * 1.5
+
+
 SURFACES = [wood, planks, ashlar, flagstones, stone, rock, plaster, tiles, metal, iron, verdigris, paper, leather,
-            cloth, water]
+            cloth, water, foliage, cave_rock]
 
 
 # Surfaces whose relief tilts their normals by less than the blocks' steps (a 32nd of the way across), and which shine
@@ -170,4 +212,4 @@ def write_surface(name, colour, height):
 
 def make():
     for surface in SURFACES:
-        write_surface(surface.__name__.capitalize(), *surface())
+        write_surface(surface.__name__.title().replace("_", ""), *surface())

@@ -10,11 +10,12 @@ from dataclasses import dataclass
 from typing import Callable
 
 import numpy as np
+from mathutils import Vector, noise
 
 import skies
 from kit import architecture as build
 from kit import furniture, locks, mechanisms, props
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, sphere, tube
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, sheet, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -333,8 +334,9 @@ def pergola(room, past):
     leaves = (build.ivy(2.1, 0.6, 40 if past else 60).at(0, 0, -radius - 0.06) + build.ivy(2.1, 0.6, 40 if past else 60).at(0, 0, -radius - 0.06).turn(y=180)).light_detail(0.5)
     mount = room.part("PergolaMount", Mesh(), PERGOLA, (-90, 0, 0))
     room.part("Pergola", (posts + top + slats + rails + leaves).turn(x=90).light_detail(0.8), parent=mount, casts_shadow=True)
-    hedges = join(block("Leaves", length, 1.25, 0.6, 0.1).at(x, 0, PERGOLA[2]) for x, length in ((-2.7, 2.7), (2.2, 1.7)))
-    room.scenery("Hedges", hedges.light_detail(0.5))
+    rng = random.Random("hedges")
+    hedges = join(hedge(length, 1.25, 0.6, rng).at(x, 0, PERGOLA[2]) for x, length in ((-2.7, 2.7), (2.2, 1.7)))
+    room.scenery("Hedges", hedges)
     if not past:
         stand = room.part("PergolaStand", (box("Iron", 0.1, 1.0, 0.1, 0.01).at(0, -0.5, 0.08) + mechanisms.disc("Iron", 0.05, 0.05).at(z=0.03)).light_detail(2),
                           PERGOLA_CRANK, casts_shadow=True)
@@ -434,7 +436,10 @@ def glasshouse(past):
 
 def folly(past):
     radius, height = 1.25, GALLERY
-    shaft = lathe("Ashlar", [(radius + 0.15, 0), (radius, 0.5), (radius, height - 0.3)], 18)
+    # The round wall leaves a gap about the door, which its frame closes.
+    door, gap = 180 + FOLLY_DOOR_YAW, 30
+    shaft = lathe("Ashlar", [(radius + 0.15, 0), (radius, 0.5), (radius, FOLLY_FRAME)], 15, door + gap, door - gap + 360)
+    shaft += lathe("Ashlar", [(radius, FOLLY_FRAME), (radius, height - 0.3)], 18)
     gallery = lathe("Stone", [(radius, height - 0.3), (GALLERY_RADIUS, height - 0.05), (GALLERY_RADIUS, height), (radius - 0.3, height)], 24)
     rail = (hoop("Iron", GALLERY_RADIUS - 0.05, 0.025, 32, 4).lying().at(y=height + 0.95) + hoop("Iron", GALLERY_RADIUS - 0.05, 0.018, 32, 4).lying().at(y=height + 0.5)
             + lathe("Iron", [(0.015, 0), (0.015, 0.95)], 3).at(GALLERY_RADIUS - 0.05, height).around(36))
@@ -442,10 +447,100 @@ def folly(past):
     cap = Mesh()
     roof = lathe("Slate", [(1.1, height + 1.7), (0.05, height + 3.1), (0, height + 3.2)], 16)
     shaft += gallery + rail + lantern
-    door = plate("Ink", build.arch(0.9, 2)).at(z=-radius - 0.01).turn(y=FOLLY_DOOR_YAW)
     slits = join(plate("WindowGlow" if not past else "Ink", build.arch(0.25, 0.8)).at(0, y, -radius - 0.01).turn(y=a) for y, a in ((3.2, -10), (4.8, 30)))
-    mesh = shaft + cap + roof + door + slits + props.wall_lantern(0 if past else 25).at(0, 2.5, -radius).turn(y=-12)
-    return mesh.light_detail(0.5).at(*TOWER)
+    mesh = shaft + cap + roof + slits + props.wall_lantern(0 if past else 25).at(0, 2.5, -radius).turn(y=-12)
+    return (mesh.light_detail(0.5) + folly_storey(radius, door, gap, past)).at(*TOWER)
+
+
+FOLLY_WALL = 0.3  # The thickness of the folly's wall.
+FOLLY_FRAME = 2.67  # The top of the door's frame.
+FOLLY_STOREY = 3.6  # Its first floor, into which the stair goes on up to the gallery.
+
+
+def folly_storey(radius, door, gap, past):
+    """The folly's lowest storey, seen through its door: the door's stone frame and the passage through the wall, a
+    stair that winds up about a newel into the floor above, and a lantern on the wall that lights it. `door` is the
+    door's bearing about the tower, as a lathe counts it."""
+    inner, half = radius - FOLLY_WALL, 0.45
+    # The frame stands a little proud of the round wall, so that the door closes flat against it, and hides the gap.
+    face, frame_half = radius - 0.03, 0.72
+    depth = face - np.sqrt(radius ** 2 - frame_half ** 2) + 0.06
+    opening = build.arch(2 * half, 2)
+    frame = prism("Stone", rectangle(2 * frame_half, FOLLY_FRAME - 0.12, 0, (FOLLY_FRAME - 0.12) / 2), depth, [opening], bevel=0.012, back=True).at(z=depth)
+    frame += box("Stone", 2 * frame_half + 0.1, 0.12, depth + 0.06, 0.02, "back").at(0, FOLLY_FRAME - 0.06, (depth - 0.06) / 2)
+    frame += block("Stone", 1.1, 0.1, 0.34, 0.015).at(0, 0, -0.12)  # The doorstep.
+    passage = build.reveal("Stone", opening, face - inner * np.cos(np.radians(gap)) + 0.02 - depth).at(z=depth)  # Beyond the frame's own.
+    doorway = (frame + passage).at(z=-face).turn(y=door - 180)
+    # Inside: the floor, the round wall with its own gap for the passage, and the ceiling.
+    floor = plate("Flagstones", arc(inner, steps=20)).lying().at(y=0.01)
+    wall = lathe("Ashlar", [(inner, 2.1), (inner, 0)], 16, door + gap, door - gap + 360) + lathe("Ashlar", [(inner, FOLLY_STOREY), (inner, 2.1)], 20)
+    ceiling = plate("Planks", arc(inner, steps=20)).turn(x=-90) + join(box("Oak", 2 * inner - 0.04, 0.12, 0.1).at(0, -0.06, z) for z in (-0.45, 0.45))
+    storey = floor + wall + ceiling.at(y=FOLLY_STOREY)
+    # The stair climbs from the left of the door, as one comes in, round the far side and over the door.
+    rise, turn, newel = 0.2, 22, 0.11
+    first, count = door + 40, int(FOLLY_STOREY / 0.2)
+
+    def around(r, a):
+        return r * np.sin(np.radians(a)), r * np.cos(np.radians(a))
+
+    step = prism("Stone", [around(newel, a) for a in (-turn / 2, turn / 2)] + [around(inner - 0.02, a) for a in np.linspace(turn / 2 + 2, -turn / 2, 4)],
+                 rise, bevel=0.012, back=True).turn(x=90)
+    stair = join(step.at(y=k * rise).turn(y=first + k * turn) for k in range(count)) + cylinder("Stone", newel, FOLLY_STOREY, 12)
+    rope = [(x, 1.0 + k * rise, z) for k in range(count - 3) for x, z in [around(inner - 0.07, first + k * turn)]]
+    stair += tube("Rope", rope, 0.016, 5) + join(tube("Iron", [(x, y - 0.04, z), (x * 1.08, y - 0.04, z * 1.08)], 0.008, 4) for x, y, z in rope[1::3])
+    light = props.wall_lantern(14 if past else 22).at(0, 1.5, inner).turn(y=door - 75)
+    return doorway.light_detail(1) + storey.light_detail(0.6) + stair.light_detail(0.9) + light
+
+
+def hedge(length, height, depth, rng):
+    """A clipped hedge along x on y = 0: a leafy mass, squared off with rounded edges and ends, and sprigs that stand out
+    of it."""
+    offset = Vector([rng.uniform(0, 99) for _ in range(3)])
+    corner, spacing = 0.14, 0.05
+    straight = height - corner
+    bends = np.linspace(0, np.pi / 2, 5)
+    # Its cross-section as (z, y), from the front's foot over the top to the back's, in even steps so that the leaves
+    # keep their size everywhere.
+    outline = np.array([(-depth / 2, 0), *[(-depth / 2 + corner * (1 - np.cos(a)), straight + corner * np.sin(a)) for a in bends],
+                        *[(depth / 2 - corner * (1 - np.sin(a)), straight + corner * np.cos(a)) for a in bends], (depth / 2, 0)])
+    along = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(outline, axis=0), axis=1))])
+    steps = np.linspace(0, along[-1], int(along[-1] / spacing) + 1)
+    section = np.stack([np.interp(steps, along, outline[:, 0]), np.interp(steps, along, outline[:, 1])], axis=1)
+    tangents = np.gradient(section, axis=0)
+    normals = np.stack([-tangents[:, 1], tangents[:, 0]], axis=1)
+    normals /= np.linalg.norm(normals, axis=1, keepdims=True)
+    xs = np.linspace(-length / 2, length / 2, int(length / spacing) + 1)
+
+    def rounding(x):
+        """1 along the hedge, falling to 0 where it ends."""
+        past = max(abs(x) - (length / 2 - corner), 0) / corner
+        return np.sqrt(max(1 - past * past, 0))
+
+    def cut(x):
+        f = rounding(x)
+        return section * (0.35 + 0.65 * f, 0.9 + 0.1 * f), f
+
+    rows = []
+    for x in xs:
+        points, f = cut(x)
+        row = []
+        for (z, y), (nz, ny) in zip(points, normals):
+            here = Vector((x, y, z))
+            lump = (noise.noise(here * 2.6 + offset) * 0.06 + noise.noise(here * 9 + offset) * 0.018) * f
+            row.append((x, y + ny * lump, z + nz * lump))
+        rows.append(row)
+    mass = sheet("Hedge", rows, (along[-1], length), (0, 1, 0))
+    end, _ = cut(xs[0])
+    ends = plate("Hedge", [(-z, y) for z, y in end]).turn(y=90).at(x=xs[0]) + plate("Hedge", [(z, y) for z, y in end]).turn(y=-90).at(x=xs[-1])
+    leaf = plate("Hedge", [(0, 0.04), (0.028, 0.022), (0.022, -0.016), (0, -0.045), (-0.022, -0.016), (-0.028, 0.022)])
+    sprigs = Mesh()
+    for _ in range(int(length * 150)):
+        i, k = rng.randrange(2, len(rows) - 2), rng.randrange(2, len(section) - 1)
+        nz, ny = normals[k]
+        lean = np.degrees(np.arctan2(ny, -nz))
+        sprigs += (leaf.scale(rng.uniform(0.7, 1.3)).turn(lean + rng.uniform(-35, 35), rng.uniform(-35, 35), rng.uniform(0, 360))
+                   .at(*np.add(rows[i][k], (0, ny * 0.012, nz * 0.012))))
+    return (mass + ends).light_detail(0.6) + sprigs.light_detail(0.3)
 
 
 def add_lock(room, name, lock):

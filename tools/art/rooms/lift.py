@@ -9,11 +9,12 @@ A weight that falls into the well hauls the cabin up; a cabin let go runs down b
 import random
 
 import numpy as np
+from mathutils import Vector, noise
 
 import skies
 from kit import architecture as build
 from kit import furniture, mechanisms, props
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sphere, tube
+from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sheet, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -321,29 +322,105 @@ def cliff(past):
         face += build.rock(3.4, 3.2, 3.6, 8).scale(1, 1, 1).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
     mouth = (build.voussoirs(1.9, 0.5, 0.6, 13, -10, 190, "Rock").at(-4.5, QUAY + 1.6, -0.4)
              + build.floor("WetFlagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
-    back = build.wall("CaveRock", 5, 4, thickness=0).turn(y=180).at(-4.5, QUAY, -6)
-    back += build.wall("CaveRock", 6, 4, thickness=0).turn(y=-90).at(-6.6, QUAY, -3) + build.wall("CaveRock", 6, 4, thickness=0).turn(y=90).at(-2.4, QUAY, -3)
-    vault = join(build.rock(2.4, 1.6, 2.4, 8).made_of(Rock="CaveRock").at(x + random.uniform(-0.2, 0.2), QUAY + 2.6, z) for x in (-6, -4.5, -3) for z in (-1.3, -3.1, -4.9))
-    # The lower stones lie below the tide line and stay wet.
-    sides = join(build.rock(1.2, 1.5, 2.2, 8).made_of(Rock="WetRock" if y < QUAY else "CaveRock").at(x, y, z + random.uniform(-0.3, 0.3))
-                 for x in (-6.6, -2.4) for y in (QUAY - 0.3, QUAY + 1.2) for z in (-1.6, -3.4, -5.2))
-    lantern = props.wall_lantern(0 if past else 45).turn(y=-90).at(-6.5, QUAY + 1.9, -2.6)
-    return face.light_detail(0.25) + mouth + back.light_detail(0.3) + (vault + sides).light_detail(0.3) + lantern
+    for _ in range(84):
+        random.random()  # What the cave's stones drew before its walls were one surface, so that the pieces after them keep their places.
+    lantern = props.wall_lantern(0 if past else 45).turn(y=-90).at(cave_side(-1, QUAY + 1.9, -2.6), QUAY + 1.9, -2.6)
+    return face.light_detail(0.25) + mouth + cave_walls() + lantern
 
 
 TIDE = QUAY + 0.75  # How high the sea reaches into the cave.
+CAVE_BACK = -6.0
+_CAVE_NOISE = Vector((17.3, 4.1, 9.6))
+
+
+def _cave_lump(x, y, z, reach):
+    """How far the rock stands out of the cave's plain shape at a point, from 0 to `reach`: broad bulges, and knobs
+    on them."""
+    point = Vector((x, y, z))
+    lump = noise.noise(point * 0.55 + _CAVE_NOISE) * 0.6 + noise.noise(point * 1.4 + _CAVE_NOISE) * 0.3 + noise.noise(point * 3.1 + _CAVE_NOISE) * 0.1
+    return reach * np.clip(0.5 + lump, 0, 1)
+
+
+def _cave_reach(y):
+    """Low down the rock is worn smooth by the sea; higher up it juts out further."""
+    return 0.08 + 0.17 * float(np.clip((y - QUAY - 1.0) / 1.2, 0, 1))
+
+
+def _cave_section(z):
+    """The cave's plain cross-section at z, from the left wall's foot over the roof to the right wall's: its middle,
+    its half width and the height where the roof springs. It widens at the mouth into the ring of stones."""
+    mouth = float(np.clip((z + 1.6) / 1.0, 0, 1))
+    return -4.625 + 0.125 * mouth, 1.825 + 0.125 * mouth, QUAY + 1.5 + 0.1 * mouth
+
+
+def _resampled(line, count):
+    """`count` points evenly along a polyline, and its length."""
+    along = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(line, axis=0), axis=1))])
+    steps = np.linspace(0, along[-1], count)
+    return np.stack([np.interp(steps, along, line[:, 0]), np.interp(steps, along, line[:, 1])], axis=1), along[-1]
+
+
+def _cave_path(z):
+    """Points along the cross-section as (x, y), evenly spaced and as many at every z: the left wall's foot up to the
+    tide line, from there over the roof to the right wall's tide line, and down to its foot; and the inward normal at
+    each. The first and last pieces share their ends with the middle one."""
+    middle, half, spring = _cave_section(z)
+    foot = QUAY - 0.3
+    below = np.linspace(foot, TIDE, CAVE_WET)
+    over = np.array([(middle - half, TIDE), (middle - half, spring), *[(middle - half * np.cos(a), spring + half * np.sin(a)) for a in np.linspace(0, np.pi, 40)[1:-1]],
+                     (middle + half, spring), (middle + half, TIDE)])
+    over, length = _resampled(over, CAVE_OVER)
+    points = np.concatenate([[(middle - half, y) for y in below[:-1]], over, [(middle + half, y) for y in below[::-1][1:]]])
+    inward = np.stack([middle - points[:, 0], np.where(points[:, 1] > spring, spring - points[:, 1], 0)], axis=1)
+    return points, inward / np.maximum(np.linalg.norm(inward, axis=1, keepdims=True), 1e-9), length
+
+
+CAVE_SPACING = 0.14
+CAVE_WET = int((TIDE - QUAY + 0.3) / CAVE_SPACING) + 1
+CAVE_OVER = int(9.0 / CAVE_SPACING)
+
+
+def cave_side(side, y, z):
+    """Where the left (-1) or right (1) wall's rock face is, across, at a height and depth."""
+    middle, half, _ = _cave_section(z)
+    base = middle + side * half
+    return base - side * _cave_lump(base, y, z, _cave_reach(y))
+
+
+def cave_back(x, y):
+    """Where the back wall's face is, along z. It stays nearly flat behind the carving and the mirror's rail."""
+    plain = float(np.clip(max(abs(x + 4.6) - 1.0, y - QUAY - 2.4, 0) / 0.6, 0, 1))
+    return CAVE_BACK - _cave_lump(x, y, CAVE_BACK, 0.05 + 0.25 * plain)
+
+
+def cave_walls():
+    """The cave as one surface of rock: its walls and roof from the ring of stones at its mouth to the back wall, wet
+    below the tide line, in even steps so that the rock's texture keeps its size."""
+    zs = np.linspace(-0.55, CAVE_BACK - 0.35, int((CAVE_BACK + 0.2) / -CAVE_SPACING) + 1)
+    rows = []
+    for z in zs:
+        points, inward, length = _cave_path(z)
+        rows.append([(x + nx * lump, y + ny * lump, z) for (x, y), (nx, ny) in zip(points, inward) for lump in [_cave_lump(x, y, z, _cave_reach(y))]])
+    rows, depth = np.array(rows), abs(zs[-1] - zs[0])
+    wet = TIDE - QUAY + 0.3
+    walls = (sheet("WetRock", rows[:, :CAVE_WET], (wet, depth), (1, 0, 0)) + sheet("CaveRock", rows[:, CAVE_WET - 1:-CAVE_WET + 1], (length, depth), (0, -1, 0))
+             + sheet("WetRock", rows[:, -CAVE_WET:], (wet, depth), (-1, 0, 0)))
+    xs = np.linspace(-6.9, -2.3, int(4.6 / CAVE_SPACING) + 1)
+    below, above = np.linspace(QUAY - 0.3, TIDE, CAVE_WET), np.linspace(TIDE, QUAY + 3.7, int((QUAY + 3.7 - TIDE) / CAVE_SPACING) + 1)
+    back_wall = (sheet("WetRock", [[(x, y, cave_back(x, y)) for x in xs] for y in below], (4.6, wet), (0, 0, 1))
+                 + sheet("CaveRock", [[(x, y, cave_back(x, y)) for x in xs] for y in above], (4.6, QUAY + 3.7 - TIDE), (0, 0, 1)))
+    return (walls + back_wall).light_detail(0.4)
 
 
 def sea_cave(past):
     """What the tide and the fishermen left in the cave: the tide line on its walls, a pool by the left wall, nets,
     crates and the lanterns that light the pillar and the mirror's rail."""
     rng = random.Random("sea cave")
-    # The side walls' lower stones are wet through; the back wall shows the line.
-    band = plate("WetRock", rectangle(4.3, TIDE - QUAY)).turn(y=180).at(-4.5, (QUAY + TIDE) / 2, -5.97)
-    xs = np.linspace(-6.3, -2.7, 30)
+    # The walls are wet below the tide line, which barnacles and weed mark on the back wall.
+    xs = np.linspace(-6.3, -2.9, 30)
     heights = TIDE + np.array([rng.uniform(-0.05, 0.04) for _ in xs])
-    shells = tube("Barnacles", [(x, y, -5.96) for x, y in zip(xs, heights)], 0.026, 3)
-    shells += join(box("Weed", rng.uniform(0.03, 0.06), rng.uniform(0.1, 0.28), 0.01).at(x, y - 0.1, -5.955) for x, y in zip(xs[1::2], heights[1::2]))
+    shells = tube("Barnacles", [(x, y, cave_back(x, y) + 0.02) for x, y in zip(xs, heights)], 0.026, 3)
+    shells += join(box("Weed", rng.uniform(0.03, 0.06), rng.uniform(0.1, 0.28), 0.01).at(x, y - 0.1, cave_back(x, y - 0.1) + 0.025) for x, y in zip(xs[1::2], heights[1::2]))
     # A pool that the ebb leaves along the left wall, with its rim of boulders.
     outline = [(-6.5, -4.9), (-5.9, -4.7), (-5.55, -3.9), (-5.65, -2.6), (-5.5, -1.5), (-5.9, -0.7), (-6.5, -0.6)]
     pool = plate("Water", outline).turn(x=90).at(y=QUAY + 0.03)
@@ -358,7 +435,7 @@ def sea_cave(past):
     lamps = hung + props.lantern(22).at(-3.2, QUAY + 0.97, -5.45) + props.lantern(34).turn(y=30).at(-6.15, QUAY + 0.8, -5.45)
     if past:
         gear += furniture.crate(0.5).turn(y=30).at(-5.9, QUAY, -1.0) + props.rowing_boat().scale(0.7).turn(y=4).at(-6.0, QUAY - 0.22, -2.8)
-    return (band + shells + pool + rim).light_detail(0.5) + net + gear + pegs + lamps
+    return (shells + pool + rim).light_detail(0.5) + net + gear + pegs + lamps
 
 
 def fishing_net(width, drop, mesh=0.1):
@@ -534,6 +611,26 @@ def shed_panel():
     return mesh
 
 
+def shed_door(width, height):
+    """The cart shed's door, hung at x = 0 and reaching toward +x, its face z = 0: weathered boards, ledged and braced
+    behind, with strap hinges and a ring to pull it by in front."""
+    count = 9
+    pitch = width / count
+    rng = random.Random("shed door")
+    boards = join(box("Driftwood", pitch - 0.008, height - rng.uniform(0, 0.03), 0.035, 0.006).at((i + 0.5) * pitch, height / 2, 0.0175)
+                  for i in range(count))
+    ledges = join(box("Driftwood", width - 0.12, 0.16, 0.032, 0.008).at(width / 2, y, 0.051) for y in (0.28, height / 2, height - 0.28))
+    rise, run = (height - 0.56) / 2 - 0.16, width - 0.4
+    slope = np.degrees(np.arctan2(rise, run))
+    braces = join(box("Driftwood", np.hypot(rise, run), 0.13, 0.03, 0.008).turn(z=slope).at(width / 2, y, 0.05)
+                  for y in ((0.28 + height / 2) / 2, (height / 2 + height - 0.28) / 2))
+    strap = prism("Iron", [(0, -0.03), (1.2, -0.018), (1.3, 0), (1.2, 0.018), (0, 0.03)], 0.008, bevel=0.003)
+    strap += join(build.stud("Iron", 0.012).at(x, 0, -0.008) for x in np.linspace(0.06, 1.15, 6))
+    hinges = join(strap.at(0.02, y, 0) + cylinder("Iron", 0.022, 0.16, 8).at(0, y - 0.08, -0.01) for y in (0.28, height / 2, height - 0.28))
+    pull = hoop("Iron", 0.06, 0.009, 16, 5).at(width - 0.25, height / 2 - 0.09, -0.03) + mechanisms.disc("Iron", 0.035, 0.012).at(width - 0.25, height / 2, -0.006)
+    return boards + ledges + braces + hinges + pull
+
+
 def shed_bolt():
     return box("Brass", 0.04, 0.03, 0.02, 0.005) + sphere("Brass", 0.012, 8).at(z=-0.012)
 
@@ -679,7 +776,7 @@ def lift(past):
         room.part("ShedPanel", shed_panel().light_detail(2), SHED_PANEL, (0, 180, 0), casts_shadow=True)
         for number in (1, 2, 3):
             room.part(f"ShedBolt{number}", shed_bolt(), handled=True)
-        room.part("ShedDoor", build.plank_door(2.3, 2.1).at(x=1.15).turn(y=180), (6.45, QUAY, 1.75), casts_shadow=True)
+        room.part("ShedDoor", shed_door(2.3, 2.1).turn(y=180).light_detail(1.5), (6.45, QUAY, 1.75), casts_shadow=True)
         room.part("ShedPlaque", props.plaque(join(sign("Ink", n, 0.09).at(x) for n, x in zip(SHED_CODE, (0.14, 0, -0.14))), 0.46, 0.15, "Ivory"),
                   (5.2, QUAY + 2.25, 1.8), (0, 180, 0))
         for name, _, _ in TILES:

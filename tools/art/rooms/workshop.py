@@ -86,6 +86,24 @@ def dressed_wall(wall, openings=(), spans=None):
             + build.moulding("Stone", wall.width, 0.3, 0.2).at(y=HEIGHT))
 
 
+def cubby(x, y, z):
+    """Her cubby on the writing desk, its front at z: a walnut case whose niche is lined with red cloth, with a lip that
+    the perfume stands on and her letters tied up at the back. The cover hangs in front of the niche."""
+    niche_bottom, niche_top = 1.03, 1.19
+    niche = rectangle(0.34, niche_top - niche_bottom, x, (niche_bottom + niche_top) / 2)
+    case = prism("Walnut", rectangle(0.56, 0.42, x, 1.01), -z, [niche], bevel=0.006)
+    case += box("Walnut", 0.6, 0.02, -z + 0.03, 0.005).at(x, 1.22, z / 2 - 0.015)  # Its top, over the front.
+    case += box("Walnut", 0.36, 0.012, 0.07, 0.003).at(x, niche_bottom - 0.006, z - 0.02)  # The lip, over the latch.
+    depth = 0.2
+    lining = (plate("RedCloth", niche).at(z=z + depth) + plate("RedCloth", rectangle(0.34, depth)).lying().at(x, niche_bottom + 0.001, z + depth / 2)
+              + plate("RedCloth", rectangle(depth, niche_top - niche_bottom)).turn(y=-90).at(x - 0.169, (niche_bottom + niche_top) / 2, z + depth / 2)
+              + plate("RedCloth", rectangle(depth, niche_top - niche_bottom)).turn(y=90).at(x + 0.169, (niche_bottom + niche_top) / 2, z + depth / 2))
+    rng = random.Random("cubby")
+    letters = join(box("Paper", 0.13, 0.004, 0.085, 0.001).turn(y=rng.uniform(-8, 8)).at(0, 0.002 + 0.0045 * i, 0) for i in range(4))
+    letters += box("RedCloth", 0.012, 0.02, 0.09).at(0.02, 0.009, 0) + box("RedCloth", 0.135, 0.02, 0.012).at(0, 0.009, 0.01)
+    return case + lining + letters.turn(y=-12).at(x - 0.085, niche_bottom + 0.001, z + 0.12) + box("Brass", 0.2, 0.012, 0.02).at(x + 0.02, y - 0.17, z - 0.005)
+
+
 def north_wall(past):
     opening = build.arch(*GATE)
     surround = build.arch_surround(*GATE, 0.24)
@@ -110,9 +128,7 @@ def north_wall(past):
     if past:
         # Her writing desk, and on it a cubby whose niche a cover closes; a latch beside it sets how far the cover swings.
         dx, dy, dz = PUZZLES["Desk"][1]
-        cubby = (block("Walnut", 0.56, 0.42, 0.3, 0.008).at(dx, 0.8, dz + 0.15) + plate("Ink", rectangle(0.34, 0.26, 0, 0)).at(dx, dy, dz - 0.002)
-                 + box("Brass", 0.2, 0.012, 0.02).at(dx + 0.02, dy - 0.17, dz - 0.005))
-        mesh += furniture.table(1.2, 0.6, 0.8, "Walnut").at(dx, 0, -0.35) + cubby + props.inkwell().at(dx - 0.45, 0.8, -0.4)
+        mesh += furniture.table(1.2, 0.6, 0.8, "Walnut").at(dx, 0, -0.35) + cubby(dx, dy, dz) + props.inkwell().at(dx - 0.45, 0.8, -0.4)
     if past:
         # The linked rings where the discs will be, the box between them in which their marks take hold, and the bead's slot.
         box_ = join(box("Gilt", w, h, 0.01).at(LINKS[0] + dx, y + dy, -0.03) for w, h, dx, dy in ((0.42, 0.012, 0.3, 0.06), (0.42, 0.012, 0.3, -0.06), (0.012, 0.12, 0.09, 0), (0.012, 0.12, 0.51, 0)))
