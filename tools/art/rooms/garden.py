@@ -488,7 +488,8 @@ def folly_storey(radius, door, gap, past):
     stair = join(step.at(y=k * rise).turn(y=first + k * turn) for k in range(count)) + cylinder("Stone", newel, FOLLY_STOREY, 12)
     rope = [(x, 1.0 + k * rise, z) for k in range(count - 3) for x, z in [around(inner - 0.07, first + k * turn)]]
     stair += tube("Rope", rope, 0.016, 5) + join(tube("Iron", [(x, y - 0.04, z), (x * 1.08, y - 0.04, z * 1.08)], 0.008, 4) for x, y, z in rope[1::3])
-    light = props.wall_lantern(14 if past else 22).at(0, 1.5, inner).turn(y=door - 75)
+    light = props.wall_lantern(14 if past else 22).at(0, 1.5, inner).turn(y=door - 70)
+    light += props.wall_lantern(10 if past else 16).at(0, 2.35, inner).turn(y=door + 150)  # Over the stair, across from the door.
     return doorway.light_detail(1) + storey.light_detail(0.6) + stair.light_detail(0.9) + light
 
 
@@ -496,7 +497,7 @@ def hedge(length, height, depth, rng):
     """A clipped hedge along x on y = 0: a leafy mass, squared off with rounded edges and ends, and sprigs that stand out
     of it."""
     offset = Vector([rng.uniform(0, 99) for _ in range(3)])
-    corner, spacing = 0.14, 0.05
+    corner, spacing = 0.2, 0.05
     straight = height - corner
     bends = np.linspace(0, np.pi / 2, 5)
     # Its cross-section as (z, y), from the front's foot over the top to the back's, in even steps so that the leaves
