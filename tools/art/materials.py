@@ -74,9 +74,10 @@ MATERIALS = {
     **{name: Material(name) for name in ("Spines", "Rug", "RoundRug", "SeaChart", "StarChart", "ClockFace",
                                          "Handwriting", "Letter", "Seascape")},
     "Globe": Material("Globe", gloss=0.6),
-    # The sea cave: rock that the tide wets twice a day, its weed and the line of shells it leaves.
+    # The sea cave and its cliff: rock that the tide wets twice a day, its weed and the line of shells it leaves.
     "CaveRock": Material("CaveRock", 2.2, "f0e6d8", gloss=0.35, relief=1.2),
-    "WetRock": Material("CaveRock", 2.2, "8a929c", gloss=0.5, relief=1.1),
+    "WetRock": Material("CaveRock", 2.2, "aab0b6", gloss=0.55, relief=1.1),
+    "CliffRock": Material("CaveRock", 3.2, "d0c8bc", gloss=0.3, relief=1.2),
     "WetFlagstones": Material("Flagstones", 2.2, "9ca4aa", gloss=0.78, relief=1.3),
     "Weed": Material("Leather", 0.6, "506a30", gloss=0.6),
     "Barnacles": Material("Stone", 0.4, "d6d0be", relief=2),

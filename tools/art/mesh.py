@@ -147,6 +147,14 @@ def curve(points, steps=4):
     return np.concatenate(spans + [p[-1:]])
 
 
+def evenly(line, count):
+    """`count` points evenly along a flat polyline, and its length."""
+    line = np.array(line, float)
+    along = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(line, axis=0), axis=1))])
+    steps = np.linspace(0, along[-1], count)
+    return np.stack([np.interp(steps, along, line[:, 0]), np.interp(steps, along, line[:, 1])], axis=1), along[-1]
+
+
 def _patch(material, points, normals, flat, triangles, uv=None):
     """`flat` is the surface unrolled, in metres."""
     points, flat, triangles = np.array(points, float), np.array(flat, float), np.array(triangles)

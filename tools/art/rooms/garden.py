@@ -15,7 +15,7 @@ from mathutils import Vector, noise
 import skies
 from kit import architecture as build
 from kit import furniture, locks, mechanisms, props
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, sheet, sphere, tube
+from mesh import Mesh, arc, block, board, box, cylinder, evenly, hoop, join, lathe, plate, prism, rectangle, sheet, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -504,9 +504,8 @@ def hedge(length, height, depth, rng):
     # keep their size everywhere.
     outline = np.array([(-depth / 2, 0), *[(-depth / 2 + corner * (1 - np.cos(a)), straight + corner * np.sin(a)) for a in bends],
                         *[(depth / 2 - corner * (1 - np.sin(a)), straight + corner * np.cos(a)) for a in bends], (depth / 2, 0)])
-    along = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(outline, axis=0), axis=1))])
-    steps = np.linspace(0, along[-1], int(along[-1] / spacing) + 1)
-    section = np.stack([np.interp(steps, along, outline[:, 0]), np.interp(steps, along, outline[:, 1])], axis=1)
+    length_of_section = np.sum(np.linalg.norm(np.diff(outline, axis=0), axis=1))
+    section, _ = evenly(outline, int(length_of_section / spacing) + 1)
     tangents = np.gradient(section, axis=0)
     normals = np.stack([-tangents[:, 1], tangents[:, 0]], axis=1)
     normals /= np.linalg.norm(normals, axis=1, keepdims=True)
@@ -530,7 +529,7 @@ def hedge(length, height, depth, rng):
             lump = (noise.noise(here * 2.6 + offset) * 0.06 + noise.noise(here * 9 + offset) * 0.018) * f
             row.append((x, y + ny * lump, z + nz * lump))
         rows.append(row)
-    mass = sheet("Hedge", rows, (along[-1], length), (0, 1, 0))
+    mass = sheet("Hedge", rows, (length_of_section, length), (0, 1, 0))
     end, _ = cut(xs[0])
     ends = plate("Hedge", [(-z, y) for z, y in end]).turn(y=90).at(x=xs[0]) + plate("Hedge", [(z, y) for z, y in end]).turn(y=-90).at(x=xs[-1])
     leaf = plate("Hedge", [(0, 0.04), (0.028, 0.022), (0.022, -0.016), (0, -0.045), (-0.022, -0.016), (-0.028, 0.022)])

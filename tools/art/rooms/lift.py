@@ -7,6 +7,7 @@ A weight that falls into the well hauls the cabin up; a cabin let go runs down b
 """
 
 import random
+from dataclasses import replace
 
 import numpy as np
 from mathutils import Vector, noise
@@ -14,7 +15,7 @@ from mathutils import Vector, noise
 import skies
 from kit import architecture as build
 from kit import furniture, mechanisms, props
-from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lamp, lathe, plate, prism, rectangle, sheet, sphere, tube
+from mesh import Mesh, arc, block, board, box, cylinder, evenly, hoop, join, lamp, lathe, plate, prism, rectangle, sheet, sphere, tube
 from room import Room
 from symbols import sign
 
@@ -318,14 +319,20 @@ def cliff(past):
         for y in np.arange(QUAY - 0.5, -4.5, 2.4):
             if -6.5 < x < -2.5 and y < QUAY + 2.6:
                 continue  # The cave's mouth.
-            face += build.rock(3.4, 2.8, 2.6, 8).at(x + random.uniform(-0.4, 0.4), y - 0.6, random.uniform(-1.5, -1.2))
-        face += build.rock(3.4, 3.2, 3.6, 8).scale(1, 1, 1).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
+            face += build.rock(3.4, 2.8, 2.6, 12).at(x + random.uniform(-0.4, 0.4), y - 0.6, random.uniform(-1.5, -1.2))
+        face += build.rock(3.4, 3.2, 3.6, 12).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
     mouth = (build.voussoirs(1.9, 0.5, 0.6, 13, -10, 190, "Rock").at(-4.5, QUAY + 1.6, -0.4)
              + build.floor("WetFlagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
     for _ in range(84):
         random.random()  # What the cave's stones drew before its walls were one surface, so that the pieces after them keep their places.
     lantern = props.wall_lantern(0 if past else 45).turn(y=-90).at(cave_side(-1, QUAY + 1.9, -2.6), QUAY + 1.9, -2.6)
-    return face.light_detail(0.25) + mouth + cave_walls() + lantern
+    return seen_from_the_sea(face.made_of(Rock="CliffRock")).light_detail(0.25) + mouth + cave_walls() + lantern
+
+
+def seen_from_the_sea(mesh):
+    """The mesh with its texture laid on from the front, which is how the cliff is seen: wrapped round a stone, it
+    would be drawn out where the stone bulges."""
+    return Mesh([replace(patch, uv=patch.points[:, :2]) for patch in mesh.patches], mesh.lamps)
 
 
 TIDE = QUAY + 0.75  # How high the sea reaches into the cave.
@@ -335,29 +342,28 @@ _CAVE_NOISE = Vector((17.3, 4.1, 9.6))
 
 def _cave_lump(x, y, z, reach):
     """How far the rock stands out of the cave's plain shape at a point, from 0 to `reach`: broad bulges, and knobs
-    on them."""
+    and ledges on them."""
     point = Vector((x, y, z))
-    lump = noise.noise(point * 0.55 + _CAVE_NOISE) * 0.6 + noise.noise(point * 1.4 + _CAVE_NOISE) * 0.3 + noise.noise(point * 3.1 + _CAVE_NOISE) * 0.1
+    lump = (noise.noise(point * 0.45 + _CAVE_NOISE) * 0.55 + noise.noise(point * 1.1 + _CAVE_NOISE) * 0.3
+            + noise.noise(point * 2.6 + _CAVE_NOISE) * 0.15 + noise.noise(point * 5.5 + _CAVE_NOISE) * 0.05)
     return reach * np.clip(0.5 + lump, 0, 1)
 
 
 def _cave_reach(y):
     """Low down the rock is worn smooth by the sea; higher up it juts out further."""
-    return 0.08 + 0.17 * float(np.clip((y - QUAY - 1.0) / 1.2, 0, 1))
+    return 0.14 + 0.26 * float(np.clip((y - QUAY - 0.9) / 1.2, 0, 1))
+
+
+def cave_tide(along):
+    """The tide line's height at a distance along a wall: it rises and falls with the rock."""
+    return TIDE + 0.09 * noise.noise(Vector((along * 1.3, 0.5, 0)) + _CAVE_NOISE)
 
 
 def _cave_section(z):
     """The cave's plain cross-section at z, from the left wall's foot over the roof to the right wall's: its middle,
     its half width and the height where the roof springs. It widens at the mouth into the ring of stones."""
     mouth = float(np.clip((z + 1.6) / 1.0, 0, 1))
-    return -4.625 + 0.125 * mouth, 1.825 + 0.125 * mouth, QUAY + 1.5 + 0.1 * mouth
-
-
-def _resampled(line, count):
-    """`count` points evenly along a polyline, and its length."""
-    along = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(line, axis=0), axis=1))])
-    steps = np.linspace(0, along[-1], count)
-    return np.stack([np.interp(steps, along, line[:, 0]), np.interp(steps, along, line[:, 1])], axis=1), along[-1]
+    return -4.625 + 0.125 * mouth, 1.925 + 0.075 * mouth, QUAY + 1.5 + 0.1 * mouth
 
 
 def _cave_path(z):
@@ -366,11 +372,12 @@ def _cave_path(z):
     each. The first and last pieces share their ends with the middle one."""
     middle, half, spring = _cave_section(z)
     foot = QUAY - 0.3
-    below = np.linspace(foot, TIDE, CAVE_WET)
-    over = np.array([(middle - half, TIDE), (middle - half, spring), *[(middle - half * np.cos(a), spring + half * np.sin(a)) for a in np.linspace(0, np.pi, 40)[1:-1]],
-                     (middle + half, spring), (middle + half, TIDE)])
-    over, length = _resampled(over, CAVE_OVER)
-    points = np.concatenate([[(middle - half, y) for y in below[:-1]], over, [(middle + half, y) for y in below[::-1][1:]]])
+    left, right = cave_tide(z), cave_tide(z + 20)
+    over = np.array([(middle - half, left), (middle - half, spring), *[(middle - half * np.cos(a), spring + half * np.sin(a)) for a in np.linspace(0, np.pi, 40)[1:-1]],
+                     (middle + half, spring), (middle + half, right)])
+    over, length = evenly(over, CAVE_OVER)
+    points = np.concatenate([[(middle - half, y) for y in np.linspace(foot, left, CAVE_WET)[:-1]], over,
+                             [(middle + half, y) for y in np.linspace(right, foot, CAVE_WET)[1:]]])
     inward = np.stack([middle - points[:, 0], np.where(points[:, 1] > spring, spring - points[:, 1], 0)], axis=1)
     return points, inward / np.maximum(np.linalg.norm(inward, axis=1, keepdims=True), 1e-9), length
 
@@ -406,10 +413,28 @@ def cave_walls():
     walls = (sheet("WetRock", rows[:, :CAVE_WET], (wet, depth), (1, 0, 0)) + sheet("CaveRock", rows[:, CAVE_WET - 1:-CAVE_WET + 1], (length, depth), (0, -1, 0))
              + sheet("WetRock", rows[:, -CAVE_WET:], (wet, depth), (-1, 0, 0)))
     xs = np.linspace(-6.9, -2.3, int(4.6 / CAVE_SPACING) + 1)
-    below, above = np.linspace(QUAY - 0.3, TIDE, CAVE_WET), np.linspace(TIDE, QUAY + 3.7, int((QUAY + 3.7 - TIDE) / CAVE_SPACING) + 1)
-    back_wall = (sheet("WetRock", [[(x, y, cave_back(x, y)) for x in xs] for y in below], (4.6, wet), (0, 0, 1))
-                 + sheet("CaveRock", [[(x, y, cave_back(x, y)) for x in xs] for y in above], (4.6, QUAY + 3.7 - TIDE), (0, 0, 1)))
-    return (walls + back_wall).light_detail(0.4)
+    tides = [cave_tide(x + 40) for x in xs]
+    below = np.array([np.linspace(QUAY - 0.3, tide, CAVE_WET) for tide in tides]).T
+    above = np.array([np.linspace(tide, QUAY + 3.7, int((QUAY + 3.7 - TIDE) / CAVE_SPACING) + 1) for tide in tides]).T
+    back_wall = (sheet("WetRock", [[(x, y, cave_back(x, y)) for x, y in zip(xs, row)] for row in below], (4.6, wet), (0, 0, 1))
+                 + sheet("CaveRock", [[(x, y, cave_back(x, y)) for x, y in zip(xs, row)] for row in above], (4.6, QUAY + 3.7 - TIDE), (0, 0, 1)))
+    return (walls + back_wall).light_detail(0.5)
+
+
+def boulder(width, height, depth, material, rng):
+    """A smooth, lumpy stone that sinks a little into the ground on y = 0, its texture laid over it from above."""
+    offset = Vector([rng.uniform(0, 99) for _ in range(3)])
+    across = np.linspace(-1, 1, 13)
+    rows = []
+    for v in across:
+        row = []
+        for u in across:
+            x, z = u * np.sqrt(1 - v * v / 2), v * np.sqrt(1 - u * u / 2)  # The square's grid, laid on a disc.
+            y = max(1 - x * x - z * z, 0) ** 0.55 - 0.1
+            lump = 1 + noise.noise(Vector((x, y, z)) * 1.6 + offset) * 0.18 + noise.noise(Vector((x, y, z)) * 4 + offset) * 0.05
+            row.append((x * width / 2 * lump, y * height * lump, z * depth / 2 * lump))
+        rows.append(row)
+    return sheet(material, rows, (width * 1.3, depth * 1.3), (0, 1, 0))
 
 
 def sea_cave(past):
@@ -418,20 +443,22 @@ def sea_cave(past):
     rng = random.Random("sea cave")
     # The walls are wet below the tide line, which barnacles and weed mark on the back wall.
     xs = np.linspace(-6.3, -2.9, 30)
-    heights = TIDE + np.array([rng.uniform(-0.05, 0.04) for _ in xs])
+    heights = np.array([cave_tide(x + 40) + rng.uniform(-0.04, 0.03) for x in xs])
     shells = tube("Barnacles", [(x, y, cave_back(x, y) + 0.02) for x, y in zip(xs, heights)], 0.026, 3)
     shells += join(box("Weed", rng.uniform(0.03, 0.06), rng.uniform(0.1, 0.28), 0.01).at(x, y - 0.1, cave_back(x, y - 0.1) + 0.025) for x, y in zip(xs[1::2], heights[1::2]))
     # A pool that the ebb leaves along the left wall, with its rim of boulders.
     outline = [(-6.5, -4.9), (-5.9, -4.7), (-5.55, -3.9), (-5.65, -2.6), (-5.5, -1.5), (-5.9, -0.7), (-6.5, -0.6)]
     pool = plate("Water", outline).turn(x=90).at(y=QUAY + 0.03)
-    rim = join(build.rock(s, s * 0.5, s * 1.2, 6).made_of(Rock="WetRock").at(x + 0.1, QUAY - 0.04, z) for (x, z), s in zip(outline[1:-1], (0.35, 0.3, 0.4, 0.28, 0.36)))
+    rim = join(boulder(s, s * 0.5, s * 1.2, "WetRock", rng).turn(y=rng.uniform(0, 360)).at(x + 0.1, QUAY, z) for (x, z), s in zip(outline[1:-1], (0.35, 0.3, 0.4, 0.28, 0.36)))
+    rim += join(boulder(s, s * 0.45, s * 1.4, "WetRock", rng).turn(y=rng.uniform(-20, 20)).at(cave_side(1, QUAY, z) - 0.1, QUAY, z) for z, s in ((-1.3, 0.55), (-4.3, 0.45)))
     net = fishing_net(1.5, 1.5).turn(y=90).at(-3.15, QUAY + 2.1, -4.5)
     gear = (furniture.crate(0.55).turn(y=8).at(-3.15, QUAY, -5.45) + furniture.crate(0.42).turn(y=-14).at(-3.2, QUAY + 0.55, -5.45)
             + props.rope_coil().at(-3.05, QUAY, -2.5) + furniture.barrel(0.8).at(-6.15, QUAY, -5.45)
             + props.rope((-3.1, QUAY + 2.1, -5.25), (-3.1, QUAY + 2.1, -3.75), 0.3, 0.012))
-    pegs = join(cylinder("Iron", 0.015, 0.2, 6).turn(z=90).at(-3.05, QUAY + 2.1, z) for z in (-5.25, -3.75))
+    # The net's pegs are driven into the rock.
+    pegs = join(tube("Iron", [(cave_side(1, QUAY + 2.1, z) + 0.05, QUAY + 2.1, z), (-3.2, QUAY + 2.1, z)], 0.015, 6) for z in (-5.25, -3.75))
     # Lanterns, then as now: one hung over the pillar, one on the crates and one on the barrel beside the mirror's rail.
-    hung = props.lantern(30).at(-3.55, QUAY + 1.7, -2.85) + tube("Iron", [(-3.55, QUAY + 2.2, -2.85), (-3.55, QUAY + 2.9, -2.85)], 0.008, 4)
+    hung = props.lantern(30).at(-3.55, QUAY + 1.7, -2.85) + tube("Iron", [(-3.55, QUAY + 2.2, -2.85), (-3.55, QUAY + 3.4, -2.85)], 0.008, 4)
     lamps = hung + props.lantern(22).at(-3.2, QUAY + 0.97, -5.45) + props.lantern(34).turn(y=30).at(-6.15, QUAY + 0.8, -5.45)
     if past:
         gear += furniture.crate(0.5).turn(y=30).at(-5.9, QUAY, -1.0) + props.rowing_boat().scale(0.7).turn(y=4).at(-6.0, QUAY - 0.22, -2.8)
@@ -510,8 +537,8 @@ def quay(past):
     if past:
         dressing += props.rowing_boat().turn(y=80).at(2, QUAY - 0.6, 8)
     else:
-        dressing += join(build.rock(s, s * 0.6, s, 6).made_of(Rock="Stone").at(random.uniform(-2, 7), QUAY, random.uniform(3.5, 5.5))
-                         for s in (0.2, 0.3, 0.25, 0.35))
+        stones = random.Random("quay stones")  # Clear of the cart's rails.
+        dressing += join(boulder(s, s * 0.6, s, "Stone", stones).at(x, QUAY, z) for s, x, z in ((0.2, -0.9, 4.4), (0.3, 0.8, 5.3), (0.25, 1.7, 3.8), (0.35, 6.9, 4.6)))
     return ground + kerb + well + shed.light_detail(0.3) + dressing
 
 
