@@ -532,6 +532,8 @@ def quay(past):
     posts = join(block("Oak" if past else "Driftwood", 0.16, 2.4, 0.16, 0.01).at(SHED[0] + x, QUAY, SHED[2] + z) for x in (-1.5, 1.5) for z in (-1.2, 1.0))
     shed = (posts + build.wall("Planks", 3.2, 2.5, thickness=0).turn(y=180).at(SHED[0], QUAY, SHED[2] - 1.3)
             + build.gable_roof(3.6, 2.8, 0.7, "Slate").turn(y=90).at(SHED[0], QUAY + 2.4, SHED[2] - 0.1))
+    # A lantern hangs in the shed, over where the cart stands.
+    shed += props.lantern(0 if past else 28).at(SHED[0] + 0.3, QUAY + 1.55, SHED[2] + 0.5) + tube("Iron", [(SHED[0] + 0.3, QUAY + 2.05, SHED[2] + 0.5), (SHED[0] + 0.3, QUAY + 2.5, SHED[2] + 0.5)], 0.008, 4)
     dressing = (props.mooring_post().at(-1.5, QUAY, 5.8) + props.mooring_post().at(6.5, QUAY, 5.8) + furniture.crate(0.5).at(7.3, QUAY, 1.4)
                 + props.wall_lantern(0 if past else 35).turn(y=180).at(-1.8, QUAY + 2.4, -0.3))
     if past:
