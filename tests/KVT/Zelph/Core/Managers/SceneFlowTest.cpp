@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Services/Device.h"
 #include "Engine/UI/Image.h"
@@ -9,6 +10,7 @@
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "Support/ChapterTest.h"
+#include "Support/Listening.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::Managers;
@@ -64,6 +66,34 @@ TEST_F(SceneFlow, LeavingAPausedGameFadesInRealTimeWithControlLocked) {
     AwaitNextScene();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(SceneLoaderManager::Instance()->IsLoading());
+}
+
+TEST_F(SceneFlow, EverythingTheSceneLeftPlaysFadesOutWithItsPicturePausedOrNot) {
+    AddFile("Tone.wav", ToneFile(1));
+    frameTime = 1.f / 60;
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        Reopen();
+        AudioSource& loop = *SceneObject::Create("Loop")->Add<AudioSource>();
+        loop.SetClip(LoadMedia<AudioClip>("Tone.wav"));
+        loop.loop = true;
+        loop.Play();
+        if (paused) PauseManager::Instance()->Pause();
+        Envelope heard;
+        heard.Add(Listen(*this, 0.2f).samples);
+        const size_t call = heard.decibels.size();
+        ASSERT_GT(heard.Peak(0, call), -20);
+
+        Restart();
+        RunSeconds(0.5f);
+        heard.Add(TakeHeard().samples);
+        EXPECT_NEAR(Darkness(), 0.5f, 0.05f);
+        EXPECT_NEAR(heard.Peak(call + 480, call + 500) - heard.Peak(0, call), -6, 1.5f) << "half as loud halfway";
+        AwaitNextScene();
+        heard.Add(TakeHeard().samples);
+        EXPECT_EQ(heard.Peak(call + 1020, call + 2000), Envelope::Silence) << "silent once the picture is black";
+        EXPECT_FALSE(heard.SuddenSilence(call));
+    }
 }
 
 TEST_F(SceneFlow, APauseBehindTheLoadingScreenDoesNotHoldItUp) {
