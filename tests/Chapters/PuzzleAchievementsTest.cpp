@@ -1,7 +1,11 @@
 // The puzzles of the later chapters that reward a solution found without the eyepiece, played in their chapters by
 // the chapter's own script in tests/playthroughs/parts.
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "Support/PlayTest.h"
