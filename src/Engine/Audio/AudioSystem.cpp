@@ -73,6 +73,7 @@ void AudioSystem::AdvanceSources() {
 void AudioSystem::GatherAudible() {
     const Transform* ears = listeners.empty() ? nullptr : &listeners.back()->GetTransform();
     audible.clear();
+    std::erase_if(sceneVolumes, [](const auto& entry) { return !entry.first; });
     for (const Ref<AudioSource>& source : sources) {
         if (source->paused) continue;
         Voice::Settings settings = source->HeardFrom(ears);
