@@ -48,6 +48,11 @@ float AudioSystem::SceneVolume(const Scene& scene) const {
     return found != sceneVolumes.end() ? found->second : 1;
 }
 
+float AudioSystem::FadedVolume(float faded) {
+    const float left = 1 - std::clamp(faded, 0.f, 1.f);
+    return left * left;
+}
+
 void AudioSystem::Add(AudioSource& source) {
     if (!std::exchange(source.listed, true)) sources.emplace_back(source);
 }

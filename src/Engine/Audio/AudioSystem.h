@@ -26,6 +26,9 @@ public:
     /// the scene.
     void SetSceneVolume(const Scene& scene, float volume);
     float SceneVolume(const Scene& scene) const;
+    /// The volume of sounds that fade out with a picture, when it has faded this far, 0 to 1. It falls as the square,
+    /// so that the last step of a fade is nearly silent already, even at a few frames a second.
+    static float FadedVolume(float faded);
 
     /// How many sounds the device is playing.
     int VoiceCount() const { return voiceCount; }

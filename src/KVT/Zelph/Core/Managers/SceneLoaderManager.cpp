@@ -59,7 +59,7 @@ bool IsLoaded(const std::string& name) {
 Routine FadeSoundOut(Ref<Scene> scene, SceneFade fade, bool inRealTime) {
     AudioSystem& audio = WorldLocal<AudioSystem>();
     for (float elapsed = 0; scene && elapsed < fade.duration;) {
-        audio.SetSceneVolume(*scene, 1 - Clamp01(fade.curve.Evaluate(elapsed / fade.duration)));
+        audio.SetSceneVolume(*scene, AudioSystem::FadedVolume(fade.curve.Evaluate(elapsed / fade.duration)));
         co_await NextFrame{};
         elapsed += inRealTime ? Time::RealDelta() : Time::Delta();
     }

@@ -88,7 +88,8 @@ TEST_F(SceneFlow, EverythingTheSceneLeftPlaysFadesOutWithItsPicturePausedOrNot) 
         RunSeconds(0.5f);
         heard.Add(TakeHeard().samples);
         EXPECT_NEAR(Darkness(), 0.5f, 0.05f);
-        EXPECT_NEAR(heard.Peak(call + 480, call + 500) - heard.Peak(0, call), -6, 1.5f) << "half as loud halfway";
+        EXPECT_NEAR(heard.Peak(call + 480, call + 500) - heard.Peak(0, call), -12, 1.5f)
+            << "a quarter of the volume halfway";
         AwaitNextScene();
         heard.Add(TakeHeard().samples);
         EXPECT_EQ(heard.Peak(call + 1020, call + 2000), Envelope::Silence) << "silent once the picture is black";
@@ -133,13 +134,23 @@ TEST_F(SceneFlow, AnUnknownSceneStartsNothing) {
     EXPECT_TRUE(IsFree());
 }
 
-TEST_F(SceneFlow, ADirectLoadInTheBackgroundWaitsForItsFade) {
+TEST_F(SceneFlow, ADirectLoadInTheBackgroundWaitsForItsFadeAndItsSoundFadesWithIt) {
     AddFile("Scenes/Empty.json", R"({"objects": []})");
+    AddFile("Tone.wav", ToneFile(1));
+    AudioSource& loop = *SceneObject::Create("Loop")->Add<AudioSource>();
+    loop.SetClip(LoadMedia<AudioClip>("Tone.wav"));
+    loop.loop = true;
+    loop.Play();
+    WorldLocal<AudioSystem>().StartRecording();
     const std::string where = Marked(R"("type": "CheckActiveScene", "sceneToCheck": "Gallery")", 2);
     EXPECT_EQ(RunSteps("[[" + Marked(R"("type": "LoadLevelDirect", "levelToLoad": "Empty", "asyncLoad": true)") + "]," +
                        where + "]"),
               "1");
     ASSERT_TRUE(RunUntil([] { return Darkness() == 1; }));
+    Envelope heard;
+    heard.Add(TakeHeard().samples);
+    EXPECT_EQ(heard.Peak(heard.decibels.size() - 100, SIZE_MAX), Envelope::Silence) << "silent once it is black";
+    EXPECT_FALSE(heard.SuddenSilence());
     EXPECT_TRUE(RunUntil([] { return ActiveScene().Name() == "Empty"; }, 0.6f));
     EXPECT_EQ(TakeTrail(), "");
 }
