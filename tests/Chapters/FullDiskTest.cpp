@@ -1,5 +1,5 @@
-// The whole game by its script, on a disk that fills up early in chapter 0: the progress that can no longer be saved
-// carries the player through to the end, and the player is told why it is not saved.
+// The game on a disk that fills up or fails: the progress that can no longer be saved carries the player on, and the
+// player is told why it is not saved, whichever file failed first and however early in a chapter.
 
 #include <fstream>
 #include <sstream>
