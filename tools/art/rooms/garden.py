@@ -497,7 +497,7 @@ def hedge(length, height, depth, rng):
     """A clipped hedge along x on y = 0: a leafy mass, squared off with rounded edges and ends, and sprigs that stand out
     of it."""
     offset = Vector([rng.uniform(0, 99) for _ in range(3)])
-    corner, spacing = 0.2, 0.05
+    corner, spacing = 0.2, 0.075
     straight = height - corner
     bends = np.linspace(0, np.pi / 2, 5)
     # Its cross-section as (z, y), from the front's foot over the top to the back's, in even steps so that the leaves
@@ -526,7 +526,7 @@ def hedge(length, height, depth, rng):
         row = []
         for (z, y), (nz, ny) in zip(points, normals):
             here = Vector((x, y, z))
-            lump = (noise.noise(here * 2.6 + offset) * 0.06 + noise.noise(here * 9 + offset) * 0.018) * f
+            lump = (noise.noise(here * 2.6 + offset) * 0.06 + noise.noise(here * 5.5 + offset) * 0.02) * f
             row.append((x, y + ny * lump, z + nz * lump))
         rows.append(row)
     mass = sheet("Hedge", rows, (length_of_section, length), (0, 1, 0))
