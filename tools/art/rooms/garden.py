@@ -459,7 +459,7 @@ FOLLY_STOREY = 3.6  # Its first floor, into which the stair goes on up to the ga
 
 def folly_storey(radius, door, gap, past):
     """The folly's lowest storey, seen through its door: the door's stone frame and the passage through the wall, a
-    stair that winds up about a newel into the floor above, and a lantern on the wall that lights it. `door` is the
+    stair that winds up about a newel into the floor above, and two lanterns on the wall that light it. `door` is the
     door's bearing about the tower, as a lathe counts it."""
     inner, half = radius - FOLLY_WALL, 0.45
     # The frame stands a little proud of the round wall, so that the door closes flat against it, and hides the gap.

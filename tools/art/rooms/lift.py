@@ -323,8 +323,10 @@ def cliff(past):
         face += build.rock(3.4, 3.2, 3.6, 12).at(x + random.uniform(-0.4, 0.4), -7.4, random.uniform(-1.8, -1.5))
     mouth = (build.voussoirs(1.9, 0.5, 0.6, 13, -10, 190, "Rock").at(-4.5, QUAY + 1.6, -0.4)
              + build.floor("WetFlagstones", 4, 6).at(-4.5, QUAY + 0.01, -3.2))
+    # The yard's litter and the quay's dressing are placed after this from the shared stream; these draws keep them
+    # where the stages' views were framed on them.
     for _ in range(84):
-        random.random()  # What the cave's stones drew before its walls were one surface, so that the pieces after them keep their places.
+        random.random()
     lantern = props.wall_lantern(0 if past else 45).turn(y=-90).at(cave_side(-1, QUAY + 1.9, -2.6), QUAY + 1.9, -2.6)
     return seen_from_the_sea(face.made_of(Rock="CliffRock")).light_detail(0.25) + mouth + cave_walls() + lantern
 
