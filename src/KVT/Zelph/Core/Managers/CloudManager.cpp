@@ -35,12 +35,13 @@ ICloudPlatform& CloudPlatform() {
     return WorldLocal<Connection>().cloudPlatform;
 }
 
-/// The store, with both switches in it.
+/// The store, with both switches in it once its file has been read. Until then a switch that the player has not set
+/// is left out, so that it does not win over the file's.
 KeyValueStore& Switches() {
     auto& store = KeyValueStore::Current();
     for (const auto& [key, initial] :
          {std::pair{CloudManager::AUTOMATIC_AUTHENTICATION_ENABLED, 1}, {CloudManager::ENABLE_CLOUD, 0}}) {
-        if (store.Has(key)) continue;
+        if (store.Has(key) || !store.IsRead()) continue;
         store.SetInt(key, initial);
         store.Save();
     }
@@ -117,7 +118,8 @@ void CloudManager::TrySynchroniseInGame() {
 }
 
 bool CloudManager::AutomaticAuthenticationEnabled() {
-    return Switches().Int(AUTOMATIC_AUTHENTICATION_ENABLED) == 1;
+    const auto& store = Switches();
+    return !store.Has(AUTOMATIC_AUTHENTICATION_ENABLED) || store.Int(AUTOMATIC_AUTHENTICATION_ENABLED) == 1;
 }
 
 void CloudManager::SetAutomaticAuthenticationEnabled(bool value) {

@@ -5,10 +5,13 @@
 
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Achievements.h"
+#include "Engine/Services/KeptFiles.h"
+#include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Service.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
+#include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 #include "KVT/Zelph/Core/Managers/TimeAndCloudProgressManager.h"
 
@@ -175,6 +178,45 @@ TEST_F(CheckPoints, KeepAchievementsThatCannotBeSavedAndTellWhy) {
     Restart();
     EXPECT_EQ(achievements(), R"({"Eagle Eye":"100","Green Thumb":"100"})") << "earned on the full disk";
     TakeErrors();
+}
+
+TEST_F(CheckPoints, JoinAchievementsEarnedWhileTheirFileCannotBeReadToIt) {
+    using General::Helpers::PersistenceHelper::UnsavedReason;
+    const auto earn = [this](const std::string& id, double progress) {
+        Service<Achievements>().Report(id, progress, [](bool) {});
+        RunFrames();
+    };
+    const auto achievements = [this] { return FilesUnder(saveFolder.Path())["Achievements.json"]; };
+    saveFolder.Put("Achievements.json", R"({"Eagle Eye":"40","Ghost":"100"})");
+    disk.Break("Achievements.json");
+    Play();
+    earn("Eagle Eye", 100);
+    earn("Ghost", 30);
+    earn("Owl", 100);
+    ReachCheckPoint();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"40","Ghost":"100"})");
+    EXPECT_EQ(General::Helpers::PersistenceHelper::TakeUnsavedNotice(), UnsavedReason::Failed);
+    disk.Mend();
+    ReachCheckPoint();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"100","Ghost":"100","Owl":"100"})");
+    EXPECT_FALSE(KeptFiles::Any());
+}
+
+TEST_F(CheckPoints, LetSettingsChangedWhileTheirFileCannotBeReadWinOverIt) {
+    const auto settings = [this] { return FilesUnder(saveFolder.Path())["Settings.json"]; };
+    const std::string stored = R"({"AUTOMATIC_AUTHENTICATION_ENABLED":"1","ENABLE_CLOUD":"1","Old":"1"})";
+    saveFolder.Put("Settings.json", stored);
+    disk.Break("Settings.json");
+    Play();
+    CloudManager::EnableCloud();
+    CloudManager::SetAutomaticAuthenticationEnabled(false);
+    KeyValueStore::Current().Remove("Old");
+    ReachCheckPoint();
+    EXPECT_EQ(settings(), stored);
+    disk.Mend();
+    ReachCheckPoint();
+    EXPECT_EQ(settings(), R"({"AUTOMATIC_AUTHENTICATION_ENABLED":"0","ENABLE_CLOUD":"1"})");
+    EXPECT_TRUE(CloudManager::EnableCloud());
 }
 
 using PlayerProfiles = SavingTest;
