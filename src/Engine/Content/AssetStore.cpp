@@ -132,8 +132,10 @@ void AssetStore::Finish() {
 void AssetStore::Fill(Job& job) {
     const TypeInfo& type = job.target->GetType();
     const bool isAsset = type.IsA(TypeOf<Asset>());
+    auto& written = fieldPlaces[job.target->GetIdentity()];
     for (const Json& member : job.json->Members()) {
         if (isAsset && (member.Key() == "type" || IsDeclaration(member))) continue;
+        if (const FieldInfo* field = type.FindField(member.Key())) written.emplace_back(field->Name(), member.Where());
         Attempt(member, [&] { job.reader.ReadField(member, type, job.target); });
     }
     if (isAsset) bench->unannounced.push_back(job);
@@ -168,6 +170,7 @@ SceneObject* AssetStore::BuildObject(const Json& written, Scene& scene, Transfor
 
     SceneObject& object = scene.NewObject(json->At("name").AsString(), parent);
     places.emplace(object.GetIdentity(), json->Place());
+    fieldPlaces[object.GetIdentity()].emplace_back("name", json->At("name").Where());
     tree.Add(object);
     for (const Json& member : json->Members()) {
         if (!member.IsNull()) Attempt(member, [&] { ReadObjectKey(member, object, tree); });
@@ -193,7 +196,7 @@ void AssetStore::ReadObjectKey(const Json& member, SceneObject& object, ObjectTr
     } else if (key == "layer") {
         object.SetLayer(reader.ReadLayer(member));
     } else if (key == "tag") {
-        object.SetTag(member.AsString());
+        object.SetTag(reader.ReadTag(member));
     } else if (key == "active") {
         object.SetActive(member.AsBool());
     } else if (IsDeclaration(member)) {
@@ -368,6 +371,15 @@ void AssetStore::FailUnknownAsset(const Json& json, const TypeInfo& expected, co
 std::string AssetStore::PlaceOf(const Object& object) const {
     const auto found = places.find(object.GetIdentity());
     return found == places.end() ? "" : found->second;
+}
+
+std::string AssetStore::PlaceOf(const Object& object, std::string_view field) const {
+    if (const auto found = fieldPlaces.find(object.GetIdentity()); found != fieldPlaces.end()) {
+        for (const auto& [name, place] : found->second) {
+            if (name == field) return place.ToText();
+        }
+    }
+    return PlaceOf(object);
 }
 
 Asset& AssetStore::Adopt(Owned<Asset> asset, std::string name) {

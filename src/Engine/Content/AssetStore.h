@@ -45,6 +45,8 @@ public:
     const std::set<std::string, std::less<>>& Sources() const { return sources; }
     /// Where an object, a component or an asset of this store was written, as "Scenes/Hall.json:12"; else empty.
     std::string PlaceOf(const Object& object) const;
+    /// Where one of its fields, or an object's name, was written; where it was itself, when the field was not.
+    std::string PlaceOf(const Object& object, std::string_view field) const;
 
     explicit AssetStore(const std::string& sceneName);
 
@@ -107,6 +109,8 @@ private:
     std::map<std::string, SceneObject*, std::less<>> templates;
     std::set<std::string, std::less<>> sources;
     std::unordered_map<Identity, std::string> places;
+    /// The names are those of the field tables, which last.
+    std::unordered_map<Identity, std::vector<std::pair<std::string_view, JsonPlace>>> fieldPlaces;
     std::unique_ptr<Workbench> bench;
 };
 

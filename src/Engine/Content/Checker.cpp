@@ -100,8 +100,9 @@ Checker::Checker(Scene& scene, bool wholeScene) : scene(scene), wholeScene(whole
     for (const Owned<Asset>& asset : store.Assets()) everything.push_back(asset.get());
 }
 
-void Checker::Report(const Object& culprit, std::string_view problem) {
-    const std::string place = AssetStore::Of(scene).PlaceOf(culprit);
+void Checker::Report(const Object& culprit, std::string_view problem, std::string_view field) {
+    const AssetStore& store = AssetStore::Of(scene);
+    const std::string place = field.empty() ? store.PlaceOf(culprit) : store.PlaceOf(culprit, field);
     const bool namesItsScene = !dynamic_cast<const Asset*>(&culprit);
     Log::Error("{}{}{}: {}", place.empty() ? "" : place + ": ", namesItsScene ? "" : scene.Name() + ": ",
                culprit.Whereabouts(), problem);
