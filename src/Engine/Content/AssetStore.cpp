@@ -57,9 +57,10 @@ AssetStore& AssetStore::Of(Scene& scene) {
     return *scene.Assets();
 }
 
-std::unique_ptr<Scene> AssetStore::LoadScene(const std::string& name) {
+std::unique_ptr<Scene> AssetStore::LoadScene(const std::string& name, bool keepFieldPlaces) {
     auto scene = std::make_unique<Scene>(name);
     AssetStore& store = Of(*scene);
+    store.keepsFieldPlaces = keepFieldPlaces;
     bool loaded = false;
     store.Load([&] {
         const Json* document = store.Document("Scenes/" + name);
@@ -132,10 +133,11 @@ void AssetStore::Finish() {
 void AssetStore::Fill(Job& job) {
     const TypeInfo& type = job.target->GetType();
     const bool isAsset = type.IsA(TypeOf<Asset>());
-    auto& written = fieldPlaces[job.target->GetIdentity()];
+    auto* written = keepsFieldPlaces ? &fieldPlaces[job.target->GetIdentity()] : nullptr;
     for (const Json& member : job.json->Members()) {
         if (isAsset && (member.Key() == "type" || IsDeclaration(member))) continue;
-        if (const FieldInfo* field = type.FindField(member.Key())) written.emplace_back(field->Name(), member.Where());
+        const FieldInfo* field = written ? type.FindField(member.Key()) : nullptr;
+        if (field) written->emplace_back(field->Name(), member.Where());
         Attempt(member, [&] { job.reader.ReadField(member, type, job.target); });
     }
     if (isAsset) bench->unannounced.push_back(job);
@@ -170,7 +172,7 @@ SceneObject* AssetStore::BuildObject(const Json& written, Scene& scene, Transfor
 
     SceneObject& object = scene.NewObject(json->At("name").AsString(), parent);
     places.emplace(object.GetIdentity(), json->Place());
-    fieldPlaces[object.GetIdentity()].emplace_back("name", json->At("name").Where());
+    if (keepsFieldPlaces) fieldPlaces[object.GetIdentity()].emplace_back("name", json->At("name").Where());
     tree.Add(object);
     for (const Json& member : json->Members()) {
         if (!member.IsNull()) Attempt(member, [&] { ReadObjectKey(member, object, tree); });

@@ -36,7 +36,7 @@ void GatherPlaced(const Json& json, std::set<std::string>& templates) {
 class ContentCheck {
 public:
     void CheckScene(const std::string& name) {
-        if (const auto scene = AssetStore::LoadScene(name)) Check(*scene, true);
+        if (const auto scene = AssetStore::LoadScene(name, true)) Check(*scene, true);
     }
 
     void CheckAll() {
@@ -63,6 +63,7 @@ private:
     void CheckAlone(const std::string& name) {
         const auto document = library.Document(name);
         Scene scene(name);
+        AssetStore::Of(scene).KeepFieldPlaces();
         if (document->Find("components") || document->Find("children") || document->Find("template")) {
             AssetStore::Of(scene).LoadTemplate(name);
         } else if (document->Find("type") || document->Find("assets")) {
