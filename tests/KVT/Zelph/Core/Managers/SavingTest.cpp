@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "Engine/Files/Path.h"
+#include "Engine/Services/Achievements.h"
+#include "Engine/Services/Service.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
@@ -142,6 +144,37 @@ TEST_F(CheckPoints, KeepWhatCannotBeSavedAndTellWhyOnce) {
         EXPECT_TRUE(Profiles().CurrentProfile()->IsSetProfileDataFlag(Flags::CH1_FINISHED)) << full;
         TakeErrors();
     }
+}
+
+/// The achievements are the platform's file, but what cannot be saved of them is kept and told of as progress is.
+TEST_F(CheckPoints, KeepAchievementsThatCannotBeSavedAndTellWhy) {
+    using General::Helpers::PersistenceHelper::TakeUnsavedNotice;
+    using General::Helpers::PersistenceHelper::UnsavedReason;
+    const auto earn = [this](const std::string& id) {
+        Service<Achievements>().Report(id, 100, [](bool) {});
+        RunFrames();
+    };
+    const auto achievements = [this] { return FilesUnder(saveFolder.Path())["Achievements.json"]; };
+    Play();
+    ReachCheckPoint();
+    disk.Break("Achievements.json");
+    earn("Eagle Eye");
+    ReachCheckPoint();
+    EXPECT_EQ(TakeUnsavedNotice(), UnsavedReason::Failed) << "though the progress was saved";
+    disk.Mend();
+    ReachCheckPoint();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"100"})");
+    EXPECT_EQ(TakeUnsavedNotice(), std::nullopt);
+
+    disk.StrikeAfter(0, FaultyFileSystem::Fault::Full);
+    earn("Green Thumb");
+    ReachCheckPoint();
+    EXPECT_EQ(TakeUnsavedNotice(), UnsavedReason::Full);
+    disk.Mend();
+    ReachCheckPoint();
+    Restart();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"100","Green Thumb":"100"})") << "earned on the full disk";
+    TakeErrors();
 }
 
 using PlayerProfiles = SavingTest;
