@@ -1,0 +1,76 @@
+// Chapter 6 as its part of the whole game's script plays it.
+
+#include <fstream>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/RectTransform.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "Support/PlayTest.h"
+#include "Support/Profiled.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core::Managers;
+
+namespace {
+
+class Chapter6 : public PlayTest {
+protected:
+    Chapter6() { frameTime = 1.f / 30; }
+
+    /// Opens the chapter and plays its script up to and with the first line that starts so.
+    void PlayTo(std::string_view last) {
+        OpenWithProfile(*this, "6");
+        std::ifstream file(ProjectFolder() + "/tests/playthroughs/parts/chapter-6.txt");
+        std::string script;
+        for (std::string line; std::getline(file, line);) {
+            script += line + "\n";
+            if (line.starts_with(last)) return Play(script);
+        }
+        FAIL() << "no line starts with " << last;
+    }
+
+    static Vec2 OnScreen(Vec3 point) { return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(point).XY(); }
+
+    /// Where the camera draws a thing's meshes.
+    static Rect DrawingOf(const SceneObject& thing) {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const auto& renderer : thing.FindAllInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+                const Vec2 pixel = OnScreen(bounds.center + bounds.extents * sign);
+                low = Min(low, pixel);
+                high = Max(high, pixel);
+            }
+        }
+        return Rect::FromMinMax(low, high);
+    }
+};
+
+TEST_F(Chapter6, TheRemarkOnTheWalkedArchLeavesTheAngelAndEveryStarClear) {
+    PlayTo("until text \"The angel has walked\"");
+    LocalisationManager& languages = *LocalisationManager::Instance();
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 1080}}) {
+        Screen::Resize(width, height);
+        for (const char* mark : LocalisationManager::Marks) {
+            SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
+            languages.LanguagePackLoad(mark);
+            RunFrames(2);
+            const auto band = Find<RectTransform>("Remark");
+            const Rect remark = Rect::FromMinMax(band->ScreenPointAt(Vec2::Zero), band->ScreenPointAt(Vec2::One));
+            const Rect shared = remark.Intersection(DrawingOf(*Find("Angel")));
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << "the angel is clear";
+            // A star's ring reaches a twentieth of the screen's height about it.
+            for (int star = 1; star <= 6; ++star) {
+                const Vec2 middle = OnScreen(Find(fmt::format("Point{}", star))->GetTransform().Position());
+                EXPECT_LT(remark.y + remark.height, middle.y - height / 20.f) << "star " << star;
+            }
+        }
+    }
+}
+
+}  // namespace
