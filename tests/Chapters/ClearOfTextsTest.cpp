@@ -1,0 +1,112 @@
+// What the texts of the later chapters are about stays clear of them, as their parts of the whole game's script reach
+// it.
+
+#include <fstream>
+#include <functional>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/RectTransform.h"
+#include "KVT/Zelph/Core/Graphs/Hint/Hints.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "KVT/Zelph/Core/Managers/HintManager.h"
+#include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "Support/PlayTest.h"
+#include "Support/Profiled.h"
+
+using namespace Engine;
+using namespace KVT::Zelph::Core::Managers;
+
+namespace {
+
+class LaterChapters : public PlayTest {
+protected:
+    LaterChapters() { frameTime = 1.f / 30; }
+
+    /// Opens the chapter and plays its script up to and with the first line that starts so.
+    void PlayTo(const std::string& chapter, std::string_view last) {
+        OpenWithProfile(*this, chapter);
+        std::ifstream file(ProjectFolder() + "/tests/playthroughs/parts/chapter-" + chapter + ".txt");
+        std::string script;
+        for (std::string line; std::getline(file, line);) {
+            script += line + "\n";
+            if (line.starts_with(last)) return Play(script);
+        }
+        FAIL() << "no line starts with " << last;
+    }
+
+    /// Runs the check at each size in each language.
+    void Everywhere(const std::function<void(int height)>& check) {
+        LocalisationManager& languages = *LocalisationManager::Instance();
+        for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 1080}}) {
+            Screen::Resize(width, height);
+            for (const char* mark : LocalisationManager::Marks) {
+                SCOPED_TRACE(fmt::format("{} at {} by {}", mark, width, height));
+                languages.LanguagePackLoad(mark);
+                RunFrames(2);
+                check(height);
+            }
+        }
+    }
+
+    Rect OnScreen(const char* name) const {
+        const auto rect = Find<RectTransform>(name);
+        return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
+    }
+
+    static bool Apart(const Rect& one, const Rect& other) {
+        const Rect shared = one.Intersection(other);
+        return shared.width <= 0 || shared.height <= 0;
+    }
+
+    static Vec2 OnScreen(Vec3 point) { return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(point).XY(); }
+
+    /// Where the camera draws a thing's meshes.
+    static Rect DrawingOf(const SceneObject& thing) {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const auto& renderer : thing.FindAllInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+                const Vec2 pixel = OnScreen(bounds.center + bounds.extents * sign);
+                low = Min(low, pixel);
+                high = Max(high, pixel);
+            }
+        }
+        return Rect::FromMinMax(low, high);
+    }
+};
+
+TEST_F(LaterChapters, TheHintsAtTheSphereLeaveBothItsDialsClear) {
+    PlayTo("2", "until stage Sphere");
+    Play("until free within 5");
+    const auto hint = HintManager::Instance()->CurrentHint();
+    ASSERT_TRUE(hint);
+    for (const auto& text : hint->LocalisationKeys) {
+        HintManager::Instance()->showHintPanel(text);
+        RunSeconds(0.5f);
+        Everywhere([&](int) {
+            for (const char* dial : {"SphereRing1", "SphereRing2"}) {
+                EXPECT_TRUE(Apart(OnScreen("HintText"), DrawingOf(*Find(dial))))
+                    << text->LocalKey() << " over " << dial;
+            }
+        });
+    }
+}
+
+TEST_F(LaterChapters, TheRemarkOnTheWalkedArchLeavesTheAngelAndEveryStarClear) {
+    PlayTo("6", "until text \"The angel has walked\"");
+    Everywhere([&](int height) {
+        const Rect remark = OnScreen("Remark");
+        EXPECT_TRUE(Apart(remark, DrawingOf(*Find("Angel")))) << "the angel is clear";
+        // A star's ring reaches a twentieth of the screen's height about it.
+        for (int star = 1; star <= 6; ++star) {
+            const Vec2 middle = OnScreen(Find(fmt::format("Point{}", star))->GetTransform().Position());
+            EXPECT_LT(remark.y + remark.height, middle.y - height / 20.f) << "star " << star;
+        }
+    });
+}
+
+}  // namespace
