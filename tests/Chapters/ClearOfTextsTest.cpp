@@ -61,6 +61,26 @@ protected:
         return shared.width <= 0 || shared.height <= 0;
     }
 
+    /// Plays the chapter to the stage and shows each text of its hint in turn: the check has the hint's rectangle.
+    void EachHintAt(const std::string& chapter, std::string_view stage,
+                    const std::function<void(const Rect& hint, int height)>& check) {
+        PlayTo(chapter, stage);
+        Play("until free within 5");
+        const auto hint = HintManager::Instance()->CurrentHint();
+        ASSERT_TRUE(hint);
+        for (const auto& text : hint->LocalisationKeys) {
+            SCOPED_TRACE(text->LocalKey());
+            HintManager::Instance()->showHintPanel(text);
+            RunSeconds(0.5f);
+            Everywhere([&](int height) { check(OnScreen("HintText"), height); });
+        }
+    }
+
+    /// The top of the ring about a star of the chapel's arch, whose middle is a point of the angel's walk.
+    float StarTop(int star, int height) const {
+        return OnScreen(Find(fmt::format("Point{}", star))->GetTransform().Position()).y + height / 20.f;
+    }
+
     static Vec2 OnScreen(Vec3 point) { return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(point).XY(); }
 
     /// Where the camera draws a thing's meshes.
@@ -80,20 +100,16 @@ protected:
 };
 
 TEST_F(LaterChapters, TheHintsAtTheSphereLeaveBothItsDialsClear) {
-    PlayTo("2", "until stage Sphere");
-    Play("until free within 5");
-    const auto hint = HintManager::Instance()->CurrentHint();
-    ASSERT_TRUE(hint);
-    for (const auto& text : hint->LocalisationKeys) {
-        HintManager::Instance()->showHintPanel(text);
-        RunSeconds(0.5f);
-        Everywhere([&](int) {
-            for (const char* dial : {"SphereRing1", "SphereRing2"}) {
-                EXPECT_TRUE(Apart(OnScreen("HintText"), DrawingOf(*Find(dial))))
-                    << text->LocalKey() << " over " << dial;
-            }
-        });
-    }
+    EachHintAt("2", "until stage Sphere", [&](const Rect& hint, int) {
+        for (const char* dial : {"SphereRing1", "SphereRing2"})
+            EXPECT_TRUE(Apart(hint, DrawingOf(*Find(dial)))) << dial;
+    });
+}
+
+TEST_F(LaterChapters, TheHintsAtTheArchLeaveEveryStarClear) {
+    EachHintAt("6", "until stage Arch", [&](const Rect& hint, int height) {
+        for (int star = 1; star <= 6; ++star) EXPECT_GT(hint.y, StarTop(star, height)) << "star " << star;
+    });
 }
 
 TEST_F(LaterChapters, TheRemarkOnTheWalkedArchLeavesTheAngelAndEveryStarClear) {
@@ -101,10 +117,8 @@ TEST_F(LaterChapters, TheRemarkOnTheWalkedArchLeavesTheAngelAndEveryStarClear) {
     Everywhere([&](int height) {
         const Rect remark = OnScreen("Remark");
         EXPECT_TRUE(Apart(remark, DrawingOf(*Find("Angel")))) << "the angel is clear";
-        // A star's ring reaches a twentieth of the screen's height about it.
         for (int star = 1; star <= 6; ++star) {
-            const Vec2 middle = OnScreen(Find(fmt::format("Point{}", star))->GetTransform().Position());
-            EXPECT_LT(remark.y + remark.height, middle.y - height / 20.f) << "star " << star;
+            EXPECT_LT(remark.y + remark.height, StarTop(star, height) - height / 10.f) << "star " << star;
         }
     });
 }
