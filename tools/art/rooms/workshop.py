@@ -115,7 +115,7 @@ def north_wall(past):
     x, y, _ = PUZZLES["Discs"][1]
     discs = (prism("Bronze", rectangle(1.15, 0.7), 0.03, bevel=0.01).at(x + 0.25, y - 0.05, 0.025) + mechanisms.pointer(0.04, "Gilt").at(x, y + 0.31, -0.05)
              + join(stud("Brass", 0.012).at(x + 0.25 + dx, y - 0.05 + dy, 0) for dx, dy in rectangle(1.08, 0.62))
-             + join(sign("Ink", name, 0.035).at(x + 0.52 + 0.075 * np.sin(np.radians(a)), y + 0.1 + 0.075 * np.cos(np.radians(a)), -0.005)
+             + join(sign("Ink", name, 0.035).at(x + 0.52 + 0.115 * np.sin(np.radians(a)), y + 0.1 + 0.115 * np.cos(np.radians(a)), -0.005)
                     for name, a in (("I", 0), ("II", 90), ("III", 180))) + box("Iron", 0.1, 0.06, 0.02).at(x + 0.52, y - 0.22, -0.01))
     safe = block("Iron", 0.9, 1.1, 0.6, 0.02).at(3, 0, -0.3) + box("Iron", 0.96, 0.06, 0.66, 0.02).at(3, 1.13, -0.3)
     # A drum's pointer turns against the clock from the top, a notch every 30 degrees, down to the bottom, so its face
