@@ -106,6 +106,11 @@ TEST_F(LaterChapters, TheHintsAtTheSphereLeaveBothItsDialsClear) {
     });
 }
 
+TEST_F(LaterChapters, TheHintsAtTheWeightRingLeaveItClear) {
+    EachHintAt("5", "until stage Weights",
+               [&](const Rect& hint, int) { EXPECT_TRUE(Apart(hint, DrawingOf(*Find("WeightRing")))); });
+}
+
 TEST_F(LaterChapters, TheHintsAtTheArchLeaveEveryStarClear) {
     EachHintAt("6", "until stage Arch", [&](const Rect& hint, int height) {
         for (int star = 1; star <= 6; ++star) EXPECT_GT(hint.y, StarTop(star, height)) << "star " << star;
