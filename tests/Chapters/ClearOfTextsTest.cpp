@@ -106,6 +106,14 @@ TEST_F(LaterChapters, TheHintsAtTheSphereLeaveBothItsDialsClear) {
     });
 }
 
+TEST_F(LaterChapters, TheHintsAtTheZodiacLeaveEveryCoverClear) {
+    EachHintAt("3", "until stage Zodiac", [&](const Rect& hint, int) {
+        for (const char* cover : {"CoverLT", "CoverRT", "CoverLB", "CoverRB"}) {
+            EXPECT_TRUE(Apart(hint, DrawingOf(*Find(cover)))) << cover;
+        }
+    });
+}
+
 TEST_F(LaterChapters, TheHintsAtTheWeightRingLeaveItClear) {
     EachHintAt("5", "until stage Weights",
                [&](const Rect& hint, int) { EXPECT_TRUE(Apart(hint, DrawingOf(*Find("WeightRing")))); });
