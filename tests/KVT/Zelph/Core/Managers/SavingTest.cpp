@@ -341,6 +341,36 @@ TEST_F(PlayerProfiles, TheCurrentOneFollowsAReload) {
     EXPECT_THAT(FilesUnder(saveFolder / "Profiles"), IsEmpty());
 }
 
+TEST_F(PlayerProfiles, OneWhoseProgressIsKeptStaysListedWhateverBecameOfItsFolder) {
+    Play();
+    ReachCheckPoint();
+    const auto folder = Profiles().getCurrentProfilePath("");
+    disk.RemoveTree(folder);
+    disk.Write(folder, "not a folder");
+    ReachCheckPoint();
+    for (int reload = 0; reload < 2; ++reload) {
+        OpenChapter();
+        ASSERT_TRUE(Profiles().CurrentProfile()) << reload;
+        EXPECT_EQ(Profiles().CurrentProfile()->profileName, "Anna");
+        EXPECT_EQ(ValueOf("Door").Value(), 2);
+        Profiles().LoadProfilesList("");
+        EXPECT_THAT(Profiles().ProfileNames(), ElementsAre("Anna"));
+    }
+    disk.Remove(folder);
+    ReachCheckPoint();
+    Play();
+    EXPECT_EQ(ValueOf("Door").Value(), 3) << "written once the folder could be made again";
+
+    // Its file was there when its progress began to be kept, and so was not kept with it.
+    disk.Break("1_Progress");
+    ReachCheckPoint();
+    disk.Mend();
+    disk.RemoveTree(folder);
+    OpenChapter();
+    EXPECT_THAT(Profiles().ProfileNames(), ElementsAre("")) << "what is kept is listed, though nothing names it";
+    TakeErrors();
+}
+
 class Backups : public SavingTest {
 public:
     static BackupManager& Manager() { return *BackupManager::Instance(); }
