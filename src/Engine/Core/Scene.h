@@ -30,6 +30,9 @@ public:
     /// parent it is a root of this scene.
     SceneObject& NewObject(std::string name, Transform* parent);
 
+    /// Begun, and so awake. A scene that is made but waits to begin has nothing live.
+    bool IsRunning() const { return running; }
+
     /// Makes this a shelf for templates, which is never begun.
     void HoldTemplates() { holdsTemplates = true; }
 

@@ -1,8 +1,10 @@
 #include "Engine/Render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 
+#include "Engine/Content/Scenes.h"
 #include "Engine/Core/Allocator.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Stepper.h"
@@ -114,6 +116,7 @@ bool ReachesNearPlane(const Bounds& box, const Mat4& viewProjection) {
 }  // namespace
 
 RenderSystem::RenderSystem() {
+    SceneNotifications().waiting.Join(this, &RenderSystem::PrepareWaitingScene);
     Schedule(Phase::Draw, [this] {
         UpdateVisibility();
         // What waits to be prepared goes on in the frames that are not shown too.
@@ -195,7 +198,7 @@ bool RenderSystem::PrepareNewScenes() {
     std::deque<ShaderProperties> reflected;
     SubmitTemplates(*camera, reflected);
     SubmitPictures();
-    DrawIntoPixel(*camera, pictureCalls);
+    DrawIntoPixel(*camera, calls, pictureCalls);
     // Where a stage rests every effect of the camera, its image goes to the screen as it is, a way of drawing that the
     // frames before may never have used. The driver compiles it for the screen's own format, so it is drawn there: the
     // camera's effects cover the whole screen later in the frame.
@@ -208,6 +211,33 @@ bool RenderSystem::PrepareNewScenes() {
     // Compiling takes the driver memory of its own, which it has freed by now.
     ReturnFreeMemory();
     return true;
+}
+
+void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
+    const auto camera = Camera::Main();
+    if (!GraphicsDevice::IsOpen() || !camera) return;
+    if (waitingScene != &scene) {
+        waitingScene = scene;
+        waitingDrawn = 0;
+        if (!quad) quad = FindPrimitive("Quad");
+        calls.clear();
+        for (const Ref<SceneObject>& root : scene.Roots()) {
+            for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
+                Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
+            }
+        }
+        waitingCalls = std::exchange(calls, {});
+    }
+    if (waitingDrawn < waitingCalls.size()) {
+        const auto began = std::chrono::steady_clock::now();
+        const std::chrono::duration<float> budget(shown ? waitingSceneBudget : Infinity);
+        size_t end = waitingDrawn;
+        do DrawIntoPixel(*camera, std::span(waitingCalls).subspan(end++, 1));
+        while (end < waitingCalls.size() && std::chrono::steady_clock::now() - began < budget);
+        waitingDrawn = end;
+        if (waitingDrawn == waitingCalls.size()) ReturnFreeMemory();
+    }
+    ready = std::min(ready, waitingCalls.empty() ? 1.f : static_cast<float>(waitingDrawn) / waitingCalls.size());
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
@@ -233,23 +263,23 @@ void RenderSystem::SubmitPictures() {
     }
 }
 
-void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen) {
+void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> inWorld, std::span<DrawCall> overScreen) {
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
     device.SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(),
                    {camera.nearPlane, camera.farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
-    for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
+    for (DrawCall& call : inWorld) call.range.count = std::min(call.range.count, 3u);
     for (DrawCall& call : overScreen) call.range.count = std::min(call.range.count, 3u);
     // An opaque thing may be drawn while its samples are counted, which the driver compiles as another program.
     if (preparingCount < 0) preparingCount = countsMade++;
     const auto drawAll = [&] {
-        for (const DrawCall& call : calls) device.Draw(call);
+        for (const DrawCall& call : inWorld) device.Draw(call);
         // The depth test is part of the program that the driver compiles, and what lies over the screen has none.
         for (const DrawCall& call : overScreen) device.Draw(call, GraphicsDevice::Depth::Ignore);
         device.BeginCount(preparingCount);
-        for (const DrawCall& call : calls) {
+        for (const DrawCall& call : inWorld) {
             if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
         }
         device.EndCount();
@@ -290,7 +320,7 @@ void RenderSystem::PrepareNextMaterial() {
                 calls.push_back(call);
             }
         }
-        DrawIntoPixel(*camera);
+        DrawIntoPixel(*camera, calls);
         return;
     }
 }

@@ -11,7 +11,7 @@
 namespace Engine {
 
 /// Decides in each frame what the cameras see and, while a window shows it, draws it.
-class RenderSystem {
+class RenderSystem : public Tracked {
 public:
     RenderSystem();
 
@@ -48,6 +48,10 @@ public:
     void PrepareTexture(const std::shared_ptr<Texture>& texture);
 
     bool shown = false;  ///< Set by the window.
+    /// Seconds of a frame in a window that drawing ahead a scene that waits for its activation may take, such as the
+    /// next chapter behind a loading screen, so that what is shown meanwhile goes on moving. Each frame draws at least
+    /// one of its calls, which the driver may take longer to compile. Without a window all is drawn in one frame.
+    float waitingSceneBudget = 0.015f;
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
     /// The picture is the same without it, only slower.
     bool occlusionCulling = true;
@@ -107,6 +111,9 @@ private:
     /// compile and pictures and meshes reach the graphics device now rather than in the frame in which each first
     /// comes into view. Tells whether a scene had come.
     bool PrepareNewScenes();
+    /// Draws into the pixel, a step a frame, all that a scene that waits to begin holds, so that the frame that first
+    /// shows it compiles and uploads little, and tells how much of it is done.
+    void PrepareWaitingScene(Scene& scene, float& ready);
     /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
     void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
     /// Adds what the renderer draws now or, if that is nothing, a quad of each of its materials.
@@ -117,7 +124,7 @@ private:
     void PrepareNextMaterial();
     /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as
     /// the interface does, without depth.
-    void DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen = {});
+    void DrawIntoPixel(const Camera& camera, std::span<DrawCall> inWorld, std::span<DrawCall> overScreen = {});
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
@@ -131,6 +138,9 @@ private:
     std::vector<Ref<Renderer>> watched;
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Scene>> preparedScenes;
+    Ref<Scene> waitingScene;
+    std::vector<DrawCall> waitingCalls;  ///< Of the waiting scene, which keeps what they point at.
+    size_t waitingDrawn = 0;
     std::vector<ShaderName> preparedKeywords;
     std::vector<Ref<SceneObject>> preparedTemplates;
     struct WaitingMaterial {
