@@ -41,7 +41,7 @@ Vec3 KeyDirection(const std::array<Vec3, 9>& ambient) {
 template <class T>
 std::vector<T*> AllOfWaiting(const Scene& scene) {
     std::vector<T*> all;
-    if (scene.IsRunning()) return all;
+    if (!scene.IsWaiting()) return all;
     for (const Ref<SceneObject>& root : scene.Roots()) {
         for (const Ref<T>& found : root->FindAllInChildren<T>()) all.push_back(found.Get());
     }
@@ -52,7 +52,7 @@ const ReflectionProbe* NearestReflection(const Scene& scene, Vec3 point) {
     const ReflectionProbe* nearest = nullptr;
     std::pair best{Infinity, Infinity};
     const auto waiting = AllOfWaiting<ReflectionProbe>(scene);
-    for (const ReflectionProbe* probe : scene.IsRunning() ? Live<ReflectionProbe>::All() : waiting) {
+    for (const ReflectionProbe* probe : scene.IsWaiting() ? waiting : Live<ReflectionProbe>::All()) {
         const std::pair distances{Distance(probe->WorldBounds().ClosestPoint(point), point),
                                   Distance(probe->GetTransform().Position(), point)};
         if (&probe->GetScene() != &scene || !(distances < best)) continue;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 
+#include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Scenes.h"
 #include "Engine/Core/Allocator.h"
 #include "Engine/Core/Lifecycle.h"
@@ -123,7 +124,7 @@ RenderSystem::RenderSystem() {
         if (shown) {
             DrawFrame();
         } else if (GraphicsDevice::IsOpen()) {
-            PrepareNextMaterial();
+            PrepareWhatWaits(0);
         }
     });
 }
@@ -155,10 +156,10 @@ void RenderSystem::DrawFrame() {
     // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
     // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
     WorldLocal<Stepper>().RunStarts();
-    // What was asked for before a new scene's first frame is drawn with it, all at once.
+    // What was asked for before a new scene's first frame is drawn with it, or in a window in the frames after it.
     const bool newScenes = PrepareNewScenes();
-    do PrepareNextMaterial();
-    while (newScenes && !waitingMaterials.empty());
+    if (newScenes && shown) newSceneShown = Time::RealNow();
+    if (!shown || Time::RealNow() - newSceneShown >= newSceneRest) PrepareWhatWaits(newScenes ? Infinity : shown ? aheadBudget : 0);
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
@@ -195,8 +196,19 @@ bool RenderSystem::PrepareNewScenes() {
         }
     }
     preparing.Raise(calls);
+    // A template has no place yet, and so no reflection: wherever it is shown, a probe may be near.
+    std::erase(preparedTemplates, nullptr);
+    const auto& probes = Live<ReflectionProbe>::All();
+    const ReflectionProbe* probe = probes.empty() ? nullptr : probes.front();
     std::deque<ShaderProperties> reflected;
-    SubmitTemplates(*camera, reflected);
+    // In a window, what the first picture does not show is drawn a little in each frame once the scene has come in.
+    if (shown) {
+        templateCalls.clear();
+        templatesReflected.clear();
+        templatesDrawn = 0;
+    }
+    SubmitTemplates(preparedTemplates, *camera, probe, shown ? templatesReflected : reflected,
+                    shown ? &templateCalls : nullptr);
     SubmitPictures();
     DrawIntoPixel(*camera, calls, pictureCalls);
     // Where a stage rests every effect of the camera, its image goes to the screen as it is, a way of drawing that the
@@ -218,26 +230,64 @@ void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
     if (!GraphicsDevice::IsOpen() || !camera) return;
     if (waitingScene != &scene) {
         waitingScene = scene;
+        waitingCalls.clear();
+        waitingReflected.clear();
         waitingDrawn = 0;
         if (!quad) quad = FindPrimitive("Quad");
         calls.clear();
+        std::vector<Ref<SceneObject>> templates;
+        Ref<ReflectionProbe> probe;
         for (const Ref<SceneObject>& root : scene.Roots()) {
             for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
                 Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
             }
+            if (!probe) probe = root->FindInChildren<ReflectionProbe>();
         }
-        waitingCalls = std::exchange(calls, {});
+        // Such as the close-ups of its items, which it has made with it.
+        if (scene.Assets()) templates = scene.Assets()->Templates().Roots();
+        for (const DrawCall& call : calls) waitingCalls.push_back({call, std::nullopt});
+        SubmitTemplates(templates, *camera, probe.Get(), waitingReflected, &waitingCalls);
     }
-    if (waitingDrawn < waitingCalls.size()) {
-        const auto began = std::chrono::steady_clock::now();
-        const std::chrono::duration<float> budget(shown ? waitingSceneBudget : Infinity);
-        size_t end = waitingDrawn;
-        do DrawIntoPixel(*camera, std::span(waitingCalls).subspan(end++, 1));
-        while (end < waitingCalls.size() && std::chrono::steady_clock::now() - began < budget);
-        waitingDrawn = end;
-        if (waitingDrawn == waitingCalls.size()) ReturnFreeMemory();
-    }
-    ready = std::min(ready, waitingCalls.empty() ? 1.f : static_cast<float>(waitingDrawn) / waitingCalls.size());
+    if (waitingDrawn < waitingCalls.size()) DrawAhead(*camera, waitingCalls, waitingDrawn, shown ? aheadBudget : Infinity);
+    const float done = waitingCalls.empty() ? 1.f : static_cast<float>(waitingDrawn) / waitingCalls.size();
+    ready = std::min(ready, done);
+    if (done < 1) return;
+    waitingCalls = {};
+    waitingReflected = {};
+    // Compiling takes the driver memory of its own, which it has freed by now.
+    ReturnFreeMemory();
+}
+
+void RenderSystem::DrawAhead(const Camera& camera, std::vector<Ahead>& kept, size_t& next, float budget) {
+    const auto began = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> most(budget);
+    do {
+        Ahead& ahead = kept[next++];
+        if (!ahead.original || *ahead.original) DrawIntoPixel(camera, std::span(&ahead.call, 1));
+    } while (next < kept.size() && std::chrono::steady_clock::now() - began < most);
+}
+
+void RenderSystem::PrepareWhatWaits(float budget) {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    const auto began = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> most(budget);
+    const auto left = [&] {
+        const auto spent = std::chrono::duration_cast<std::chrono::duration<float>>(std::chrono::steady_clock::now() - began);
+        return std::max(0.f, (most - spent).count());
+    };
+    do {
+        if (templatesDrawn < templateCalls.size()) {
+            DrawAhead(*camera, templateCalls, templatesDrawn, left());
+        } else {
+            PrepareNextMaterial();
+        }
+        if (templatesDrawn == templateCalls.size() && !templateCalls.empty()) {
+            templateCalls.clear();
+            templatesReflected.clear();
+            templatesDrawn = 0;
+        }
+    } while ((templatesDrawn < templateCalls.size() || !waitingMaterials.empty()) && left() > 0);
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
@@ -325,24 +375,31 @@ void RenderSystem::PrepareNextMaterial() {
     }
 }
 
-void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected) {
-    std::erase(preparedTemplates, nullptr);
+void RenderSystem::SubmitTemplates(std::span<const Ref<SceneObject>> originals, const Camera& camera,
+                                   const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected,
+                                   std::vector<Ahead>* kept) {
     const size_t first = calls.size();
-    for (const Ref<SceneObject>& original : preparedTemplates) {
+    std::vector<Ref<SceneObject>> from;
+    for (const Ref<SceneObject>& original : originals) {
+        if (!original) continue;
         for (const Ref<ShapeRenderer>& renderer : original->FindAllInChildren<ShapeRenderer>(Inactive::Include)) {
             Guard(*renderer, [&] { renderer->Submit(camera, calls); });
         }
+        from.resize(calls.size() - first, original);
     }
-    // A template has no place yet, and so no reflection: wherever it is shown, a probe may be near.
-    const auto& probes = Live<ReflectionProbe>::All();
-    if (probes.empty()) return;
-    for (size_t i = first, end = calls.size(); i < end; ++i) {
+    const size_t end = calls.size();
+    for (size_t i = first; probe && i < end; ++i) {
         DrawCall call = calls[i];
         ShaderProperties& properties = reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
-        probes.front()->WriteTo(properties);
+        probe->WriteTo(properties);
         call.properties = &properties;
         calls.push_back(call);
+        const Ref<SceneObject> original = from[i - first];
+        from.push_back(original);
     }
+    if (!kept) return;
+    for (size_t i = first; i < calls.size(); ++i) kept->push_back({calls[i], from[i - first]});
+    calls.resize(first);
 }
 
 void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {
