@@ -88,7 +88,7 @@ void ArchAngelMiniGame::OnEnterTriggerZoneHandlerActionObject(const std::string&
                            triggerZone == UP_ROTATION ? RotationArrow::UP : RotationArrow::DOWN);
         rotateArrowForNextPoint();
     } else if (dynamic_cast<SnapLinearBasicMovementCustomDefinedActionObject*>(&currentAO)) {
-        StartRoutine(moveObjectWithHandle(currentPoint->aroundPoints[currentPoint->currentIndex], movingAngel));
+        if (const Ref<Transform> way = ChosenWay()) StartRoutine(moveObjectWithHandle(way, movingAngel));
     }
 }
 
@@ -116,7 +116,14 @@ void ArchAngelMiniGame::setNewIndex() {
 
 void ArchAngelMiniGame::rotateArrowForNextPoint() {
     Play(arrowMoveAudioItem);
-    TurnArrowTo(currentPoint->aroundPoints[currentPoint->currentIndex]->Position(), rotationTime);
+    // An angel that has walked into a point with no way on stays there, and so does the arrow.
+    if (const Ref<Transform> way = ChosenWay()) TurnArrowTo(way->Position(), rotationTime);
+}
+
+Ref<Transform> ArchAngelMiniGame::ChosenWay() const {
+    const auto& around = currentPoint->aroundPoints;
+    const int index = currentPoint->currentIndex;
+    return index >= 0 && index < static_cast<int>(around.size()) ? around[index] : nullptr;
 }
 
 void ArchAngelMiniGame::TurnArrowTo(Vec3 point, float time) {

@@ -53,6 +53,8 @@ private:
     void getNewCorrectIndex(int index, RotationArrow rot);
     void setNewIndex();
     void rotateArrowForNextPoint();
+    /// The neighbour that the arrow points to; none at a point from which no way leads.
+    Engine::Ref<Engine::Transform> ChosenWay() const;
     void TurnArrowTo(Engine::Vec3 point, float time);
     Point* PointAt(const Engine::Transform& mainPoint);
     /// Whether the angel has left that point on its way.

@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Material.h"
+#include "KVT/Zelph/Core/Audio/AudioObject.h"
 #include "KVT/Zelph/Core/InputControl/SnapLinearBasicMovementCustomDefinedActionObject.h"
 #include "KVT/Zelph/Core/LogicControllerManager.h"
 #include "MiniGames/ArchAngelMiniGame.h"
+#include "Support/Listening.h"
 #include "Support/TheatreTest.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core;
+using KVT::Zelph::Core::Audio::AudioObject;
 using KVT::Zelph::Core::InputControl::SnapLinearBasicMovementCustomDefinedActionObject;
 
 namespace {
@@ -22,6 +26,14 @@ protected:
         float x, y;
         std::vector<const char*> around;
     };
+
+    /// The arrow's sounds are long and silent, so that each one played can still be told once the angel stands.
+    ArchAngel() {
+        AddFile("Hush.wav", ToneFile(60, 400, 60));
+        AddFile("Audio/Items.json", R"({"type": "AudioItemCollection", "AudioItems": [
+                    {"audioItemName": "arrow_move_S", "audioSubItems": "Hush.wav"},
+                    {"audioItemName": "arrow_move_short_S", "audioSubItems": "Hush.wav"}]})");
+    }
 
     void Open(const std::vector<Spot>& spots) {
         AddFile("Line.json",
@@ -132,6 +144,23 @@ TEST_F(ArchAngel, ADialWithOnlyTheWayBackLeavesTheArrowAndAPointWithNoWayDoesNot
     Dial(60);
     Go();
     EXPECT_EQ(AngelAt(), Find<Transform>("Z")->Position());
+}
+
+TEST_F(ArchAngel, AnAngelSentToAPointWithNoWayOnStopsThereWithTheArrowsSoundAlone) {
+    Open({{"S", -0.2f, 0, {"M"}}, {"M", 0, 0, {}}, {"E", 0.2f, 0, {"M"}}});
+    const Quat arrow = Find<Transform>("Arrow")->Rotation();
+    Go();
+    EXPECT_EQ(AngelAt(), Find<Transform>("M")->Position());
+    EXPECT_EQ(Line().positions.size(), 2) << "no winding back";
+    EXPECT_EQ(Find<Transform>("Arrow")->Rotation(), arrow);
+    std::vector<std::string> sounds;
+    for (const Ref<AudioObject>& sound : SceneObject::FindAllAnywhere<AudioObject>())
+        if (!sound->AudioItemName().empty()) sounds.push_back(sound->AudioItemName());
+    EXPECT_THAT(sounds, testing::ElementsAre("arrow_move_S"));
+    EXPECT_EQ(TakeTrail(), "");
+    Dial(60);
+    Go();
+    EXPECT_EQ(AngelAt(), Find<Transform>("M")->Position());
 }
 
 TEST_F(ArchAngel, TheFinishedLinesTextureRepeatsByTheLengthOfItsFirstTwentyPoints) {
