@@ -102,6 +102,7 @@ private:
 
     static bool MayActivate(Request& request) {
         SceneOperation& operation = *request.operation;
+        bool readNow = false;
         if (request.reading.valid()) {
             const bool isRead = World::Current().Options().headless
                                     ? Time::Frame() - request.frame >= SimulatedFrames
@@ -113,8 +114,7 @@ private:
             // Made beside the running scenes, as it would be at its activation, so that what it will draw can be
             // readied while they go on.
             request.made = AssetStore::LoadScene(request.name);
-            operation.progress = ReadProgress;
-            return false;
+            readNow = true;
         }
         if (request.made && *request.made && !request.ready) {
             float ready = 1;
@@ -125,7 +125,8 @@ private:
             if (!request.ready) return false;
         }
         operation.progress = SceneOperation::HeldProgress;
-        return operation.allowed && Time::Frame() > operation.allowedInFrame;
+        // It activates in a later frame than the one that read it.
+        return !readNow && operation.allowed && Time::Frame() > operation.allowedInFrame;
     }
 
     static void Unload(Request& request) {
