@@ -159,7 +159,8 @@ void RenderSystem::DrawFrame() {
     // What was asked for before a new scene's first frame is drawn with it, or in a window in the frames after it.
     const bool newScenes = PrepareNewScenes();
     if (newScenes && shown) newSceneShown = Time::RealNow();
-    if (!shown || Time::RealNow() - newSceneShown >= newSceneRest) PrepareWhatWaits(newScenes ? Infinity : shown ? aheadBudget : 0);
+    if (!shown || Time::RealNow() - newSceneShown >= newSceneRest)
+        PrepareWhatWaits(newScenes ? Infinity : shown ? aheadBudget : 0);
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
@@ -248,7 +249,8 @@ void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
         for (const DrawCall& call : calls) waitingCalls.push_back({call, std::nullopt});
         SubmitTemplates(templates, *camera, probe.Get(), waitingReflected, &waitingCalls);
     }
-    if (waitingDrawn < waitingCalls.size()) DrawAhead(*camera, waitingCalls, waitingDrawn, shown ? aheadBudget : Infinity);
+    if (waitingDrawn < waitingCalls.size())
+        DrawAhead(*camera, waitingCalls, waitingDrawn, shown ? aheadBudget : Infinity);
     const float done = waitingCalls.empty() ? 1.f : static_cast<float>(waitingDrawn) / waitingCalls.size();
     ready = std::min(ready, done);
     if (done < 1) return;
@@ -273,7 +275,8 @@ void RenderSystem::PrepareWhatWaits(float budget) {
     const auto began = std::chrono::steady_clock::now();
     const std::chrono::duration<float> most(budget);
     const auto left = [&] {
-        const auto spent = std::chrono::duration_cast<std::chrono::duration<float>>(std::chrono::steady_clock::now() - began);
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::duration<float>>(std::chrono::steady_clock::now() - began);
         return std::max(0.f, (most - spent).count());
     };
     do {
