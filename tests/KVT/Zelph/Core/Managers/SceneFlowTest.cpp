@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Picture.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Services/Device.h"
 #include "Engine/UI/Image.h"
@@ -119,10 +120,16 @@ TEST_F(SceneFlow, TheProgressBarFillsByDegrees) {
 }
 
 TEST_F(SceneFlow, TheNextSceneIsDrawnAheadWhileTheLoadingScreenIsUpSoThatItsFirstFrameCompilesNothing) {
+    // The shine is lit by the probe, which it finds only once the vault has woken, unless it is looked for there.
+    AddFile("Sky.png", Picture::Filled(12, 2, {0, 0.5f, 0}).ToPng());
     AddFile("Scenes/Vault.json", R"({"assets": {
           "Ghost": {"type": "Material", "shader": "Shaders/XRay"},
-          "Spark": {"type": "Material", "shader": "Shaders/Particle"}},
+          "Spark": {"type": "Material", "shader": "Shaders/Particle"},
+          "Shine": {"type": "Material", "shader": "Shaders/Lit"}},
         "objects": [{"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},
+          {"name": "Probe", "components": {"ReflectionProbe": {"texture": "Sky.png", "size": [8, 8, 8]}}},
+          {"name": "Floor", "position": [0, -1, 2],
+           "components": {"MeshRenderer": {"mesh": "Quad", "materials": "Shine", "useProbes": true}}},
           {"name": "Wall", "position": [0, 0, 2], "components": {"MeshRenderer": {"mesh": "Quad", "materials": "Ghost"}}},
           {"name": "Sparks", "position": [0, 0, 1],
            "components": {"ParticleSystem": {"rate": 50, "playOnEnable": false, "materials": "Spark"}}}]})");
