@@ -4,7 +4,6 @@
 #include <chrono>
 #include <deque>
 
-#include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Scenes.h"
 #include "Engine/Core/Allocator.h"
 #include "Engine/Core/Lifecycle.h"
@@ -232,22 +231,16 @@ void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
     if (waitingScene != &scene) {
         waitingScene = scene;
         waitingCalls.clear();
-        waitingReflected.clear();
         waitingDrawn = 0;
         if (!quad) quad = FindPrimitive("Quad");
         calls.clear();
-        std::vector<Ref<SceneObject>> templates;
-        Ref<ReflectionProbe> probe;
+        // The templates that it will show wait for its waking to say which they are, and with which reflection.
         for (const Ref<SceneObject>& root : scene.Roots()) {
             for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
                 Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
             }
-            if (!probe) probe = root->FindInChildren<ReflectionProbe>();
         }
-        // Such as the close-ups of its items, which it has made with it.
-        if (scene.Assets()) templates = scene.Assets()->Templates().Roots();
         for (const DrawCall& call : calls) waitingCalls.push_back({call, std::nullopt});
-        SubmitTemplates(templates, *camera, probe.Get(), waitingReflected, &waitingCalls);
     }
     if (waitingDrawn < waitingCalls.size())
         DrawAhead(*camera, waitingCalls, waitingDrawn, shown ? aheadBudget : Infinity);
@@ -255,7 +248,6 @@ void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
     ready = std::min(ready, done);
     if (done < 1) return;
     waitingCalls = {};
-    waitingReflected = {};
     // Compiling takes the driver memory of its own, which it has freed by now.
     ReturnFreeMemory();
 }

@@ -124,8 +124,8 @@ private:
         std::optional<Ref<SceneObject>> original;
     };
 
-    /// Draws into the pixel, a step a frame, all that a scene that waits to begin holds and the templates that it
-    /// has made, so that the frame that first shows it compiles and uploads little, and tells how much of it is done.
+    /// Draws into the pixel, a step a frame, all that a scene that waits to begin holds, so that the frame that first
+    /// shows it compiles and uploads little, and tells how much of it is done.
     void PrepareWaitingScene(Scene& scene, float& ready);
     /// Adds the calls of the templates, also as lit by the probe, if there is one, or puts them in `kept`.
     void SubmitTemplates(std::span<const Ref<SceneObject>> originals, const Camera& camera,
@@ -159,7 +159,6 @@ private:
     std::vector<Ref<Scene>> preparedScenes;
     Ref<Scene> waitingScene;
     std::vector<Ahead> waitingCalls;
-    std::deque<ShaderProperties> waitingReflected;
     size_t waitingDrawn = 0;
     std::vector<Ahead> templateCalls;  ///< Of a new scene, in a window.
     std::deque<ShaderProperties> templatesReflected;
