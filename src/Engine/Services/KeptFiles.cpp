@@ -37,6 +37,10 @@ void Written(const std::string& path) {
     std::erase_if(WorldLocal<Kept>().files, [&](const auto& file) { return IsAtOrUnder(file.first, path); });
 }
 
+bool Any() {
+    return !WorldLocal<Kept>().files.empty();
+}
+
 void WriteAgain() {
     // Each tells `Written` or `Keep` itself, which changes the list.
     std::vector<std::function<void()>> writers;

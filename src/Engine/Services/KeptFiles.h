@@ -16,6 +16,7 @@ namespace Engine::KeptFiles {
 void Keep(const std::string& path, const FileError& error, std::function<void()> writeAgain = {});
 /// The files at or under the path are written, or gone with it.
 void Written(const std::string& path);
+bool Any();
 
 /// Has the files kept with a way to write them written again. Every save does, before it writes its own file.
 void WriteAgain();
