@@ -65,6 +65,37 @@ float Heard::SharpestStep() const {
     return sharpest;
 }
 
+void Envelope::Add(const std::vector<float>& samples) {
+    constexpr int PairsAMillisecond = AudioDevice::OutputRate / 1000;
+    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+        sum += double{samples[i]} * samples[i] + double{samples[i + 1]} * samples[i + 1];
+        if (++pairs < PairsAMillisecond) continue;
+        const double meanSquare = sum / (2 * pairs);
+        decibels.push_back(meanSquare > 0 ? std::max(Silence, static_cast<float>(10 * std::log10(meanSquare)))
+                                          : Silence);
+        sum = 0;
+        pairs = 0;
+    }
+}
+
+std::optional<size_t> Envelope::SuddenSilence(size_t from, size_t to, float audible, size_t within) const {
+    to = std::min(to, decibels.size());
+    for (size_t i = from; i < to; ++i) {
+        if (decibels[i] <= audible) continue;
+        for (size_t j = i + 1; j < std::min(decibels.size(), i + 1 + within); ++j) {
+            if (decibels[j] <= Silence) return i;
+        }
+    }
+    return std::nullopt;
+}
+
+float Envelope::Peak(size_t from, size_t to) const {
+    to = std::min(to, decibels.size());
+    float peak = Silence;
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, decibels[i]);
+    return peak;
+}
+
 Heard Listen(WorldTest& test, float seconds) {
     AudioSystem& audio = WorldLocal<AudioSystem>();
     audio.StartRecording();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 
@@ -36,6 +37,22 @@ std::vector<float> AudioSystem::TakeRecording() {
     return std::exchange(recording, {});
 }
 
+void AudioSystem::SetSceneVolume(const Scene& scene, float volume) {
+    std::erase_if(sceneVolumes, [&](const auto& entry) { return !entry.first || entry.first.Get() == &scene; });
+    if (volume < 1) sceneVolumes.emplace_back(scene, std::max(volume, 0.f));
+}
+
+float AudioSystem::SceneVolume(const Scene& scene) const {
+    const auto found =
+        std::ranges::find_if(sceneVolumes, [&](const auto& entry) { return entry.first.Get() == &scene; });
+    return found != sceneVolumes.end() ? found->second : 1;
+}
+
+float AudioSystem::FadedVolume(float faded) {
+    const float left = 1 - std::clamp(faded, 0.f, 1.f);
+    return left * left;
+}
+
 void AudioSystem::Add(AudioSource& source) {
     if (!std::exchange(source.listed, true)) sources.emplace_back(source);
 }
@@ -61,9 +78,11 @@ void AudioSystem::AdvanceSources() {
 void AudioSystem::GatherAudible() {
     const Transform* ears = listeners.empty() ? nullptr : &listeners.back()->GetTransform();
     audible.clear();
+    std::erase_if(sceneVolumes, [](const auto& entry) { return !entry.first; });
     for (const Ref<AudioSource>& source : sources) {
         if (source->paused) continue;
         Voice::Settings settings = source->HeardFrom(ears);
+        if (!sceneVolumes.empty()) settings.gain *= SceneVolume(source->GetScene());
         for (AudioSource::Sound& oneShot : source->oneShots) Offer(oneShot, settings);
         settings.loop = source->loop;
         if (source->main.clip) Offer(source->main, settings);

@@ -26,8 +26,22 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : path(path), handle(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    /// Never waits for the other end of a pipe, and takes nothing but a plain file unless it asks for a folder.
+    OpenFile(const std::string& path, int flags)
+        : path(path), handle(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {
         if (handle < 0) Fail("open", path);
+        struct stat facts {};
+        if (fstat(handle, &facts) != 0) {
+            const int reason = errno;
+            close(handle);
+            errno = reason;
+            Fail("open", path);
+        }
+        if ((flags & O_DIRECTORY) != 0 || S_ISREG(facts.st_mode)) return;
+        close(handle);
+        throw FileError(
+            fmt::format("cannot open {}: it is not a file", path),
+            std::make_error_code(S_ISDIR(facts.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument));
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;

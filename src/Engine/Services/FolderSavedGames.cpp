@@ -39,8 +39,9 @@ void FolderSavedGames::SignIn(std::function<void(bool)> answer) {
 
 void FolderSavedGames::FetchAll(DataSource, Answer<std::vector<Record>> answer) {
     std::vector<Record> records;
+    // Whatever stands under a record's name is listed, a file or not, so that its absence is never read into it.
     const auto status = Attempt(true, [&] {
-        for (const auto& name : Files().ListFiles(RecordsFolder())) {
+        for (const auto& name : Files().List(RecordsFolder())) {
             if (IsRecordName(name)) records.push_back({name});
         }
     });
@@ -48,23 +49,48 @@ void FolderSavedGames::FetchAll(DataSource, Answer<std::vector<Record>> answer) 
 }
 
 void FolderSavedGames::Open(const std::string& name, const OpenOptions&, Answer<Record> answer) {
-    const auto status = Attempt(IsRecordName(name), [] {});
+    const auto path = Path::Join(RecordsFolder(), name);
+    bool usable = true;
+    auto status = Attempt(IsRecordName(name), [&] { usable = HoldsFileOrNothing(path); });
+    if (status == Status::Success && !usable) {
+        Log::Warning("Saved games: {} is not a file, and is left as it is", path);
+        status = Status::BadInputError;
+    }
     Reply(std::move(answer), status, Record{name, status == Status::Success});
 }
 
 void FolderSavedGames::Read(const Record& record, Answer<std::string> answer) {
     std::string bytes;
-    const auto status = Attempt(IsUsable(record), [&] { bytes = Files().Read(PathOf(record)); });
+    const auto status = Attempt(IsUsable(record), [&] {
+        RequireFileOrFree(PathOf(record));
+        bytes = Files().Read(PathOf(record));
+    });
     Reply(std::move(answer), status, std::move(bytes));
 }
 
 void FolderSavedGames::Commit(const Record& record, std::string bytes, Answer<Record> answer) {
-    const auto status = Attempt(IsUsable(record), [&] { Files().Replace(PathOf(record), bytes); });
+    const auto status = Attempt(IsUsable(record), [&] {
+        RequireFileOrFree(PathOf(record));
+        Files().Replace(PathOf(record), bytes);
+    });
     Reply(std::move(answer), status, Record{record.name});
 }
 
 void FolderSavedGames::Delete(const Record& record) {
-    Attempt(IsUsable(record), [&] { Files().Remove(PathOf(record)); });
+    Attempt(IsUsable(record), [&] {
+        RequireFileOrFree(PathOf(record));
+        Files().Remove(PathOf(record));
+    });
+}
+
+bool FolderSavedGames::HoldsFileOrNothing(const std::string& path) {
+    // A link would lead to whatever its name means on this device; the rest holds no record's bytes.
+    const auto kind = Files().Status(path, FileSystem::Links::Keep).kind;
+    return kind == FileStatus::Kind::File || kind == FileStatus::Kind::Missing;
+}
+
+void FolderSavedGames::RequireFileOrFree(const std::string& path) {
+    if (!HoldsFileOrNothing(path)) throw FileError(path + " is not a file, and is left as it is");
 }
 
 SavedGames::Status FolderSavedGames::Attempt(bool isValid, const std::function<void()>& work) const {

@@ -5,6 +5,8 @@
 namespace Engine {
 
 /// Saved games as files in a folder that several installations share. A record has one version, so nothing conflicts.
+/// Only a plain file is a record that can be opened: a link, a pipe or a folder under a record's name is listed, as
+/// its name is there, but never opened, read, written over or removed.
 ///
 /// The first sign-in leaves an account file there. Without it, a drive that is not mounted would look like a store from
 /// which the player had deleted everything.
@@ -25,6 +27,9 @@ public:
 
 private:
     Status Attempt(bool isValid, const std::function<void()>& work) const;
+    /// Whether a record may stand at the path: a file is there, or nothing.
+    static bool HoldsFileOrNothing(const std::string& path);
+    static void RequireFileOrFree(const std::string& path);
     std::string EstablishAccount() const;
     std::string AccountFile() const;
     std::string RecordsFolder() const;

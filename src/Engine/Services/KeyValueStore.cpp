@@ -3,6 +3,7 @@
 #include "Engine/Content/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Services/KeptFiles.h"
 #include "Engine/Services/Storage.h"
 #include "Engine/Text/Numbers.h"
 
@@ -46,12 +47,16 @@ bool KeyValueStore::Save() {
     if (saved == values) return true;
     Json json(Json::Kind::Object);
     for (const auto& [key, value] : values) json.Set(key, Json(value));
+    const auto text = json.ToText();
     try {
         saved.reset();
-        Files().Replace(path, json.ToText(), ScratchFolder());
+        Files().Replace(path, text, ScratchFolder());
         saved = values;
+        KeptFiles::Written(path);
     } catch (const FileError& error) {
         Log::Warning("Settings are not saved: {}", error.what());
+        // Written again with every save, as the game's own files are, so that what it holds is not lost with the run.
+        KeptFiles::Keep(path, error, text);
     }
     return saved.has_value();
 }

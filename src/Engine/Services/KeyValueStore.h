@@ -26,7 +26,8 @@ public:
     void SetInt(const std::string& key, int value) { values[key] = std::to_string(value); }
     void Remove(const std::string& key) { values.erase(key); }
 
-    /// Replaces the file whole, unless it already holds these values. A failure is a warning, and gives false.
+    /// Replaces the file whole, unless it already holds these values. A failure is a warning, and gives false; the
+    /// file is then kept, and written again at every save until that works.
     bool Save();
 
 private:

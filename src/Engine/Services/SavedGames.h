@@ -43,7 +43,8 @@ public:
 
     /// Every record that has been committed, none of them open.
     virtual void FetchAll(DataSource source, Answer<std::vector<Record>> answer) = 0;
-    /// Works for a name that has no record yet, too.
+    /// Works for a name that has no record yet, too. A listed name that holds no record that can be opened is answered
+    /// with BadInputError, as a name that cannot be one is.
     virtual void Open(const std::string& name, const OpenOptions& options, Answer<Record> answer) = 0;
     virtual void Read(const Record& record, Answer<std::string> answer) = 0;
     /// Replaces the bytes whole. The answer's record is closed.

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <future>
 
 #include "Support/FaultyFileSystem.h"
 #include "Support/TempFolder.h"
@@ -113,6 +117,31 @@ TEST(FileSystem, ClearsScratchButKeepsAnExchangeCutShortBetweenItsSteps) {
     disk.ClearScratch(root / "linked");
     EXPECT_THAT(disk.ListTree(root.Path()), testing::Contains("outside/precious"));
     EXPECT_FALSE(disk.Status(root / "linked", FileSystem::Links::Keep).kind == FileStatus::Kind::Link);
+}
+
+/// Fails a call that waits on the pipe, and then ends the wait: an end that opens and closes unblocks either side.
+void ExpectNoWaitOn(const std::string& pipe, const std::function<void()>& call) {
+    auto done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return done.get();
+    ADD_FAILURE() << "waited on the pipe";
+    signal(SIGPIPE, SIG_IGN);
+    close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+    done.get();
+}
+
+TEST(FileSystem, NeverWaitsOnAPipeAndReadsOrWritesOnlyFiles) {
+    const TempFolder root;
+    root.Put("folder/a", "1");
+    const auto pipe = root / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    ASSERT_EQ(symlink(pipe.c_str(), (root / "link").c_str()), 0);
+    DiskFileSystem disk;
+    for (const auto* name : {"pipe", "link", "folder"}) {
+        ExpectNoWaitOn(pipe, [&] { EXPECT_THROW(disk.Read(root / name), FileError) << name; });
+    }
+    ExpectNoWaitOn(pipe, [&] { EXPECT_THROW(disk.Append(pipe, "x"), FileError); });
+    ExpectNoWaitOn(pipe, [&] { EXPECT_THROW(disk.Write(pipe, "x"), FileError); });
+    EXPECT_EQ(disk.Status(pipe, FileSystem::Links::Keep).kind, FileStatus::Kind::Other);
 }
 
 TEST(FileSystem, NamesThePathThatFailed) {

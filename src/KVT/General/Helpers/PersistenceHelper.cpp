@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Services/KeptFiles.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 #include "KVT/General/Debugging/Logging.h"
@@ -46,15 +47,13 @@ std::string_view TakeUnits(std::string_view& text, size_t units) {
     return whole.substr(0, whole.size() - text.size());
 }
 
-/// Payloads that could not be written, by the paths of their files.
+/// Payloads that could not be written, by the paths of their files, which are also among the engine's kept files.
 struct Unsaved {
     std::map<std::string, std::string> payloads;
-    UnsavedReason reason = UnsavedReason::Failed;  ///< Why the first of them could not.
-    bool told = false;
 };
 
-UnsavedReason ReasonOf(const FileError& error) {
-    switch (static_cast<std::errc>(error.Reason().value())) {
+UnsavedReason ReasonOf(std::error_code error) {
+    switch (static_cast<std::errc>(error.value())) {
     case std::errc::no_space_on_device:
     case std::errc::file_too_large: return UnsavedReason::Full;
     case std::errc::permission_denied:
@@ -78,11 +77,17 @@ void Write(const std::string& path, std::string_view data) {
 }  // namespace
 
 void SaveOrKeep(std::string_view data, const std::string& path) {
+    KeptFiles::WriteAgain();
     auto& unsaved = WorldLocal<Unsaved>();
     for (auto kept = unsaved.payloads.begin(); kept != unsaved.payloads.end();) {
         try {
-            if (kept->first != path) Write(kept->first, kept->second);
-            kept = kept->first != path ? unsaved.payloads.erase(kept) : std::next(kept);
+            if (kept->first == path) {
+                ++kept;
+                continue;
+            }
+            Write(kept->first, kept->second);
+            KeptFiles::Written(kept->first);
+            kept = unsaved.payloads.erase(kept);
         } catch (const FileError&) {
             ++kept;
         }
@@ -90,12 +95,9 @@ void SaveOrKeep(std::string_view data, const std::string& path) {
     try {
         Write(path, data);
         unsaved.payloads.erase(path);
+        KeptFiles::Written(path);
     } catch (const FileError& error) {
-        if (unsaved.payloads.empty()) {
-            unsaved.reason = ReasonOf(error);
-            unsaved.told = false;
-            Log::Warning("Progress cannot be saved, and is kept until it can be: {}", error.what());
-        }
+        KeptFiles::Keep(path, error);
         unsaved.payloads.insert_or_assign(path, std::string(data));
         throw;
     }
@@ -118,12 +120,16 @@ bool HasKept(const std::string& path) {
 
 void ForgetKept(const std::string& path) {
     std::erase_if(WorldLocal<Unsaved>().payloads, [&](const auto& kept) { return IsAtOrUnder(kept.first, path); });
+    KeptFiles::Written(path);
 }
 
 std::optional<UnsavedReason> TakeUnsavedNotice() {
-    auto& unsaved = WorldLocal<Unsaved>();
-    if (unsaved.payloads.empty() || std::exchange(unsaved.told, true)) return std::nullopt;
-    return unsaved.reason;
+    const auto error = KeptFiles::TakeNotice();
+    return error ? std::optional(ReasonOf(*error)) : std::nullopt;
+}
+
+void GiveBackUnsavedNotice() {
+    KeptFiles::GiveBackNotice();
 }
 
 bool saveData(std::string_view data, const std::string& pathToSave) {

@@ -25,8 +25,11 @@ bool HasKept(const std::string& path);
 void ForgetKept(const std::string& path);
 /// Why progress cannot be saved: the disk is full, the folder may not be written, it has gone or is a file, or else.
 enum class UnsavedReason { Full, Locked, Missing, Failed };
-/// Why progress cannot be saved, given once each time it begins to fail.
+/// Why progress cannot be saved, given once each time it begins to fail, whichever file failed first. The platform's
+/// files, such as the achievements, count too.
 std::optional<UnsavedReason> TakeUnsavedNotice();
+/// For a notice that could not be seen out: it is given again while anything is still kept.
+void GiveBackUnsavedNotice();
 
 /// The payload. It is empty for a missing file and, after a report, for one that is unreadable or fails its check.
 std::string loadData(const std::string& pathForLoad, bool& fileExists);

@@ -125,6 +125,7 @@ void AndCloudPlatform::OnAllSavesFetched(Status status, const std::vector<Record
     if (records.empty()) return OnCloudDataListDownloaded.Raise({{}, true});
 
     synchronisedOnCloudDatas.clear();
+    unopenableNames.clear();
     asyncWaitingOn = static_cast<int>(records.size());
     allOpened = true;
     for (const auto& record : records) {
@@ -135,11 +136,16 @@ void AndCloudPlatform::OnAllSavesFetched(Status status, const std::vector<Record
 void AndCloudPlatform::CloudProxyOpenedForList(Status status, const Record& record) {
     if (status == Status::Success) {
         synchronisedOnCloudDatas.push_back(std::make_shared<AndOnCloudData>(record));
+    } else if (status == Status::BadInputError) {
+        // The service has it, but not as a record: the list still tells which profiles have something there.
+        unopenableNames.push_back(record.name);
     } else {
         allOpened = false;
     }
     if (--asyncWaitingOn < 0) return Logging::LogError("Podtecenie noSynchronisedOnCloudDatasRemaining");
-    if (asyncWaitingOn == 0) OnCloudDataListDownloaded.Raise({synchronisedOnCloudDatas, allOpened});
+    if (asyncWaitingOn == 0) {
+        OnCloudDataListDownloaded.Raise({synchronisedOnCloudDatas, allOpened, unopenableNames});
+    }
 }
 
 void AndCloudPlatform::UploadOnCloud(const std::optional<std::string>& data, const std::string& name) {

@@ -44,8 +44,10 @@ private:
     SavedGames::ConflictResolver conflictResolverMethod;
     OpenMethod openMethod = OpenMethod::OpenWithAutomaticConflictResolution;
 
-    /// The list request under way: the records opened, the opens unanswered, and whether none has failed.
+    /// The list request under way: the records opened, the names that hold none, the opens unanswered, and whether none
+    /// has failed.
     OnCloudDataListDownloadedResponse::List synchronisedOnCloudDatas;
+    std::vector<std::string> unopenableNames;
     int asyncWaitingOn = 0;
     bool allOpened = true;
 };

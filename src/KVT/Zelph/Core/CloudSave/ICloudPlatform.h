@@ -33,16 +33,19 @@ public:
     using List = std::vector<std::shared_ptr<IOnCloudData>>;
 
     using Response::Response;
-    OnCloudDataListDownloadedResponse(List records, bool complete)
-        : onCloudDataList(std::move(records)), complete(complete) {}
+    OnCloudDataListDownloadedResponse(List records, bool complete, std::vector<std::string> unopenable = {})
+        : onCloudDataList(std::move(records)), complete(complete), unopenable(std::move(unopenable)) {}
 
     List OnCloudDataList() const { return onCloudDataList; }
     /// Only in a complete list does a record's absence mean that it was deleted.
     bool IsComplete() const { return complete; }
+    /// The names under which the service holds something that cannot be opened as a record. They are not absent.
+    const std::vector<std::string>& UnopenableNames() const { return unopenable; }
 
 private:
     List onCloudDataList;
     bool complete = false;
+    std::vector<std::string> unopenable;
 };
 
 /// An answer about one record.

@@ -124,8 +124,10 @@ void AudioManager::PlayAudio(AudioType type, std::string_view itemName, Vec3 sta
 
     const AudioClip& clip = *variant->subItemAudioClip;
     const AudioObject& original = item->audioObjectOverride ? *item->audioObjectOverride : *_defaultAudioObject;
-    const Ref<SceneObject> object = Instantiate(original.Owner(), startPosition, Quat::Identity);
-    if (parent) object->GetTransform().SetParent(parent);
+    // Made beside the manager, so that it belongs to the manager's scene even while a change of scene has made
+    // another active, and fades and ends with it.
+    const Ref<SceneObject> object = Instantiate(original.Owner(), startPosition, Quat::Identity, GetTransform());
+    object->GetTransform().SetParent(parent);
     object->SetName(fmt::format("AudioObject: I: {} , SI: {}", itemName, clip.Name()));
 
     AudioObject& spawned = *object->Get<AudioObject>();

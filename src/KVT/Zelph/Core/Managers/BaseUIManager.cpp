@@ -1,8 +1,12 @@
 #include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 
+#include <algorithm>
+
 #include "Engine/Content/Type.h"
+#include "Engine/UI/Canvas.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
+#include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
 #include "KVT/Zelph/Core/Managers/PauseManager.h"
 #include "KVT/Zelph/Core/UI/PanelAnimation.h"
@@ -86,21 +90,31 @@ void UnsavedProgressNotice::Describe(Type<UnsavedProgressNotice>& type) {
 
 void UnsavedProgressNotice::FrameStep() {
     using Reason = General::Helpers::PersistenceHelper::UnsavedReason;
-    const auto reason = General::Helpers::PersistenceHelper::TakeUnsavedNotice();
-    if (!reason) return;
-    switch (*reason) {
-    case Reason::Full: showText(full); break;
-    case Reason::Locked: showText(locked); break;
-    case Reason::Missing: showText(missing); break;
-    case Reason::Failed: showText(failed); break;
+    if (const auto reason = General::Helpers::PersistenceHelper::TakeUnsavedNotice()) {
+        switch (*reason) {
+        case Reason::Full: showText(full); break;
+        case Reason::Locked: showText(locked); break;
+        case Reason::Missing: showText(missing); break;
+        case Reason::Failed: showText(failed); break;
+        }
+        seenFor = 0;
+        telling = true;
     }
-    StartRoutine(HideLater());
+    if (!telling) return;
+    // Only time in which it can be read counts: not while the picture is faded out, as a scene comes in, nor more than
+    // a short frame's worth for one that took long, as the first frames of a scene may while the driver compiles.
+    const auto camera = CameraManager::Instance(true);
+    const auto canvas = FindInParents<Canvas>();
+    const bool faded = camera && canvas && camera->FadeHides(canvas->sortingOrder);
+    if (controlAnimator->panelInOpenedState() && !faded) seenFor += std::min(Time::RealDelta(), longestCounted);
+    if (seenFor < seconds) return;
+    telling = false;
+    hideText();
 }
 
-Routine UnsavedProgressNotice::HideLater() {
-    const float end = Time::RealNow() + seconds;
-    while (Time::RealNow() < end) co_await NextFrame{};
-    hideText();
+void UnsavedProgressNotice::OnDestroy() {
+    // Gone with its scene before it could be read, it is told again by the next scene's notice.
+    if (telling) General::Helpers::PersistenceHelper::GiveBackUnsavedNotice();
 }
 
 }  // namespace KVT::Zelph::Core::Managers

@@ -30,19 +30,23 @@ private:
     Engine::Routine CloseAndOpen(Engine::Ref<General::Language::LocalisationKey> item);
 };
 
-/// Tells the player for a while, once each time saving begins to fail, that progress cannot be saved and why.
+/// Tells the player for a while, once each time saving begins to fail, that progress cannot be saved and why. A notice
+/// whose scene ends before it has been seen for that long leaves it to the next scene's.
 class UnsavedProgressNotice : public PopupText {
 public:
     static void Describe(Engine::Type<UnsavedProgressNotice>& type);
 
     void FrameStep() override;
+    void OnDestroy() override;
 
 private:
-    Engine::Routine HideLater();
+    static constexpr float longestCounted = 0.1f;  ///< Of one frame, in seconds.
 
     /// The text for each reason.
     Engine::Ref<General::Language::LocalisationKey> full, locked, missing, failed;
-    float seconds = 10;  ///< Of real time.
+    float seconds = 10;  ///< Of real time in which it can be seen.
+    float seenFor = 0;
+    bool telling = false;
 };
 
 /// The base of the managers of popup texts, which are registered as ENGINE_TYPE(Manager, PopupText).

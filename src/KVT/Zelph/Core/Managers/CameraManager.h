@@ -116,6 +116,8 @@ public:
                          Engine::Curve moveForwardCurve);
 
     Engine::Color CurrentFadingColor() const { return currentFadingColor; }
+    /// Whether the fade as it stands hides, more than half, what a canvas of this sorting order draws.
+    bool FadeHides(int sortingOrder) const;
 
     void CoreTimingUpdate() override;
     void CoreTimingLateUpdate() override;

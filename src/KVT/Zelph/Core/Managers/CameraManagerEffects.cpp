@@ -44,6 +44,10 @@ void CameraManager::StartCameraFading(Color endColor, float duration, const Curv
     Restart(fadeEffect, Animate(duration, show, finish, scaleTime ? Time::RealDelta : Time::Delta));
 }
 
+bool CameraManager::FadeHides(int sortingOrder) const {
+    return currentFadingColor.a >= 0.5f && sortingOrder < fadeCanvas->sortingOrder;
+}
+
 void CameraManager::SetFadingColor(Color color) {
     currentFadingColor = color;
     fadeImage->SetColor(color);

@@ -222,7 +222,7 @@ void CloudManager::OnCloudDataListDownloaded(const OnCloudDataListDownloadedResp
     const bool canRun = response.IsComplete() && IsAuthenticated() && DropFlagsOfOtherAccounts() &&
                         (inMenu ? LoadAllProfilesStandardSync() : LoadProfileUpOnlySync());
     if (!canRun) return RaiseEventAndSetReadyState(Result::Failure);
-    UpdateSynchronisationsWithOnCloudData(response.OnCloudDataList());
+    UpdateSynchronisationsWithOnCloudData(response.OnCloudDataList(), response.UnopenableNames());
 }
 
 bool CloudManager::LoadAllProfilesStandardSync() {
@@ -253,10 +253,17 @@ CloudManager::Synchronisation* CloudManager::SynchronisationOf(const std::string
     return found == synchronisations.end() ? nullptr : found->get();
 }
 
-void CloudManager::UpdateSynchronisationsWithOnCloudData(const RecordList& list) {
+void CloudManager::UpdateSynchronisationsWithOnCloudData(const RecordList& list,
+                                                         const std::vector<std::string>& unopenable) {
     std::vector<std::string> surplus;
     for (const auto& record : list) {
         if (auto name = MatchRecord(record)) surplus.push_back(std::move(*name));
+    }
+    // Its profile is there in the cloud, in some form, and must not be taken as deleted.
+    for (const auto& name : unopenable) {
+        ReportUnopenableRecord(name);
+        const auto profileHashName = ProfileHandle::GetProfileHashNameFromMetaDataName(name).value_or("");
+        if (auto* owner = SynchronisationOf(profileHashName)) owner->HoldForUnopenableRecord();
     }
     // A profile with a record that can be read keeps that one.
     for (const auto& synchronisation : synchronisations) {
@@ -297,6 +304,16 @@ std::optional<std::string> CloudManager::MatchRecord(const std::shared_ptr<IOnCl
 
 void CloudManager::ReportUnreadableRecord(const std::string& name) {
     const auto text = fmt::format("The cloud record {} cannot be read here, and is left for a device that can.", name);
+    Log::Warning("{}", text);
+    General::Debugging::Logging::LogBugReport(text, General::Debugging::LoggingTagsEnum::CLOUD,
+                                              General::Debugging::LoggingPriorityEnum::WARNING);
+}
+
+void CloudManager::ReportUnopenableRecord(const std::string& name) {
+    const auto text = fmt::format(
+        "What stands in the cloud under the name {} is not a record that can be opened, and is "
+        "left as it is; its profile is not synchronised without another record.",
+        name);
     Log::Warning("{}", text);
     General::Debugging::Logging::LogBugReport(text, General::Debugging::LoggingTagsEnum::CLOUD,
                                               General::Debugging::LoggingPriorityEnum::WARNING);

@@ -83,6 +83,8 @@ public:
     bool SomeProfileFailedToLoad() const { return someProfileFailedToLoad; }
     /// Says that a record is left as it is, since this device has no copy of its profile to put in its place.
     static void ReportUnreadableRecord(const std::string& name);
+    /// Says that what stands under a record's name cannot be opened as one, and is left as it is.
+    static void ReportUnopenableRecord(const std::string& name);
 
     Engine::Event<const CloudSave::OnCloudDataDownloadedResponse&> OnCloudDownloaded;
     Engine::Event<const CloudSave::OnCloudUploadedResponse&> OnCloudUploaded;
@@ -112,7 +114,7 @@ private:
     bool LoadAllProfilesStandardSync();
     bool LoadProfileUpOnlySync();
     Synchronisation* SynchronisationOf(const std::string& profileHashName) const;
-    void UpdateSynchronisationsWithOnCloudData(const RecordList& list);
+    void UpdateSynchronisationsWithOnCloudData(const RecordList& list, const std::vector<std::string>& unopenable);
     /// Gives the name of the record that is left over by this one, if any.
     std::optional<std::string> MatchRecord(const std::shared_ptr<CloudSave::IOnCloudData>& record);
     bool ForgetProfilesLeftWithoutRecord(const std::vector<std::string>& surplus);

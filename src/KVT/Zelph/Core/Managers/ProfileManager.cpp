@@ -1,13 +1,13 @@
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
 
 #include <algorithm>
-#include <numeric>
 #include <set>
 #include <utility>
 
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Guid.h"
+#include "Engine/Services/Storage.h"
 #include "Engine/Text/Strings.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
@@ -27,6 +27,14 @@ struct Choice {
 
 std::string Inside(const std::string& folder, std::string_view combine) {
     return combine.empty() ? folder : Path::Join(folder, combine);
+}
+
+/// Whether anything at all stands at the path. One that cannot be examined is taken to.
+bool IsTaken(const std::string& path) {
+    bool taken = true;
+    StorageManager::Attempt(
+        [&] { taken = Files().Status(path, FileSystem::Links::Keep).kind != FileStatus::Kind::Missing; });
+    return taken;
 }
 
 }  // namespace
@@ -160,10 +168,11 @@ void ProfileManager::ReadProfiles() {
     };
     std::vector<Found> found;
     for (const auto& folder : folders) {
+        const auto path = Path::Join(folder, DEFAULT_PROFILE_FILE_NAME);
         bool fileExists = false;
-        auto record = ProfileContainer::Parse(
-            PersistenceHelper::loadData(Path::Join(folder, DEFAULT_PROFILE_FILE_NAME), fileExists));
-        if (!fileExists) continue;
+        auto record = ProfileContainer::Parse(PersistenceHelper::loadData(path, fileExists));
+        // Whatever else stands in the file's place, a folder, a pipe or a link to nothing, is a damaged profile.
+        if (!fileExists && !IsTaken(path)) continue;
         // A profile lives where its file lies.
         const auto name = Path::Name(folder);
         if (!IsGuid(name)) record.reset();
@@ -171,15 +180,15 @@ void ProfileManager::ReadProfiles() {
         if (moved) record->folderName = name;
         found.push_back({record ? std::make_shared<ProfileContainer>(*record) : nullptr, moved});
     }
-    // Copies give way to the profiles whose files agree, so that a pile of them pushes none of those off the list.
-    std::vector<size_t> listed(found.size());
-    std::iota(listed.begin(), listed.end(), 0);
-    std::ranges::stable_partition(listed, [&](size_t index) { return !found[index].moved; });
-    listed.resize(std::min<size_t>(listed.size(), MaxNumberOfProfiles));
-    std::ranges::sort(listed);
-    for (const size_t index : listed) {
-        if (found[index].moved) saveProfileContainer(found[index].profile);
-        profilesList.push_back(found[index].profile);
+    // Every profile is listed. A copy gives way only to a profile of its name, which would otherwise be listed twice.
+    std::set<std::string> names;
+    for (const auto& [profile, moved] : found) {
+        if (profile && !moved) names.insert(profile->profileName);
+    }
+    for (const auto& [profile, moved] : found) {
+        if (moved && !names.insert(profile->profileName).second) continue;
+        if (moved) saveProfileContainer(profile);
+        profilesList.push_back(profile);
     }
 }
 

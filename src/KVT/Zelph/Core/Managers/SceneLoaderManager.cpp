@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "KVT/General/UI/BaseLoadStateImplementator.h"
@@ -43,8 +44,26 @@ void FadeOutWithScene(AudioManager& audio, const std::string& scene) {
     }
 }
 
+Ref<Scene> LoadedScene(const std::string& name) {
+    const auto scenes = LoadedScenes();
+    const auto found = std::ranges::find_if(scenes, [&](const Ref<Scene>& scene) { return scene->Name() == name; });
+    return found != scenes.end() ? *found : nullptr;
+}
+
 bool IsLoaded(const std::string& name) {
-    return std::ranges::any_of(LoadedScenes(), [&](const Ref<Scene>& scene) { return scene->Name() == name; });
+    return static_cast<bool>(LoadedScene(name));
+}
+
+/// Everything that the scene being left plays, its placed sounds and its voices as well as its music and ambience,
+/// falls silent with its picture, so that nothing is cut off when it unloads.
+Routine FadeSoundOut(Ref<Scene> scene, SceneFade fade, bool inRealTime) {
+    AudioSystem& audio = WorldLocal<AudioSystem>();
+    for (float elapsed = 0; scene && elapsed < fade.duration;) {
+        audio.SetSceneVolume(*scene, AudioSystem::FadedVolume(fade.curve.Evaluate(elapsed / fade.duration)));
+        co_await NextFrame{};
+        elapsed += inRealTime ? Time::RealDelta() : Time::Delta();
+    }
+    if (scene) audio.SetSceneVolume(*scene, 0);
 }
 
 }  // namespace
@@ -81,6 +100,7 @@ void SceneLoaderManager::LoadSceneAdditiveWithUnload(const std::string& nameLoad
     } else if (audio) {
         FadeOutWithScene(*audio, nameUnloadedScene);
     }
+    StartRoutine(FadeSoundOut(LoadedScene(nameUnloadedScene), fades.fadeToLoad, PauseManager::IsMenuShown()));
     StartRoutine(fadeInToLoading(fades.fadeToLoad));
     StartRoutine(AsyncLoadToLoadingScene(nameLoadedScene));
 }
@@ -151,6 +171,8 @@ Routine SceneLoaderManager::LoadSceneAsyncWithFade(std::string chapter) {
 Routine SceneLoaderManager::lastFade() {
     lastFadeStart = true;
     StartFade(fades.finalFade);
+    // The loading scene is the active one until the next may activate.
+    StartRoutine(FadeSoundOut(ActiveScene(), fades.finalFade, false));
     co_await Seconds{fades.finalFade.duration};
     lastFadeDone = true;
 }

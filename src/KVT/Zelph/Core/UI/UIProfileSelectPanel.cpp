@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Input/Dispatch.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Button.h"
 #include "KVT/General/Debugging/Logging.h"
@@ -121,9 +122,16 @@ void UIProfileSelectPanel::MenuSynchronisationAndroidAndIOS() {
     }
 }
 
+void UIProfileSelectPanel::ShowPageButtons(bool up, bool down, bool paged) {
+    // Each stands in a row of its own, which keeps its place on every page while there are pages.
+    for (const auto& [button, shown] : {std::pair{buttonUp, up}, {buttonDown, down}}) {
+        button->Owner().SetActive(shown);
+        if (const auto row = ParentOf(button->Owner())) row->SetActive(paged);
+    }
+}
+
 void UIProfileSelectPanel::ShowSynchronising() {
-    buttonUp->Owner().SetActive(false);
-    buttonDown->Owner().SetActive(false);
+    ShowPageButtons(false, false, false);
     for (const auto& slot : profileList) {
         slot->SetOnClickEmpty();
         slot->ProfileName.clear();
@@ -184,8 +192,7 @@ void UIProfileSelectPanel::DrawPage() {
         }
         slot->Owner().SetActive(taken || currentPage == 0);
     }
-    buttonUp->Owner().SetActive(currentPage > 0);
-    buttonDown->Owner().SetActive(currentPage + 1 < pagesCount);
+    ShowPageButtons(currentPage > 0, currentPage + 1 < pagesCount, pagesCount > 1);
 }
 
 }  // namespace KVT::Zelph::Core::UI

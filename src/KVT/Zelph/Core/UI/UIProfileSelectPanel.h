@@ -61,6 +61,7 @@ private:
     void OnEnable() override;
 
     void ButtonEnableCloudUpdate();
+    void ShowPageButtons(bool up, bool down, bool paged);
     void ShowSynchronising();
     template <class... Args>
     void After(Engine::Event<Args...>& event, Step step);

@@ -1,5 +1,8 @@
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <random>
 
@@ -228,6 +231,55 @@ TEST_F(CloudSync, LeaveARecordThatCannotBeReadToADeviceWithACopy) {
     EXPECT_THAT(Records(), ElementsAre(anna + "_1_2_")) << "the record went before its replacement was up";
     EXPECT_EQ(Synchronise(), Result::Success);
     EXPECT_THAT(Records(), ElementsAre(name));
+}
+
+TEST_F(CloudSync, LeaveWhatIsNotARecordAloneAndTakeItForNoDeletion) {
+    ShareAnna();
+    const auto name = Records().at(0);
+    const auto record = shared / "Records/" + name;
+    const auto sound = disk.Read(record);
+    shared.Put("Copy", sound);
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Warning) warnings.emplace_back(text);
+    });
+    const std::pair<const char*, std::function<int()>> standIns[] = {
+        {"a link to a sound copy", [&] { return symlink((shared / "Copy").c_str(), record.c_str()); }},
+        {"a pipe", [&] { return mkfifo(record.c_str(), 0666); }},
+        {"a folder", [&] { return mkdir(record.c_str(), 0777); }}};
+    for (const auto& [standIn, make] : standIns) {
+        disk.RemoveTree(record);
+        ASSERT_EQ(make(), 0) << standIn;
+        const auto kind = disk.Status(record, FileSystem::Links::Keep).kind;
+        SwitchOn(1);
+        const auto before = FilesUnder(devices[1] / "Profiles");
+        warnings.clear();
+        EXPECT_EQ(Synchronise(), Result::Failure) << standIn;
+        EXPECT_EQ(FilesUnder(devices[1] / "Profiles"), before) << standIn;
+        EXPECT_EQ(disk.Status(record, FileSystem::Links::Keep).kind, kind) << standIn << " was not left alone";
+        EXPECT_THAT(warnings, Contains(HasSubstr(name))) << standIn;
+        EXPECT_EQ(DoorOf("Anna", 1), 2) << standIn;
+    }
+    disk.RemoveTree(record);
+    shared.Put("Records/" + name, sound);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+    EXPECT_THAT(Records(), ElementsAre(name));
+}
+
+TEST_F(CloudSync, ListsEveryProfileWhileOnlyANewOneIsOneTooMany) {
+    SwitchOn(1);
+    Advance("Dora", 1, 1);
+    ASSERT_EQ(Synchronise(), Result::Success);
+    SwitchOn(0);
+    for (const char* name : {"Anna", "Bert", "Cleo"}) Advance(name, 1, 2);
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Bert", "Cleo", "Dora"));
+    SwitchOn(0);
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Bert", "Cleo", "Dora"));
+    EXPECT_EQ(Profiles().AddNewPlayerProfile("Emil", false), ProfileManager::AddProfileResultEnum::TooManyProfiles);
+    EXPECT_EQ(DoorOf("Dora", 1), 1);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
 }
 
 TEST_F(CloudSync, CarryTheChaptersOfANewerGameOver) {

@@ -1,6 +1,11 @@
 #include "Support/SavingTest.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Engine/Files/Path.h"
+#include "Engine/Services/Achievements.h"
+#include "Engine/Services/Service.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
@@ -141,6 +146,37 @@ TEST_F(CheckPoints, KeepWhatCannotBeSavedAndTellWhyOnce) {
     }
 }
 
+/// The achievements are the platform's file, but what cannot be saved of them is kept and told of as progress is.
+TEST_F(CheckPoints, KeepAchievementsThatCannotBeSavedAndTellWhy) {
+    using General::Helpers::PersistenceHelper::TakeUnsavedNotice;
+    using General::Helpers::PersistenceHelper::UnsavedReason;
+    const auto earn = [this](const std::string& id) {
+        Service<Achievements>().Report(id, 100, [](bool) {});
+        RunFrames();
+    };
+    const auto achievements = [this] { return FilesUnder(saveFolder.Path())["Achievements.json"]; };
+    Play();
+    ReachCheckPoint();
+    disk.Break("Achievements.json");
+    earn("Eagle Eye");
+    ReachCheckPoint();
+    EXPECT_EQ(TakeUnsavedNotice(), UnsavedReason::Failed) << "though the progress was saved";
+    disk.Mend();
+    ReachCheckPoint();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"100"})");
+    EXPECT_EQ(TakeUnsavedNotice(), std::nullopt);
+
+    disk.StrikeAfter(0, FaultyFileSystem::Fault::Full);
+    earn("Green Thumb");
+    ReachCheckPoint();
+    EXPECT_EQ(TakeUnsavedNotice(), UnsavedReason::Full);
+    disk.Mend();
+    ReachCheckPoint();
+    Restart();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"100","Green Thumb":"100"})") << "earned on the full disk";
+    TakeErrors();
+}
+
 using PlayerProfiles = SavingTest;
 
 TEST_F(PlayerProfiles, AreJudgedByTheFirstRuleThatApplies) {
@@ -201,18 +237,51 @@ TEST_F(PlayerProfiles, LiveWhereTheirFilesLieAndCopiesGiveWay) {
     const auto annasData = FilesUnder(anna);
 
     OpenChapter();
-    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Anna", "Bert"));
-    bool exists = false;
-    EXPECT_THAT(General::Helpers::PersistenceHelper::loadData(Profiles().getProfilesPath(first + "/Profile"), exists),
-                HasSubstr(first));
-    EXPECT_EQ(FilesUnder(Profiles().getProfilesPath(last)), annasData) << "a copy that is not listed is left alone";
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Bert")) << "copies give way to Anna";
+    for (const auto& copy : {first, last}) {
+        EXPECT_EQ(FilesUnder(Profiles().getProfilesPath(copy)), annasData) << "a copy that is not listed is left alone";
+    }
 
     disk.RemoveTree(anna);
     OpenChapter();
-    ASSERT_EQ(Profiles().CurrentProfile()->folderName, last);
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Bert")) << "one copy takes her place";
+    ASSERT_EQ(Profiles().CurrentProfile()->folderName, first);
+    bool exists = false;
+    EXPECT_THAT(General::Helpers::PersistenceHelper::loadData(Profiles().getProfilesPath(first + "/Profile"), exists),
+                HasSubstr(first));
     ReachCheckPoint();
     EXPECT_FALSE(disk.IsFolder(anna)) << "a copy's checkpoint went to the folder that its file named";
     EXPECT_THAT(Saved("Data/1_Progress"), HasSubstr("Door\n2"));
+    EXPECT_EQ(FilesUnder(Profiles().getProfilesPath(last)), annasData);
+}
+
+TEST_F(PlayerProfiles, AreAllListedWithWhatStandsForADamagedFileAndKeepTheirFolders) {
+    OpenChapter();
+    for (const char* name : {"Anna", "Bert", "Cleo"}) Profiles().AddNewPlayerProfile(name, false);
+    Profiles().ActivateAnotherProfile("Anna");
+    // A copy's folder whose name is no profile's sorts first, where it once pushed Cleo off the list.
+    disk.CopyTree(Profiles().getCurrentProfilePath(""), Profiles().getProfilesPath("0 copy"));
+    const auto inside = [](char digit) {
+        return Profiles().getProfilesPath(std::string(8, digit) + "-0000-0000-0000-000000000000");
+    };
+    disk.MakeFolders(inside('1') + "/Profile");
+    disk.MakeFolders(inside('2'));
+    ASSERT_EQ(mkfifo((inside('2') + "/Profile").c_str(), 0666), 0);
+    disk.MakeFolders(inside('3'));
+    ASSERT_EQ(symlink("nowhere", (inside('3') + "/Profile").c_str()), 0);
+    const auto before = FilesUnder(saveFolder / "Profiles");
+
+    for (int reload = 0; reload < 2; ++reload) {
+        OpenChapter();
+        EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Bert", "Cleo", "", "", "", ""));
+        EXPECT_EQ(Profiles().AddNewPlayerProfile("Dora", false), Added::TooManyProfiles);
+    }
+    EXPECT_EQ(FilesUnder(saveFolder / "Profiles"), before);
+    for (const char digit : {'1', '2', '3'}) {
+        EXPECT_NE(disk.Status(inside(digit) + "/Profile", FileSystem::Links::Keep).kind, FileStatus::Kind::Missing);
+    }
+    EXPECT_EQ(Profiles().RemovePlayerProfile("Cleo"), ProfileManager::RemoveProfileResultEnum::Succefull);
+    EXPECT_THAT(Profiles().ProfileNames(), UnorderedElementsAre("Anna", "Bert", "", "", "", ""));
 }
 
 TEST_F(PlayerProfiles, TheCurrentOneFollowsAReload) {

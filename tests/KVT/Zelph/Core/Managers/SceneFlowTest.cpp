@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Services/Device.h"
 #include "Engine/UI/Image.h"
@@ -9,6 +10,7 @@
 #include "KVT/Zelph/Core/Managers/QualitySettingsManager.h"
 #include "KVT/Zelph/Core/Managers/SceneLoaderManager.h"
 #include "Support/ChapterTest.h"
+#include "Support/Listening.h"
 
 using namespace Engine;
 using namespace KVT::Zelph::Core::Managers;
@@ -66,6 +68,35 @@ TEST_F(SceneFlow, LeavingAPausedGameFadesInRealTimeWithControlLocked) {
     EXPECT_FALSE(SceneLoaderManager::Instance()->IsLoading());
 }
 
+TEST_F(SceneFlow, EverythingTheSceneLeftPlaysFadesOutWithItsPicturePausedOrNot) {
+    AddFile("Tone.wav", ToneFile(1));
+    frameTime = 1.f / 60;
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        Reopen();
+        AudioSource& loop = *SceneObject::Create("Loop")->Add<AudioSource>();
+        loop.SetClip(LoadMedia<AudioClip>("Tone.wav"));
+        loop.loop = true;
+        loop.Play();
+        if (paused) PauseManager::Instance()->Pause();
+        Envelope heard;
+        heard.Add(Listen(*this, 0.2f).samples);
+        const size_t call = heard.decibels.size();
+        ASSERT_GT(heard.Peak(0, call), -20);
+
+        Restart();
+        RunSeconds(0.5f);
+        heard.Add(TakeHeard().samples);
+        EXPECT_NEAR(Darkness(), 0.5f, 0.05f);
+        EXPECT_NEAR(heard.Peak(call + 480, call + 500) - heard.Peak(0, call), -12, 1.5f)
+            << "a quarter of the volume halfway";
+        AwaitNextScene();
+        heard.Add(TakeHeard().samples);
+        EXPECT_EQ(heard.Peak(call + 1020, call + 2000), Envelope::Silence) << "silent once the picture is black";
+        EXPECT_FALSE(heard.SuddenSilence(call));
+    }
+}
+
 TEST_F(SceneFlow, APauseBehindTheLoadingScreenDoesNotHoldItUp) {
     RunSteps(R"({"type": "SkippingEnable", "enable": true})");
     Restart();
@@ -103,13 +134,23 @@ TEST_F(SceneFlow, AnUnknownSceneStartsNothing) {
     EXPECT_TRUE(IsFree());
 }
 
-TEST_F(SceneFlow, ADirectLoadInTheBackgroundWaitsForItsFade) {
+TEST_F(SceneFlow, ADirectLoadInTheBackgroundWaitsForItsFadeAndItsSoundFadesWithIt) {
     AddFile("Scenes/Empty.json", R"({"objects": []})");
+    AddFile("Tone.wav", ToneFile(1));
+    AudioSource& loop = *SceneObject::Create("Loop")->Add<AudioSource>();
+    loop.SetClip(LoadMedia<AudioClip>("Tone.wav"));
+    loop.loop = true;
+    loop.Play();
+    WorldLocal<AudioSystem>().StartRecording();
     const std::string where = Marked(R"("type": "CheckActiveScene", "sceneToCheck": "Gallery")", 2);
     EXPECT_EQ(RunSteps("[[" + Marked(R"("type": "LoadLevelDirect", "levelToLoad": "Empty", "asyncLoad": true)") + "]," +
                        where + "]"),
               "1");
     ASSERT_TRUE(RunUntil([] { return Darkness() == 1; }));
+    Envelope heard;
+    heard.Add(TakeHeard().samples);
+    EXPECT_EQ(heard.Peak(heard.decibels.size() - 100, SIZE_MAX), Envelope::Silence) << "silent once it is black";
+    EXPECT_FALSE(heard.SuddenSilence());
     EXPECT_TRUE(RunUntil([] { return ActiveScene().Name() == "Empty"; }, 0.6f));
     EXPECT_EQ(TakeTrail(), "");
 }

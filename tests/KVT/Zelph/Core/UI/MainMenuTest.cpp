@@ -7,6 +7,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/General/UI/ScrollSnapRect.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
@@ -139,6 +140,41 @@ TEST_F(MainMenu, ADamagedProfileSaysSoAndKeepsItsFile) {
     RunFrames();
     EXPECT_EQ(TextOf(std::string(slot) + "/Caption"), "Poškozený profil");
     EXPECT_EQ(Files().Read(saveFolder / damaged), "0000\n{\"profileName\":");
+}
+
+TEST_F(MainMenu, AListLongerThanAPageTurnsWithNothingMovingUnderThePointer) {
+    Start();
+    for (const char* name : {"Anna", "Bert", "Cleo"}) ProfileManager::Instance()->AddNewPlayerProfile(name, false);
+    const std::string last = "ffffffff-ffff-ffff-ffff-ffffffffffff";
+    KVT::General::Helpers::PersistenceHelper::saveData(
+        R"({"profileName":"Dora","folderName":")" + last +
+            R"(","profileDataFlags":0,"profileDataFlagsNonSynchronize":1})",
+        saveFolder / "Profiles/ProfileLists/" + last + "/Profile");
+    Start();
+    ASSERT_EQ(Panel(), "ProfilesPanel");
+    const std::set<std::string> firstPage = {TextOf("Slot1/Caption"), TextOf("Slot2/Caption"), TextOf("Slot3/Caption")};
+    EXPECT_THAT(firstPage, testing::ElementsAre("Anna", "Bert", "Cleo"));
+    const Vec2 down = Place("PageDown").Pixel(), cloud = Place("ProfilesPanel/Cloud").Pixel(),
+               first = Place("Slot1").Pixel();
+
+    mouse.Tap("PageDown");
+    RunFrames();
+    EXPECT_EQ(TextOf("Slot1/Caption"), "Dora");
+    EXPECT_FALSE(Find("Slot2")->IsActive());
+    EXPECT_EQ(Place("Slot1").Pixel(), first);
+    EXPECT_EQ(Place("ProfilesPanel/Cloud").Pixel(), cloud);
+    const Vec2 up = Place("PageUp").Pixel();
+    mouse.Tap(down);
+    EXPECT_EQ(Panel(), "ProfilesPanel");
+    EXPECT_FALSE(CloudManager::EnableCloud()) << "a second tap on the arrow switched the cloud on";
+    EXPECT_EQ(TextOf("Slot1/Caption"), "Dora");
+
+    mouse.Tap("PageUp");
+    RunFrames();
+    EXPECT_TRUE(firstPage.contains(TextOf("Slot1/Caption")));
+    mouse.Tap(up);
+    EXPECT_EQ(Panel(), "ProfilesPanel");
+    EXPECT_FALSE(ProfileManager::ActiveProfile()) << "a second tap on the arrow chose a profile";
 }
 
 TEST_F(MainMenu, TheListWaitsForTheCloudWhateverThatIsBusyWith) {

@@ -40,6 +40,8 @@ bool Synchronisation::SetCloudProfileHandle(std::unique_ptr<CldProfileHandle> ha
 void Synchronisation::Synchronise() {
     if (!CanBeginSynchronisation()) return;
     isSynchronising = true;
+    // Its only record may be the one that cannot be opened: it is neither deleted nor written over, nor its profile.
+    if (heldByUnopenableRecord && !cldProfileHandle) return CloseSynchronisationWithResult(Result::Failure);
     RunStep([this] { SynchroniseWhatToDoImplementation(); });
 }
 

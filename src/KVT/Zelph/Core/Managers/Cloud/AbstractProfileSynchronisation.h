@@ -56,6 +56,9 @@ public:
     /// is up. Until then the profile counts as in the cloud.
     void ReplaceUnreadableRecord(std::string name) { unreadableRecords.push_back(std::move(name)); }
     std::vector<std::string> TakeUnreadableRecords() { return std::exchange(unreadableRecords, {}); }
+    /// Something of this profile in the cloud that cannot even be opened as a record, and is left as it is. Without a
+    /// record that can be read beside it, nothing can be told of the profile there, so nothing is done for it.
+    void HoldForUnopenableRecord() { heldByUnopenableRecord = true; }
 
     bool CanBeginSynchronisation() const { return !isSynchronising && !isFinished; }
     /// Takes the first step, once.
@@ -111,6 +114,7 @@ private:
     std::optional<DscProfileHandle> dscProfileHandle;
     std::unique_ptr<CldProfileHandle> cldProfileHandle;
     std::vector<std::string> unreadableRecords;
+    bool heldByUnopenableRecord = false;
     bool isSynchronising = false;
     bool isFinished = false;
     SynchronisationResult success = SynchronisationResult::NotSet;

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/Checker.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/General/UI/BaseLoadStateImplementator.h"
@@ -77,9 +78,14 @@ private:
             return CameraManager::Instance()->StartCameraFading(fadeOutFinalColor, fadeOutDuration, fadeOutCurve,
                                                                 Helpers::Layers::GAME_UI_LAYER_FADE_CANVAS_ORDER,
                                                                 false);
-        case LoadingPhaseEnum::FadingOut:
-            if (ElapsedTime.Advance(deltaTime, fadeOutDuration) >= 1) LoadingPhase = LoadingPhaseEnum::Finished;
+        case LoadingPhaseEnum::FadingOut: {
+            const float phase = ElapsedTime.Advance(deltaTime, fadeOutDuration);
+            // The scene's sound falls silent with its picture, rather than stop short when the next replaces it.
+            WorldLocal<AudioSystem>().SetSceneVolume(ActiveScene(),
+                                                     AudioSystem::FadedVolume(fadeOutCurve.Evaluate(phase)));
+            if (phase >= 1) LoadingPhase = LoadingPhaseEnum::Finished;
             return;
+        }
         case LoadingPhaseEnum::Finished:
             LoadingPhase = LoadingPhaseEnum::WaitingForTransition;
             return async->AllowActivation(true);
