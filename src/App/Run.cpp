@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Checker.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Scenes.h"
@@ -45,6 +46,13 @@ WorldOptions WorldOptionsFor(const Options& options) {
             .headless = options.headless || options.checkContent,
             .seed = options.seed.value_or(repeatable ? 1 : std::random_device()())};
 }
+
+void CheckStartScene() {
+    const Json& settings = ProjectSettings();
+    Attempt(settings, [&] { ExpectSceneNamed(settings.At("startScene")); });
+}
+
+ENGINE_CONTENT_CHECK(CheckStartScene);
 
 ExitCode CheckAllContent() {
     // A faulty template is met wherever it is placed.

@@ -33,6 +33,7 @@ const OBBDownload::Access OBBDownload::writing = {Permissions::Kind::WRITE_EXTER
 
 void OBBDownload::Describe(Type<OBBDownload>& type) {
     type.Field("nextScene", &OBBDownload::nextScene)
+        .NamesScene()
         .Field("ModalRoot", &OBBDownload::ModalRoot)
         .Field("ModalText", &OBBDownload::ModalText)
         .Field("NeedPermiWrite", &OBBDownload::NeedPermiWrite)

@@ -32,6 +32,7 @@ TEST(CommandLine, SlowSaysWhatIsWrongAndExitsWithItsCode) {
         {"--check-content --content bad", "Unused.json:1: there is no Component class \"Nothing\"", 1},
         {"--check-content --content bad", "Project.json:1: there is no layer \"Zonee\"", 1},
         {"--check-content --content bad", "Languages/EN.xml: the language pack EN is missing", 1},
+        {"--check-content --content good", "Project.json:1: there is no scene \"Hall\"", 1},
     };
     for (const auto& [arguments, message, code] : cases) {
         const std::string command = fmt::format("cd {} && {} --save-dir saves {} 2>&1; echo exit $?", folder.Path(),

@@ -15,6 +15,7 @@
 #include "KVT/Zelph/Core/Graphs/Stage/StageControl.h"
 #include "KVT/Zelph/Core/Inventory/InventoryObject.h"
 #include "KVT/Zelph/Core/Managers/AchievementManager.h"
+#include "KVT/Zelph/Core/Managers/BaseUIManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
@@ -280,10 +281,11 @@ TEST_F(Chapter0, TheLettersHintStandsClearOfItsWords) {
 TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItNamesClearOfTheText) {
     Open();
     struct Step {
-        const char* done;       ///< The value that the action sets, or the line of the script after it.
-        const char* next;       ///< The key of the text that follows, if one does,
-        const char* pointedAt;  ///< and what the hand shows meanwhile,
-        bool closeUp = false;   ///< or the item that the text is about, in close-up.
+        const char* done;              ///< The value that the action sets, or the line of the script after it.
+        const char* next;              ///< The key of the text that follows, if one does,
+        const char* pointedAt;         ///< and what the hand shows meanwhile,
+        bool closeUp = false;          ///< or the item that the text is about, in close-up,
+        const char* fading = nullptr;  ///< which this text, ended by the action, leaves clear as it fades.
     };
     const auto pointOf = [this](const char* name) {
         if (const auto rect = Find<RectTransform>(name)) return OnScreen(*rect).Center();
@@ -314,7 +316,7 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
           {"DiaryTaken", "D_TUTORIAL_DIARY", "DiaryButton"},
           {"BowTaken", nullptr, nullptr},
           {R"(until text "Drag one half of the key onto the other." within 5)", "D_TUTORIAL_COMBINE", nullptr, true},
-          {"KeyJoined", nullptr, nullptr},
+          {"KeyJoined", nullptr, nullptr, true, "D_TUTORIAL_COMBINE"},
           {"KeyPlaced", "D_TUTORIAL_TURN", "WindKey"},
           {"Wound", nullptr, nullptr}}) {
         SCOPED_TRACE(step.done);
@@ -331,6 +333,12 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
         }
         if (!step.pointedAt && !step.closeUp) continue;
         ASSERT_TRUE(!step.pointedAt || Find("TutorialHand")->IsActive());
+        KVT::General::Language::LocalisationKey fading;
+        if (step.fading) {
+            fading.SetLocalKey(step.fading);
+            TutorialManager::Instance()->showText(fading);
+            RunSeconds(1);
+        }
         AtEachSizeInEachLanguage([&] {
             const Rect band = OnScreen(*Find<RectTransform>("TutorialText"));
             if (step.closeUp) {
@@ -344,6 +352,10 @@ TEST_F(Chapter0, EachTutorialTextLastsUntilItsActionAndItsHandPointsAtWhatItName
                 << "the hand shows it";
             EXPECT_FALSE(band.Contains(target)) << "the text leaves it clear";
         });
+        if (step.fading) {
+            TutorialManager::Instance()->hideText();
+            RunSeconds(1);
+        }
     }
 }
 

@@ -97,6 +97,11 @@ def _letters(words, font):
     return points, [tuple(t.vertices) for t in flat.loop_triangles]
 
 
+def text_width(words, font=FONT):
+    """How wide a line of letters a unit high is."""
+    return float(np.ptp(_letters(words, font)[0][:, 0]))
+
+
 def text(material, words, size, font=FONT):
     """Flat letters about their middle, just before z = 0."""
     points, triangles = _letters(words, font)

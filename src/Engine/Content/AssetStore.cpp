@@ -57,9 +57,10 @@ AssetStore& AssetStore::Of(Scene& scene) {
     return *scene.Assets();
 }
 
-std::unique_ptr<Scene> AssetStore::LoadScene(const std::string& name) {
+std::unique_ptr<Scene> AssetStore::LoadScene(const std::string& name, bool keepFieldPlaces) {
     auto scene = std::make_unique<Scene>(name);
     AssetStore& store = Of(*scene);
+    store.keepsFieldPlaces = keepFieldPlaces;
     bool loaded = false;
     store.Load([&] {
         const Json* document = store.Document("Scenes/" + name);
@@ -132,8 +133,11 @@ void AssetStore::Finish() {
 void AssetStore::Fill(Job& job) {
     const TypeInfo& type = job.target->GetType();
     const bool isAsset = type.IsA(TypeOf<Asset>());
+    auto* written = keepsFieldPlaces ? &fieldPlaces[job.target->GetIdentity()] : nullptr;
     for (const Json& member : job.json->Members()) {
         if (isAsset && (member.Key() == "type" || IsDeclaration(member))) continue;
+        const FieldInfo* field = written ? type.FindField(member.Key()) : nullptr;
+        if (field) written->emplace_back(field->Name(), member.Where());
         Attempt(member, [&] { job.reader.ReadField(member, type, job.target); });
     }
     if (isAsset) bench->unannounced.push_back(job);
@@ -168,6 +172,7 @@ SceneObject* AssetStore::BuildObject(const Json& written, Scene& scene, Transfor
 
     SceneObject& object = scene.NewObject(json->At("name").AsString(), parent);
     places.emplace(object.GetIdentity(), json->Place());
+    if (keepsFieldPlaces) fieldPlaces[object.GetIdentity()].emplace_back("name", json->At("name").Where());
     tree.Add(object);
     for (const Json& member : json->Members()) {
         if (!member.IsNull()) Attempt(member, [&] { ReadObjectKey(member, object, tree); });
@@ -193,7 +198,7 @@ void AssetStore::ReadObjectKey(const Json& member, SceneObject& object, ObjectTr
     } else if (key == "layer") {
         object.SetLayer(reader.ReadLayer(member));
     } else if (key == "tag") {
-        object.SetTag(member.AsString());
+        object.SetTag(reader.ReadTag(member));
     } else if (key == "active") {
         object.SetActive(member.AsBool());
     } else if (IsDeclaration(member)) {
@@ -368,6 +373,15 @@ void AssetStore::FailUnknownAsset(const Json& json, const TypeInfo& expected, co
 std::string AssetStore::PlaceOf(const Object& object) const {
     const auto found = places.find(object.GetIdentity());
     return found == places.end() ? "" : found->second;
+}
+
+std::string AssetStore::PlaceOf(const Object& object, std::string_view field) const {
+    if (const auto found = fieldPlaces.find(object.GetIdentity()); found != fieldPlaces.end()) {
+        for (const auto& [name, place] : found->second) {
+            if (name == field) return place.ToText();
+        }
+    }
+    return PlaceOf(object);
 }
 
 Asset& AssetStore::Adopt(Owned<Asset> asset, std::string name) {

@@ -31,7 +31,10 @@ public:
     static AssetStore& Of(Scene& scene);
 
     /// A whole scene, asleep. Null when its file is missing or is not a scene's.
-    static std::unique_ptr<Scene> LoadScene(const std::string& name);
+    static std::unique_ptr<Scene> LoadScene(const std::string& name, bool keepFieldPlaces = false);
+
+    /// Remembers where each field is written from now on, for the content check, which reports a fault there.
+    void KeepFieldPlaces() { keepsFieldPlaces = true; }
 
     /// Null when there is no such file, or when it holds something else.
     Asset* LoadAsset(std::string_view path, const TypeInfo& type);
@@ -45,6 +48,8 @@ public:
     const std::set<std::string, std::less<>>& Sources() const { return sources; }
     /// Where an object, a component or an asset of this store was written, as "Scenes/Hall.json:12"; else empty.
     std::string PlaceOf(const Object& object) const;
+    /// Where one of its fields, or an object's name, was written, if the store keeps field places; else where it was.
+    std::string PlaceOf(const Object& object, std::string_view field) const;
 
     explicit AssetStore(const std::string& sceneName);
 
@@ -107,6 +112,9 @@ private:
     std::map<std::string, SceneObject*, std::less<>> templates;
     std::set<std::string, std::less<>> sources;
     std::unordered_map<Identity, std::string> places;
+    /// The names are those of the field tables, which last.
+    std::unordered_map<Identity, std::vector<std::pair<std::string_view, JsonPlace>>> fieldPlaces;
+    bool keepsFieldPlaces = false;
     std::unique_ptr<Workbench> bench;
 };
 

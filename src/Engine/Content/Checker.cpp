@@ -36,7 +36,7 @@ void GatherPlaced(const Json& json, std::set<std::string>& templates) {
 class ContentCheck {
 public:
     void CheckScene(const std::string& name) {
-        if (const auto scene = AssetStore::LoadScene(name)) Check(*scene, true);
+        if (const auto scene = AssetStore::LoadScene(name, true)) Check(*scene, true);
     }
 
     void CheckAll() {
@@ -63,6 +63,7 @@ private:
     void CheckAlone(const std::string& name) {
         const auto document = library.Document(name);
         Scene scene(name);
+        AssetStore::Of(scene).KeepFieldPlaces();
         if (document->Find("components") || document->Find("children") || document->Find("template")) {
             AssetStore::Of(scene).LoadTemplate(name);
         } else if (document->Find("type") || document->Find("assets")) {
@@ -100,8 +101,9 @@ Checker::Checker(Scene& scene, bool wholeScene) : scene(scene), wholeScene(whole
     for (const Owned<Asset>& asset : store.Assets()) everything.push_back(asset.get());
 }
 
-void Checker::Report(const Object& culprit, std::string_view problem) {
-    const std::string place = AssetStore::Of(scene).PlaceOf(culprit);
+void Checker::Report(const Object& culprit, std::string_view problem, std::string_view field) {
+    const AssetStore& store = AssetStore::Of(scene);
+    const std::string place = field.empty() ? store.PlaceOf(culprit) : store.PlaceOf(culprit, field);
     const bool namesItsScene = !dynamic_cast<const Asset*>(&culprit);
     Log::Error("{}{}{}: {}", place.empty() ? "" : place + ": ", namesItsScene ? "" : scene.Name() + ": ",
                culprit.Whereabouts(), problem);

@@ -13,8 +13,9 @@ class Checker {
 public:
     Checker(Scene& scene, bool wholeScene);
 
-    /// Logs a fault of the content.
-    void Report(const Object& culprit, std::string_view problem);
+    /// Logs a fault of the content, at the place of the culprit or, when the fault lies in one of its fields or in an
+    /// object's "name", at the place where that was written.
+    void Report(const Object& culprit, std::string_view problem, std::string_view field = {});
 
     Scene& GetScene() const { return scene; }
 

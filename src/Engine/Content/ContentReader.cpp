@@ -92,6 +92,26 @@ Component& PickComponent(const Json& where, const SceneObject& object, std::stri
     where.Fail(fmt::format("{} has no {}", object.Path(), pick));
 }
 
+/// A member's value or, of a mask, any union of its members' bits.
+bool IsMember(const std::vector<Enumerator>& enumerators, int value, bool mask) {
+    if (!mask) return std::ranges::count(enumerators, value, &Enumerator::value) > 0;
+    unsigned bits = 0;
+    for (const Enumerator& enumerator : enumerators) bits |= static_cast<unsigned>(enumerator.value);
+    return (static_cast<unsigned>(value) & ~bits) == 0;
+}
+
+/// ": Add (0), Remove (1)" for an enumeration short enough to be listed, or nothing.
+std::string Choices(const std::vector<Enumerator>& enumerators) {
+    constexpr size_t longestListed = 12;
+    if (enumerators.empty() || enumerators.size() > longestListed) return "";
+    std::string list = ": ";
+    for (const Enumerator& enumerator : enumerators) {
+        list +=
+            fmt::format("{}{} ({})", &enumerator == enumerators.data() ? "" : ", ", enumerator.name, enumerator.value);
+    }
+    return list;
+}
+
 }  // namespace
 
 std::optional<std::string_view> NearestName(std::string_view wrong, const std::vector<std::string_view>& names,
@@ -218,17 +238,43 @@ int ContentReader::ReadLayer(const Json& json) {
     json.Fail(fmt::format("there is no layer \"{}\".{}", name, Suggestion(name, names)));
 }
 
-int ContentReader::ReadEnumerator(const Json& json, const std::vector<Enumerator>& enumerators) {
-    if (json.IsNumber()) return json.AsInt();
+std::string ContentReader::ReadTag(const Json& json) {
+    const std::string& tag = json.AsString();
+    const std::vector<std::string>& tags = ProjectTags();
+    if (tags.empty() || std::ranges::count(tags, tag) > 0) return tag;
+    json.Fail(fmt::format("there is no tag \"{}\".{}", tag, Suggestion(tag, {tags.begin(), tags.end()})));
+}
+
+void ContentReader::ExpectScene(const Json& json) const {
+    if (!store || json.IsNull()) return;
     if (json.IsArray()) {
-        int mask = 0;
-        for (const Json& item : json.Items()) mask |= ReadEnumerator(item, enumerators);
-        return mask;
+        for (const Json& item : json.Items()) ExpectScene(item);
+        return;
+    }
+    ExpectSceneNamed(json);
+}
+
+int ContentReader::ReadEnumerator(const Json& json, const std::vector<Enumerator>& enumerators, bool mask) {
+    // A stored record holds numbers that this game wrote, and is read as it was written.
+    const bool strict = store != nullptr;
+    if (json.IsNumber()) {
+        const int value = json.AsInt();
+        if (strict && !IsMember(enumerators, value, mask)) {
+            json.Fail(fmt::format("{} {}{}", value, mask ? "has bits that no choice has" : "is not one of the choices",
+                                  Choices(enumerators)));
+        }
+        return value;
+    }
+    if (json.IsArray()) {
+        if (strict && !mask) json.Fail(fmt::format("expected one of the choices, not a list{}", Choices(enumerators)));
+        int bits = 0;
+        for (const Json& item : json.Items()) bits |= ReadEnumerator(item, enumerators, mask);
+        return bits;
     }
     const std::string& name = json.AsString();
     const auto found = std::ranges::find(enumerators, name, &Enumerator::name);
     if (found != enumerators.end()) return found->value;
-    if (name == "Everything") return -1;
+    if (name == "Everything" && (mask || !strict)) return -1;
     std::vector<std::string_view> names;
     names.reserve(enumerators.size());
     for (const Enumerator& enumerator : enumerators) names.push_back(enumerator.name);

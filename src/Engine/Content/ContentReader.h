@@ -11,6 +11,7 @@
 #include "Engine/Content/Enumerators.h"
 #include "Engine/Content/Media.h"
 #include "Engine/Content/TypeInfo.h"
+#include "Engine/Core/Flags.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/SharedList.h"
 #include "Engine/Math/Curve.h"
@@ -52,7 +53,7 @@ public:
         } else if constexpr (Record<T>) {
             ReadFields(json, value);
         } else if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(ReadEnumerator(json, EnumeratorsOf<T>()));
+            value = static_cast<T>(ReadEnumerator(json, EnumeratorsOf<T>(), FlagsEnumeration<T>));
         } else {
             ReadValue(json, value);
         }
@@ -76,6 +77,12 @@ public:
 
     /// A layer by its name.
     int ReadLayer(const Json& json);
+
+    /// One of the tags that the project declares.
+    std::string ReadTag(const Json& json);
+
+    /// Throws unless the text, or each text of a list, is the name of a scene that the content has.
+    void ExpectScene(const Json& json) const;
 
     /// A new asset that lives as long as the scene.
     template <std::derived_from<Asset> T>
@@ -163,7 +170,8 @@ private:
 
     void ReadFields(const Json& json, const TypeInfo& type, void* self);
     void ReadField(const Json& member, const TypeInfo& type, void* self);
-    int ReadEnumerator(const Json& json, const std::vector<Enumerator>& enumerators);
+    /// Content may give a mask several members, and any other enumeration only one of its own.
+    int ReadEnumerator(const Json& json, const std::vector<Enumerator>& enumerators, bool mask);
     void* ReadReference(const Json& json, Caster cast, std::string_view typeName);
     Asset& Adopt(Owned<Asset> asset, std::string name);
     AssetStore& Store(const Json& json) const;

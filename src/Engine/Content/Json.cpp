@@ -221,6 +221,13 @@ const std::vector<Json>& Json::Members() const {
     return children;
 }
 
+Json Json::KeyAsText() const {
+    Json text(key);
+    text.file = file;
+    text.line = line;
+    return text;
+}
+
 const Json* Json::Find(std::string_view name) const {
     if (!IsObject()) return nullptr;
     const auto found = std::ranges::find(children, name, &Json::key);
@@ -247,8 +254,12 @@ Json& Json::Set(std::string name, Json value) {
     return found == children.end() ? children.emplace_back(std::move(value)) : *found = std::move(value);
 }
 
-std::string Json::Place() const {
+std::string JsonPlace::ToText() const {
     return fmt::format("{}:{}", file, line);
+}
+
+std::string Json::Place() const {
+    return Where().ToText();
 }
 
 void Json::Fail(std::string_view problem) const {

@@ -14,6 +14,15 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// Where a value was written: a file, whose name lasts for good, and a line.
+struct JsonPlace {
+    const char* file = "";
+    uint32_t line = 0;
+
+    /// "Scenes/Hall.json:12".
+    std::string ToText() const;
+};
+
 /// A JSON value that keeps its members in order and knows where it was written. Asking it for what it is not throws a
 /// ContentError. Members named "//" are notes, and are dropped by parsing.
 class Json {
@@ -52,6 +61,8 @@ public:
 
     /// The name of this value in the object that holds it.
     const std::string& Key() const { return key; }
+    /// The same as a text that was written where this member is, for a key that names something.
+    Json KeyAsText() const;
     /// Null when this is no object or has no such member.
     const Json* Find(std::string_view name) const;
     /// Throws when it is missing.
@@ -63,6 +74,7 @@ public:
 
     /// "Scenes/Hall.json:12".
     std::string Place() const;
+    JsonPlace Where() const { return {file, line}; }
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -1,5 +1,8 @@
 #include "Engine/Content/Resources.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
 
 #include "Engine/Content/AssetStore.h"
@@ -14,6 +17,9 @@ struct ProjectFile {
         Attempt(settings, [this] {
             if (const auto document = WorldLocal<ContentLibrary>().Document("Project")) settings = *document;
             if (const Json* table = settings.Find("layers")) ReadLayers(*table);
+            if (const Json* list = settings.Find("tags")) {
+                for (const Json& tag : list->Items()) tags.push_back(tag.AsString());
+            }
         });
     }
 
@@ -26,7 +32,11 @@ struct ProjectFile {
 
     Json settings{Json::Kind::Object};
     std::array<std::string, LayerCount> layers;
+    std::vector<std::string> tags;
 };
+
+constexpr std::string_view SceneFolder = "Scenes/";
+constexpr std::string_view JsonExtension = ".json";
 
 }  // namespace
 
@@ -48,6 +58,28 @@ std::vector<std::string> ListContent(std::string_view folder) {
 
 const Json& ProjectSettings() {
     return WorldLocal<ProjectFile>().settings;
+}
+
+const std::vector<std::string>& ProjectTags() {
+    return WorldLocal<ProjectFile>().tags;
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (std::string& path : ListContent(SceneFolder)) {
+        if (!path.ends_with(JsonExtension)) continue;
+        path.erase(path.size() - JsonExtension.size());
+        names.push_back(path.substr(SceneFolder.size()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void ExpectSceneNamed(const Json& name) {
+    const std::string& wrong = name.AsString();
+    const std::vector<std::string> scenes = SceneNames();
+    if (std::ranges::binary_search(scenes, wrong)) return;
+    name.Fail(fmt::format("there is no scene \"{}\".{}", wrong, Suggestion(wrong, {scenes.begin(), scenes.end()})));
 }
 
 int LayerNamed(std::string_view name) {

@@ -30,7 +30,16 @@ std::optional<std::string> LoadBytes(std::string_view path);
 /// The paths of the files in a folder and below it, with their extensions, sorted.
 std::vector<std::string> ListContent(std::string_view folder);
 
-/// Project.json: the start scene, the layers, and a section for each system that has settings.
+/// Project.json: the start scene, the layers, the tags, and a section for each system that has settings.
 const Json& ProjectSettings();
+
+/// The tags that the project declares. Content may give an object no other, unless the project declares none.
+const std::vector<std::string>& ProjectTags();
+
+/// The names of the scenes that the content has, sorted.
+std::vector<std::string> SceneNames();
+
+/// Throws a ContentError, with the nearest name, unless the text names a scene that the content has.
+void ExpectSceneNamed(const Json& name);
 
 }  // namespace Engine

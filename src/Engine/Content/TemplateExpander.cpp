@@ -80,23 +80,33 @@ Json TemplateExpander::Arguments(const Json& body, const Json& placing) {
     return arguments;
 }
 
+/// A value whose text or key takes an argument that the placing gave is said to be written there, as that is where a
+/// wrong one would be mended.
 void TemplateExpander::Substitute(Json& json, const Json& arguments) {
-    json.key = Interpolate(json, std::move(json.key), arguments);
+    const Json* given = nullptr;
+    json.key = Interpolate(json, std::move(json.key), arguments, given);
     if (json.text.size() > 1 && json.text[0] == '$' && json.text[1] != '{') {
         Json value = Argument(json, std::string_view(json.text).substr(1), arguments);
         value.key = std::move(json.key);
         json = std::move(value);
         return;
     }
-    json.text = Interpolate(json, std::move(json.text), arguments);
+    json.text = Interpolate(json, std::move(json.text), arguments, given);
+    if (given) {
+        json.file = given->file;
+        json.line = given->line;
+    }
     for (Json& child : json.children) Substitute(child, arguments);
 }
 
-std::string TemplateExpander::Interpolate(const Json& where, std::string text, const Json& arguments) {
+/// `given` becomes the first argument used that was written outside the template, unless it is set already.
+std::string TemplateExpander::Interpolate(const Json& where, std::string text, const Json& arguments,
+                                          const Json*& given) {
     for (size_t at = text.find("${"); at != text.npos; at = text.find("${", at)) {
         const size_t end = text.find('}', at);
         if (end == text.npos) where.Fail("\"${\" is not closed");
         const Json& argument = Argument(where, std::string_view(text).substr(at + 2, end - at - 2), arguments);
+        if (!given && argument.file != where.file) given = &argument;
         const std::string value = argument.IsString() ? argument.text : argument.ToText();
         text.replace(at, end + 1 - at, value);
         at += value.size();

@@ -28,7 +28,7 @@ private:
 
     static Json Arguments(const Json& body, const Json& placing);
     static void Substitute(Json& json, const Json& arguments);
-    static std::string Interpolate(const Json& where, std::string text, const Json& arguments);
+    static std::string Interpolate(const Json& where, std::string text, const Json& arguments, const Json*& given);
     static void OverlayComponents(Json& components, const Json& changes);
     static Json* FindDescendant(Json& object, std::string_view path, bool anyDepth);
     static Json& Member(Json& object, const Json& like, Json::Kind kind);

@@ -59,6 +59,12 @@ public:
         return *this;
     }
 
+    /// Content must write the name of a scene that it has into the field just added, or into each item of a list there.
+    Type& NamesScene() {
+        info.fields.back().namesScene = true;
+        return *this;
+    }
+
     /// A shorthand that only content knows. The method stores what it reads in ordinary fields.
     template <class C>
     Type& Key(std::string_view name, void (C::*read)(const Json&, ContentReader&)) {

@@ -164,6 +164,7 @@ void FieldInfo::Read(ContentReader& reader, const Json& json, void* self) const 
     if (keyReader) return json.IsNull() ? void() : keyReader(*this, self, json, reader);
     if (!IsWritable()) json.Fail(fmt::format("\"{}\" can only be read", name));
     if (least > -std::numeric_limits<double>::infinity()) ExpectAtLeast(json);
+    if (namesScene) reader.ExpectScene(json);
     Access(self, true, [&](void* value) { codec->read(reader, json, value); });
 }
 

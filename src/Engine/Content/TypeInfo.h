@@ -72,6 +72,7 @@ private:
     const Codec* codec = nullptr;
     bool stored = false;
     double least = -std::numeric_limits<double>::infinity();  ///< Of what content may write.
+    bool namesScene = false;
     Pointer first{}, second{};
     void* (*address)(const FieldInfo&, void* self) = nullptr;
     void (*getter)(const FieldInfo&, void* self, void* value) = nullptr;

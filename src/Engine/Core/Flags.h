@@ -4,6 +4,16 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace Engine {
+
+/// An enumeration that ENGINE_FLAGS made a mask, so that any union of its members is a value of it.
+template <class E>
+concept FlagsEnumeration = std::is_enum_v<E> && requires(E a) {
+    { a | a } -> std::same_as<E>;
+};
+
+}  // namespace Engine
+
 /// Makes a scoped enumeration a mask. Put it in the enumeration's namespace, outside any class.
 #define ENGINE_FLAGS(E)                                      \
     constexpr E operator|(E a, E b) {                        \

@@ -38,8 +38,9 @@ XmlNode::Kind KindOf(const pugi::xml_node& source) {
 }
 
 XmlNode Convert(const pugi::xml_node& source, const Lines& lines, int depth) {
-    if (depth > deepestNesting) throw XmlError("XML is nested too deeply");
-    XmlNode node{KindOf(source), lines.At(source.offset_debug()), source.name(), source.value(), {}, {}};
+    const int line = lines.At(source.offset_debug());
+    if (depth > deepestNesting) throw XmlError(fmt::format("XML line {}: nested too deeply", line));
+    XmlNode node{KindOf(source), line, source.name(), source.value(), {}, {}};
     for (const auto& attribute : source.attributes()) node.attributes.emplace_back(attribute.name(), attribute.value());
     for (const auto& child : source.children()) node.children.push_back(Convert(child, lines, depth + 1));
     return node;

@@ -26,9 +26,12 @@ public:
     int timesCooked = 0;
 };
 
+enum class Trait { Old = 1, Dented = 2, Loud = 1024 };
+ENGINE_FLAGS(Trait);
+
 class Kettle : public Behaviour {
 public:
-    enum class Trait { Old = 1, Dented = 2, Loud = 1024 };
+    enum class Shape { Round, Square };
 
     struct Spout {
         static void Describe(Type<Spout>& type) {
@@ -42,12 +45,15 @@ public:
     static void Describe(Type<Kettle>& type) {
         type.Field("litres", &Kettle::litres)
             .Field("traits", &Kettle::traits)
+            .Field("shape", &Kettle::shape)
             .Field("glaze", &Kettle::glaze)
             .Field("whistle", &Kettle::whistle)
             .Field("spouts", &Kettle::spouts)
             .Field("twin", &Kettle::twin)
             .Field("recipe", &Kettle::recipe)
             .Field("cups", &Kettle::cups)
+            .Field("nextScene", &Kettle::nextScene)
+            .NamesScene()
             .Method("Fill", &Kettle::Fill, "amount", "with");
     }
 
@@ -58,18 +64,20 @@ public:
 
     float litres = 2;
     Trait traits{};
+    Shape shape{};
     Color glaze;
     Curve whistle;
     SharedList<Spout> spouts;
     Ref<Kettle> twin;
     Ref<Recipe> recipe;
     unsigned cups = 1;
+    std::string nextScene;
     bool foundTwinOnWake = false;
 
 private:
     void Wake() override { foundTwinOnWake = twin && twin->litres > 0; }
     void Check(Checker& checker) const override {
-        if (litres < 0) checker.Report(*this, "leaks");
+        if (litres < 0) checker.Report(*this, "leaks", "litres");
         if (litres > 100) throw std::out_of_range("overflows");
     }
 };
@@ -92,12 +100,13 @@ protected:
 
 TEST_F(Content, StoredValuesOverlayTheDefaults) {
     Load(
-        R"([{"name": "A", "components": {"Kettle": {"traits": ["Old", "Loud"], "glaze": "#ff000080", "twin": "B:Kettle#2",
+        R"([{"name": "A", "components": {"Kettle": {"traits": ["Old", "Loud"], "shape": 1, "glaze": "#ff000080", "twin": "B:Kettle#2",
                                                      "whistle": [[0, 0], [2, 4]], "spouts": [{"width": 3}, {}]}}},
              {"name": "B", "components": {"Kettle": {}, "Kettle#big": {"litres": 9}}}])");
     const auto kettle = Find<Kettle>("A");
     EXPECT_EQ(kettle->litres, 2);
     EXPECT_EQ(static_cast<int>(kettle->traits), 1025);
+    EXPECT_EQ(kettle->shape, Kettle::Shape::Square);
     EXPECT_EQ(kettle->glaze, Color::FromBytes(255, 0, 0, 128));
     EXPECT_FLOAT_EQ(kettle->whistle.Evaluate(0.5f), 1);
     EXPECT_EQ(kettle->spouts[0].width + kettle->spouts[1].width, 4);
@@ -142,6 +151,14 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
         {kettle(R"("spouts": [{}, {"width": -1}])"), "Test.json:2: \"width\" is at least 0, not -1"},
         {kettle(R"("cups": -2)"), "Test.json:2: expected a whole number from 0 to 4294967295, not -2"},
         {kettle(R"("traits": "Olde")"), "Did you mean \"Old\"?"},
+        {kettle(R"("traits": 4)"), "Test.json:2: 4 has bits that no choice has: Old (1), Dented (2), Loud (1024)"},
+        {kettle(R"("shape": 42)"), "Test.json:2: 42 is not one of the choices: Round (0), Square (1)"},
+        {kettle(R"("shape": [])"), "Test.json:2: expected one of the choices, not a list"},
+        {kettle(R"("shape": "Everything")"), "Test.json:2: \"Everything\" is not one of the choices"},
+        {kettle(R"("nextScene": "Kitchn")"), "Test.json:2: there is no scene \"Kitchn\". Did you mean \"Kitchen\"?"},
+        {R"([{"name": "A",
+              "tag": "STAGEs"}])",
+         "Test.json:2: there is no tag \"STAGEs\". Did you mean \"STAGES\"?"},
         {kettle(R"("twin": "Z")"), "there is no object \"Z\". Did you mean \"A\"?"},
         {kettle(R"("recipe": "boil")"), "there is no Recipe \"boil\""},
         {kettle(R"("recipe": "../content/Tea")"), "there is no Recipe"},
@@ -149,6 +166,25 @@ TEST_F(Content, EachFaultGivesOneMessageThatSaysWhere) {
     for (const auto& [scene, message] : cases) {
         Load(scene);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(Content, AFaultInAValueGivenToATemplateIsReportedWhereTheValueWasWritten) {
+    AddFile("Jug.json", R"({"parameters": {"kind": "Kettle", "twin": "Own", "mark": "STAGES"}, "tag": "${mark}",
+                             "components": {"${kind}": {"twin": "${twin}Pot"}},
+                             "children": [{"name": "OwnPot", "components": {"Kettle": {}}}]})");
+    AddFile("Tray.json",
+            R"({"parameters": {"twin": "Own"}, "children": [{"template": "Jug", "with": {"twin": "$twin"}}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"template": "Jug", "with": {"kind": "Ketle"}})", "Test.json:3: there is no Component class \"Ketle\""},
+        {R"({"template": "Jug", "with": {"twin": "Z"}})", "Test.json:3: there is no object \"ZPot\""},
+        {R"({"template": "Jug", "with": {"mark": "STAGEs"}})", "Test.json:3: there is no tag \"STAGEs\""},
+        {R"({"template": "Tray", "with": {"twin": "Z"}})", "Test.json:3: there is no object \"ZPot\""},
+        {R"({"template": "Jug", "components": {"Kettle": {"shape": 7}}})", "Test.json:3: 7 is not one of the choices"},
+    };
+    for (const auto& [placing, message] : cases) {
+        Load("[{\"template\": \"Jug\"},\n\n" + placing + "]");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message))) << placing;
     }
 }
 
@@ -266,8 +302,8 @@ TEST_F(Content, TheCheckAsksEachObjectWithoutWakingIt) {
     AddFile("Scenes/Shed.json", R"({"objects": [{"template": "Pot", "with": {"size": -1}, "active": false},
                                                  {"template": "Pot", "name": "Vat", "with": {"size": 101}}]})");
     CheckScene("Shed");
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("Pot.json:2: Shed: Pot (Kettle): leaks", "Pot.json:2: Shed: Vat (Kettle): overflows"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Scenes/Shed.json:1: Shed: Pot (Kettle): leaks",
+                                          "Pot.json:2: Shed: Vat (Kettle): overflows"));
 }
 
 }  // namespace

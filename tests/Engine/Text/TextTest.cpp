@@ -72,6 +72,11 @@ TEST(Xml, GivesElementsAttributesAndInnerText) {
     EXPECT_EQ(remarked.children[1].line, 3);
     EXPECT_EQ(remarked.InnerText(), "xy");
     EXPECT_THAT([] { XmlNode::Parse("<a>\n<b></a>"); }, testing::ThrowsMessage<XmlError>(testing::HasSubstr("line 2")));
+    std::string deep = "<a>\n\n";
+    for (int i = 0; i < 200; ++i) deep += "<b>";
+    for (int i = 0; i < 200; ++i) deep += "</b>";
+    EXPECT_THAT([&] { XmlNode::Parse(deep + "</a>"); },
+                testing::ThrowsMessage<XmlError>(testing::StartsWith("XML line 3: nested too deeply")));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ from kit import figures, furniture, mechanisms, props
 from kit.architecture import stud
 from mesh import Mesh, arc, block, board, box, cylinder, hoop, join, lathe, plate, prism, rectangle, rotation, sphere, tube
 from room import Room
-from symbols import sign, text
+from symbols import BOLD_FONT, sign, text, text_width
 
 HALF_WIDTH, HALF_DEPTH, HEIGHT = 5, 3.5, 3.8
 GATE = 1.4, 2.4
@@ -25,6 +25,8 @@ CABINET_CODE = ("bell", "key")  # Left dial, right dial.
 SAFE_NUMERALS = ("I", "II", "III", "IV", "V", "VI", "VII")
 SAFE_CODE = (3, 1, 3)  # Notches from the top, one for each drum.
 DRUMS = (-0.28, -0.04, 0.2)  # Across the safe's face.
+SAFE_FACE = (-0.02, 0.114)  # A drum's face: how far its middle stands off the hub across, and its radius.
+SAFE_NUMERAL_RADIUS = 0.088  # From the hub to the middle of each numeral, clear of the pointer's tip.
 BOX_CODE = ("left", "right", "right", "left")
 LAMP_CODE = (45, -45, -45, 45, -45)
 STRONGBOX_SIGNS = ("sun", "moon", "star", "eye")
@@ -88,6 +90,24 @@ def dressed_wall(wall, openings=(), spans=None):
             + build.moulding("Stone", wall.width, 0.3, 0.2).at(y=HEIGHT))
 
 
+def safe_numerals():
+    """The numerals about a drum's hub, upright at the notches where its pointer stops, in bold type as large as lets the
+    widest pair at the foot keep a clear space between them."""
+    angles = np.radians(30 * np.arange(len(SAFE_NUMERALS)))
+    centres = SAFE_NUMERAL_RADIUS * np.stack([-np.sin(angles), np.cos(angles)], axis=1)
+    widths = np.array([text_width(numeral, BOLD_FONT) for numeral in SAFE_NUMERALS])
+
+    def clear(height):
+        for (a, b), wa, wb in zip(zip(centres, centres[1:]), widths, widths[1:]):
+            dx, dy = np.abs(a - b)
+            if dx < (wa + wb) * height / 2 + height * 0.5 and dy < height * 1.5:
+                return False
+        return True
+
+    height = next(h for h in np.arange(0.024, 0.01, -0.0005) if clear(h))
+    return join(text("Ink", numeral, height / 0.7, BOLD_FONT).at(x, y, -0.0005) for numeral, (x, y) in zip(SAFE_NUMERALS, centres))
+
+
 def north_wall(past):
     opening = build.arch(*GATE)
     surround = build.arch_surround(*GATE, 0.24)
@@ -100,10 +120,10 @@ def north_wall(past):
              + mechanisms.pointer(0.03, "Gilt").at(x + 0.52, y + 0.1 + CHOOSER + 0.008, -0.075)
              + box("Brass", 0.006, 0.006, 0.07).at(x + 0.52, y + 0.1 + CHOOSER + 0.032, -0.04) + box("Iron", 0.1, 0.06, 0.02).at(x + 0.52, y - 0.22, -0.01))
     safe = block("Iron", 0.9, 1.1, 0.6, 0.02).at(3, 0, -0.3) + box("Iron", 0.96, 0.06, 0.66, 0.02).at(3, 1.13, -0.3)
-    # A drum's pointer turns against the clock from the top, a notch every 30 degrees, down to the bottom.
-    dials = join(cylinder("Ivory", 0.105, 0.01, 20).facing().at(3 + x, 0.75, -0.6) for x in DRUMS)
-    numerals = join(text("Ink", numeral, 0.024).at(3 + x - 0.078 * np.sin(np.radians(30 * n)), 0.75 + 0.078 * np.cos(np.radians(30 * n)), -0.616)
-                    for x in DRUMS for n, numeral in enumerate(SAFE_NUMERALS))
+    # A drum's pointer turns against the clock from the top, a notch every 30 degrees, down to the bottom, so its face
+    # stands off the hub towards the numerals.
+    dials = join(cylinder("Ivory", SAFE_FACE[1], 0.01, 28).facing().at(3 + x + SAFE_FACE[0], 0.75, -0.6) for x in DRUMS)
+    numerals = join(safe_numerals().at(3 + x, 0.75, -0.61) for x in DRUMS)
     gauge = box("Ink", 0.05, 0.5, 0.02).at(3.385, 0.65, -0.61) + box("Brass", 0.07, 0.52, 0.01, 0.003).at(3.385, 0.65, -0.605)
     track = box("Iron", 0.05, 0.5, 0.03).at(3.5, 0.75, -0.63)
     lamp_light = props.sconce(0 if past else 10).at(1.6, 2.3)
@@ -300,7 +320,7 @@ def add_parts(room, past):
     # The safe's door, its three drums and the gauge's float.
     room.part("SafeDoor", box("Iron", 0.7, 0.3, 0.03, 0.01).at(x=0.35), NORTH.point(3 - 0.35, 0.28, -0.615), casts_shadow=True)
     for i, x in enumerate(DRUMS):
-        room.part(f"SafeDrum{i + 1}", (box("RedEnamel", 0.012, 0.07, 0.005).at(y=0.035) + cylinder("Brass", 0.02, 0.01, 10).facing()).light_detail(2),
+        room.part(f"SafeDrum{i + 1}", (box("RedEnamel", 0.012, 0.062, 0.005).at(y=0.031) + cylinder("Brass", 0.02, 0.01, 10).facing()).light_detail(2),
                   NORTH.point(3 + x, 0.75, -0.622))
     room.part("SafeFloat", box("Gilt", 0.04, 0.03, 0.01, 0.004), NORTH.point(3.385, 0.45, -0.622))
     # The strongbox's three knobs, and the cams behind its door that only the eyepiece shows.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Content/Checker.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
@@ -21,6 +23,11 @@ namespace KVT::General::UI {
 namespace {
 
 constexpr float SnapDistanceSquared = 0.25f;
+
+/// A page is named after its chapter's scene: "Chapter0" plays the scene "0".
+std::string SceneOfPage(const SceneObject& page) {
+    return ReplaceAll(page.Name(), "Chapter", "");
+}
 
 }  // namespace
 
@@ -169,7 +176,22 @@ void ScrollSnapRect::ShowIcon(int page, const std::shared_ptr<Sprite>& sprite) {
 }
 
 void ScrollSnapRect::loadActualSceneSelected() {
-    if (!_allPages.empty()) loadScene(ReplaceAll(_allPages[_currentPage]->Name(), "Chapter", ""));
+    if (!_allPages.empty()) loadScene(SceneOfPage(_allPages[_currentPage]->Owner()));
+}
+
+void ScrollSnapRect::Check(Checker& checker) const {
+    const auto view = Get<ScrollView>();
+    if (!view || !view->content) return;
+    const std::vector<std::string> scenes = SceneNames();
+    for (const Transform* page : view->content->GetTransform().Children()) {
+        const std::string scene = SceneOfPage(page->Owner());
+        if (!std::ranges::binary_search(scenes, scene)) {
+            checker.Report(page->Owner(),
+                           fmt::format("there is no scene \"{}\" for the page to play.{}", scene,
+                                       Suggestion(scene, {scenes.begin(), scenes.end()})),
+                           "name");
+        }
+    }
 }
 
 void ScrollSnapRect::loadScene(const std::string& scene) {

@@ -43,6 +43,7 @@ public:
 private:
     void Start() override;
     void FrameStep() override;
+    void Check(Engine::Checker& checker) const override;
 
     void setChaptersByFlags();
     void SetPagePositions();

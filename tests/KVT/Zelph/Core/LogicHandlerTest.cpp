@@ -233,4 +233,30 @@ TEST_F(Graph, TheContentCheckFindsFaultsOfGraphs) {
     }
 }
 
+TEST_F(Graph, TheContentCheckRefusesNamesAndNumbersThatNothingHas) {
+    AddFile("Scenes/Astray.json", R"({"objects": [
+        {"template": "Powers/Portal", "with": {"id": "Then", "time": "PASTx"}},
+        {"name": "Logic", "components": {"GraphicalLogicHandler": {"id": "Logic", "graphs": {"on": {"go": [
+            {"type": "PortalsHandler", "listOfIDObjects": "Then", "operation": 42},
+            {"type": "PortalsHandler", "listOfIDObjects": "Then", "operation": []},
+            {"type": "PortalsHandler", "listOfIDObjects": "Then", "operation": 1},
+            {"type": "LoadLevelByAdditiveSystem", "loadedScene": "Loading", "unloadedScene": "Astray",
+             "nextScene": "LoadingToGam"}]}}}}},
+        {"name": "Map", "components": {"LoadingToGameLogicPanel": {"chapterDescriptions": [{"loadChapter": "5"},
+            {"loadChapter": "55"}]}}},
+        {"name": "Browser", "components": {"ScrollView": {"content": "Pages"}, "ScrollSnapRect": {}}, "children": [
+            {"name": "Pages", "components": {"RectTransform": {}}, "children": [{"name": "Chapter5"},
+                {"name": "Chapter55"}]}]}]})");
+    CheckScene("Astray");
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(
+                    "Scenes/Astray.json:2: there is no tag \"PORTAL_PASTx\". Did you mean \"PORTAL_PAST\"?",
+                    "Scenes/Astray.json:4: 42 is not one of the choices: Add (0), Remove (1)",
+                    "Scenes/Astray.json:5: expected one of the choices, not a list: Add (0), Remove (1)",
+                    "Scenes/Astray.json:8: there is no scene \"LoadingToGam\". Did you mean \"LoadingToGame\"?",
+                    "Scenes/Astray.json:10: there is no scene \"55\". Did you mean \"5\"?",
+                    "Scenes/Astray.json:13: Astray: Browser/Pages/Chapter55: there is no scene \"55\" for the page to "
+                    "play. Did you mean \"5\"?"));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@ public:
     static void Describe(Type<SplashScreenConroller>& type) {
         using Self = SplashScreenConroller;
         type.Field("NextSceneName", &Self::NextSceneName)
+            .NamesScene()
             .Field("FadeCover", &Self::FadeCover)
             .Field("FadingCoverColorOpaque", &Self::FadingCoverColorOpaque)
             .Field("FadingCoverColorTransparent", &Self::FadingCoverColorTransparent)

@@ -33,7 +33,7 @@ void InventoryObject::Check(Checker& checker) const {
     if (!InventoryObjectPrefab) return checker.Report(*this, "has no template to examine");
     const auto stages = InventoryObjectPrefab->FindAllInChildren<Graphs::Stage::StageControl>();
     if (std::ranges::none_of(stages, [&](auto stage) { return InitStageID && stage->CompID() == InitStageID; })) {
-        checker.Report(*this, "its template has no stage control with the InitStageID");
+        checker.Report(*this, "its template has no stage control with the InitStageID", "InitStageID");
     }
 }
 

@@ -42,11 +42,12 @@ void AudioManager::Describe(Type<AudioManager>& type) {
         .Method("PlayAudioSound", &AudioManager::PlayAudioSoundByName, "itemName");
 }
 
-void AudioManager::CheckItemName(Checker& checker, const Object& culprit, std::string_view itemName) {
+void AudioManager::CheckItemName(Checker& checker, const Object& culprit, std::string_view itemName,
+                                 std::string_view field) {
     if (itemName.empty() || !checker.IsWholeScene()) return;
     const auto managers = checker.All<AudioManager>();
     if (!managers.empty() && !managers.front()->GetAudioItem(itemName)) {
-        checker.Report(culprit, fmt::format("there is no audio item \"{}\"", itemName));
+        checker.Report(culprit, fmt::format("there is no audio item \"{}\"", itemName), field);
     }
 }
 

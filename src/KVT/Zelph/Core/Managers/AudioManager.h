@@ -24,8 +24,10 @@ public:
 
     static void Describe(Engine::Type<AudioManager>& type);
 
-    /// For content checks: reports a name that the checked scene's audio manager could not play.
-    static void CheckItemName(Engine::Checker& checker, const Engine::Object& culprit, std::string_view itemName);
+    /// For content checks: reports a name that the checked scene's audio manager could not play, at the place of the
+    /// culprit's field that holds it.
+    static void CheckItemName(Engine::Checker& checker, const Engine::Object& culprit, std::string_view itemName,
+                              std::string_view field = {});
 
     void PlayAudioSound(std::string_view itemName, Engine::Vec3 startPosition = {},
                         Engine::Ref<Engine::Transform> parent = {});

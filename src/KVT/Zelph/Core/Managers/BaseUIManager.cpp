@@ -29,7 +29,7 @@ void PopupText::Describe(Type<PopupText>& type) {
 }
 
 void PopupText::Check(Checker& checker) const {
-    if (!playSound.empty()) AudioManager::CheckItemName(checker, *this, playSound);
+    if (!playSound.empty()) AudioManager::CheckItemName(checker, *this, playSound, "playSound");
 }
 
 void PopupText::showText(Ref<LocalisationKey> item) {

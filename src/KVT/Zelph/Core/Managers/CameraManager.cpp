@@ -342,7 +342,6 @@ void CameraManager::CoreTimingLateUpdate() {
     CameraPose view = Zoomed(nextStep.pose, *stages->GetCurrentStageControl());
     view.source += cameraBumpOffset;
     Place(nextStep.pose, view);
-    UpdateOtherWorldCamera();
 }
 
 void CameraManager::AdvanceBlend() {
@@ -359,12 +358,16 @@ void CameraManager::Place(const CameraPose& holders, const CameraPose& view) {
     CameraTargetActual->SetPosition(holders.target);
     gameCamera->GetTransform().SetPosition(view.source);
     gameCamera->GetTransform().LookAt(view.target, view.up);
+    UpdateOtherWorldCamera();
 }
 
+/// Runs at every placement, the cut of a stage's entry included: a chapter's first picture is drawn before any late
+/// phase, and the sky of the other time hangs under this camera, which would otherwise still stand in the player's
+/// time and cover the player's sky. The time is read from where the game camera now stands, as a cut may have crossed.
 void CameraManager::UpdateOtherWorldCamera() {
     const Transform& view = gameCamera->GetTransform();
     const auto powers = PowersManager::Instance(true);
-    const Vec3 offset = powers ? powers->WorldsOffset() * (powers->PlayerInPresent() ? 1 : -1) : Vec3::Zero;
+    const Vec3 offset = powers ? powers->WorldsOffset() * (powers->IsObjectInPresentBubble(view) ? 1 : -1) : Vec3::Zero;
     otherWorldCamera->GetTransform().SetPose(view.Position() + offset, view.Rotation());
 }
 

@@ -8,6 +8,7 @@
 #include "KVT/Zelph/Core/Managers/LoadingGameManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
 #include "KVT/Zelph/Core/Managers/ProfileManager.h"
+#include "KVT/Zelph/Core/Managers/SkippingManager.h"
 #include "KVT/Zelph/Core/Managers/StageManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
 #include "KVT/Zelph/Core/UI/HintButtons.h"
@@ -106,8 +107,11 @@ void HintManager::prepareGUI() {
     _currentHintLevel = 1;
 }
 
-/// A hint that became current during the load phase may have its timer already.
+/// A hint that became current during the load phase may have its timer already. While a sequence can be skipped, its
+/// panel stands where the button would, and the end of skipping offers the hint again.
 void HintManager::OfferCurrentHint() {
+    const auto skipping = SkippingManager::Instance(true);
+    if (skipping && skipping->SkippingEnabled()) return;
     if (LevelsOf(getCurrentHint()) > 0 && !newHintTimer) newHintTimer = StartRoutine(NewHintTimer());
 }
 

@@ -21,6 +21,7 @@ public:
 
     /// Shows or hides the skip panel in place of the hints, and keeps the screen awake meanwhile.
     void setSkippingEnable(bool enable, const std::string& signal = "");
+    bool SkippingEnabled() const { return skippingEnable; }
 
     /// With how far the hold has come, from 0 to 1.
     Engine::Event<float> RefreshSkippingUI;

@@ -59,6 +59,7 @@ public:
             type.Field("chapterIndex", &ChapterDescription::chapterIndex)
                 .Field("chapterUIDescription", &ChapterDescription::chapterUIDescription)
                 .Field("loadChapter", &ChapterDescription::loadChapter)
+                .NamesScene()
                 .Field("playFlag", &ChapterDescription::playFlag);
         }
 

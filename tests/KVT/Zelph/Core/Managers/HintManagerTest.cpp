@@ -3,6 +3,7 @@
 #include "Engine/Content/TypeInfo.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
+#include "KVT/Zelph/Core/Managers/SkippingManager.h"
 #include "KVT/Zelph/Core/UI/ControlAnimator.h"
 #include "Support/StudyTest.h"
 
@@ -47,6 +48,20 @@ TEST_F(HintTimers, ProgressStartsOverWithTheNextHint) {
     Play(
         "tap HintButton\nuntil text \"does not fit\" within 1\nwait 0.3\ntap HintButton\nuntil not text \"does not "
         "fit\" within 0.5");
+}
+
+TEST_F(HintTimers, TheButtonStaysAwayWhileASequenceCanBeSkippedAndComesAfter) {
+    const auto skipping = Managers::SkippingManager::Instance();
+    skipping->setSkippingEnable(true);
+    // Progress made meanwhile brings up the next hint.
+    JoinKey();
+    Pass(40);
+    EXPECT_FALSE(ButtonShown()) << "the skip panel stands in its place";
+    skipping->setSkippingEnable(false);
+    Pass(28);
+    EXPECT_FALSE(ButtonShown());
+    Pass(3);
+    EXPECT_TRUE(ButtonShown());
 }
 
 TEST_F(HintTimers, SwitchingHintsOffAndOnDuringAWaitLeavesLevelsOpening) {

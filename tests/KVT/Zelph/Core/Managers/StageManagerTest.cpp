@@ -36,6 +36,16 @@ TEST_F(StageMachine, TheChapterIsSoundContent) {
     CheckScene("Gallery");
 }
 
+TEST_F(StageMachine, AWayToAStageThatIsNotThereIsReportedWhereItIsWritten) {
+    AddFile("Scenes/Astray.json", R"({"assets": {"Stages": {"type": "StageGraph", "StageNodes": {
+        "Garden": {"to": "Gate"},
+        "Gate": {"to": {"Garden": {},
+                        "Gardenx": {}}}}}}, "objects": []})");
+    CheckScene("Astray");
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains("Scenes/Astray.json:4: there is no StageNode \"Gardenx\". Did you mean \"Garden\"?"));
+}
+
 TEST_F(StageMachine, AMoveLocksControlFromItsStartToItsArrival) {
     std::vector<float> durations;
     Stages().EnteredStage.Join(&Stages(),

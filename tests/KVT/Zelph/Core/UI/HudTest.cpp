@@ -126,34 +126,38 @@ TEST_F(Hud, EveryPopupTextStandsOnItsDarkBandFromItsFirstFrame) {
     }
 }
 
-TEST_F(Hud, APopupsWordsComeInOnlyOnceItsBandIsDark) {
+TEST_F(Hud, APopupsWordsShowOnlyOverItsDarkBandAsItOpensAndCloses) {
     Screen::Resize(800, 600);
     Enter();
     Camera::Main()->background = BrightStone;
     const Picture behind = Screen::Capture();
     for (const char* popup : {"TutorialText", "Remark", "Subtitles"}) {
-        SCOPED_TRACE(popup);
         const auto panel = Find<ControlAnimator>(popup);
+        // Frame by frame, along the middle of its line of words.
+        const auto expectDarkUnderWords = [&](const char* when) {
+            for (int frame = 0; frame < 30; ++frame) {
+                RunFrames(1);
+                const Rect area = OnScreen(fmt::format("{}/Text", popup).c_str());
+                const float y = area.Center().y, stone = MedianLight(behind, area.x, area.x + area.width, y);
+                const Picture shown = Screen::Capture();
+                const float band = MedianLight(shown, area.x, area.x + area.width, y);
+                float brightest = 0;
+                for (int x = RoundToInt(area.x); x < RoundToInt(area.x + area.width); ++x) {
+                    const Color pixel = shown.At(x, RoundToInt(y));
+                    brightest = std::max(brightest, (pixel.r + pixel.g + pixel.b) / 3);
+                }
+                if (brightest > band + 0.1f) {
+                    EXPECT_LE(band, 0.3f * stone + 0.02f)
+                        << popup << ": words on a pale band at frame " << frame << " as it " << when;
+                }
+            }
+        };
         panel->OpenAnimationPanel(true);
         panel->UITexts()[0]->changeTextByString("Drag the bolt aside.");
-        // Frame by frame as it opens, along the middle of its line of words.
-        for (int frame = 0; frame < 30; ++frame) {
-            RunFrames(1);
-            const Rect area = OnScreen(fmt::format("{}/Text", popup).c_str());
-            const float y = area.Center().y, stone = MedianLight(behind, area.x, area.x + area.width, y);
-            const Picture shown = Screen::Capture();
-            const float band = MedianLight(shown, area.x, area.x + area.width, y);
-            float brightest = 0;
-            for (int x = RoundToInt(area.x); x < RoundToInt(area.x + area.width); ++x) {
-                const Color pixel = shown.At(x, RoundToInt(y));
-                brightest = std::max(brightest, (pixel.r + pixel.g + pixel.b) / 3);
-            }
-            if (brightest > band + 0.1f) {
-                EXPECT_LE(band, 0.3f * stone + 0.02f) << "words on a pale band at frame " << frame;
-            }
-        }
+        expectDarkUnderWords("opens");
         panel->CloseAnimationPanel(false);
-        RunSeconds(0.5f);
+        expectDarkUnderWords("closes");
+        EXPECT_TRUE(panel->panelInClosedState()) << popup;
     }
 }
 

@@ -145,6 +145,12 @@ protected:
             return *this;
         }
 
+        /// Content must name a scene that it has in the field just added.
+        Kind& NamesScene() {
+            type.NamesScene();
+            return *this;
+        }
+
     private:
         Engine::Type<T>& type;
         NodeKindInfo& info = NodeKindInfo::Of(typeid(T));

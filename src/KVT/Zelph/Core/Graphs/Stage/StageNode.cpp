@@ -70,7 +70,7 @@ void StageNode::ReadDestinations(const Json& destinations, ContentReader& reader
         return;
     }
     for (const Json& fields : destinations.Members()) {
-        const auto destination = reader.Read<Ref<StageNode>>(Json(fields.Key()));
+        const auto destination = reader.Read<Ref<StageNode>>(fields.KeyAsText());
         StageTransitions.push_back(reader.Read<Ref<StageTransition>>(fields));
         StageTransitions.back()->StageDestination = destination;
     }

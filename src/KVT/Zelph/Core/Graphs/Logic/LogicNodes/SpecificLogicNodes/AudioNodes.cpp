@@ -48,7 +48,7 @@ private:
 
     void Check(Checker& checker) const override {
         BaseLogicNode::Check(checker);
-        AudioManager::CheckItemName(checker, *this, audioItemName);
+        AudioManager::CheckItemName(checker, *this, audioItemName, "audioItemName");
     }
 
     AudioTypeEnum audioType = AudioTypeEnum::Sound;
@@ -112,7 +112,7 @@ private:
 
     void Check(Checker& checker) const override {
         BaseLogicNode::Check(checker);
-        AudioManager::CheckItemName(checker, *this, musicName);
+        AudioManager::CheckItemName(checker, *this, musicName, "musicName");
     }
 
     int albumIndex = 0;

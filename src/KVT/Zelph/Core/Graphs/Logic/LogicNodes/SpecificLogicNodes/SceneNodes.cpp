@@ -21,8 +21,11 @@ public:
             .About(
                 "Leaves `unloadedScene` for `nextScene` by way of the loading scene `loadedScene`, and fires at once.")
             .Field("loadedScene", &Self::loadedScene)
+            .NamesScene()
             .Field("unloadedScene", &Self::unloadedScene)
+            .NamesScene()
             .Field("nextScene", &Self::nextScene)
+            .NamesScene()
             .Field("stopAudios", &Self::stopAudios);
     }
 
@@ -45,6 +48,7 @@ public:
         Kind(type, {"Load Level Direct", Categories::Utilities})
             .About("Loads a scene at once or, with `asyncLoad`, in the background and behind a fade. Never fires.")
             .Field("levelToLoad", &Self::levelToLoad, {.DepedencyANDNeg = 2})
+            .NamesScene()
             .Field("asyncLoad", &Self::asyncLoad, {.ID = 1})
             .Field("additiveLoad", &Self::additiveLoad, {.DepedencyANDNeg = 1})
             .Field("loadSceneFromCurrentProfile", &Self::loadSceneFromCurrentProfile, {.ID = 2})
@@ -135,7 +139,8 @@ public:
         Kind(type, {"Check Active Scene", Categories::Utilities})
             .Outputs(2)
             .About("Fires 1 when the active scene has that name, else 2.")
-            .Field("sceneToCheck", &Self::sceneToCheck);
+            .Field("sceneToCheck", &Self::sceneToCheck)
+            .NamesScene();
     }
 
 private:
