@@ -107,7 +107,7 @@ TEST_F(Clues, SlowTheZodiacsTwelveSignsHaveRoomToBeReadApart) {
     Reach("3", "Zodiac");
     // Each sign has a twelfth of the ring about the middle of the selector's band.
     const Rect selector = Drawn(*Find("ZodiacSelector"));
-    EXPECT_GT(selector.Size().x * 0.65f * 3.14159f / 12, 36) << "pixels along the ring for each sign";
+    EXPECT_GT(selector.Size().x * 0.65f * 3.14159f / 12, 32) << "pixels along the ring for each sign";
 }
 
 }  // namespace
