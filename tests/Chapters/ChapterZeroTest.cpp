@@ -233,6 +233,26 @@ TEST_F(Chapter0, ItsFirstPictureIsSeenFromTheFirstStage) {
     EXPECT_LT((Camera::Main()->GetTransform().Position() - drawnFrom).Length(), 0.01f);
 }
 
+TEST_F(Chapter0, ItComesInFromTheBlackAfterItsFirstPicture) {
+    Screen::Resize(320, 180);
+    const auto brightness = [] {
+        const Picture picture = Screen::Capture();
+        double sum = 0;
+        for (size_t i = 0; i < picture.rgba.size(); ++i) sum += i % 4 == 3 ? 0 : picture.rgba[i];
+        return sum / (255. * 0.75 * static_cast<double>(picture.rgba.size()));
+    };
+    OpenWithProfile(*this, "0", "Ada");
+    EXPECT_LT(brightness(), 0.01) << "the first picture";
+    // A frame lasts at most a quarter of a second of game time, however long it took to draw.
+    RunSeconds(0.25f);
+    EXPECT_LT(brightness(), 0.01) << "the first frame after it";
+    RunSeconds(0.5f);
+    const double fading = brightness();
+    EXPECT_GT(fading, 0.02);
+    RunSeconds(0.6f);
+    EXPECT_GT(brightness(), fading * 1.5) << "come in";
+}
+
 TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {
     Open();
     PlayUntil("GateOpen");

@@ -5,6 +5,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/UI/Canvas.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 #include "Support/Profiled.h"
@@ -38,6 +39,8 @@ class FirstPicture : public WorldTest, public testing::WithParamInterface<const 
 TEST_P(FirstPicture, ShowsOnlyTheSkyOfThePlayersTime) {
     Screen::Resize(640, 360);
     OpenWithProfile(*this, GetParam(), "Ada");
+    // The chapter's picture, without the black that it comes in from.
+    Find<Canvas>("Opening")->Owner().SetActive(false);
     const Picture first = Screen::Capture();
 
     const bool inPresent = PowersManager::Instance()->IsObjectInPresentBubble(Camera::Main()->GetTransform());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <list>
+#include <optional>
 
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/ContentLibrary.h"
@@ -43,9 +44,10 @@ public:
         });
     }
 
-    /// The operation reads done before anyone hears of the scene.
-    static Ref<Scene> Open(const std::string& name, LoadMode mode, SceneOperation& operation) {
-        std::unique_ptr<Scene> loaded = AssetStore::LoadScene(name);
+    /// The operation reads done before anyone hears of the scene. `made` is the scene if it has been made already.
+    static Ref<Scene> Open(const std::string& name, LoadMode mode, SceneOperation& operation,
+                           std::optional<std::unique_ptr<Scene>> made = std::nullopt) {
+        std::unique_ptr<Scene> loaded = made ? std::move(*made) : AssetStore::LoadScene(name);
         Complete(operation);
         if (!loaded) return {};
 
@@ -64,6 +66,8 @@ public:
 private:
     /// Without a window a load takes just this long, so that runs repeat.
     static constexpr int SimulatedFrames = 3;
+    /// Of a load in the background once it has been read; what follows readies the scene.
+    static constexpr float ReadProgress = 0.5f;
 
     struct Request {
         Action action;
@@ -73,6 +77,9 @@ private:
         std::shared_ptr<SceneOperation> operation = std::make_shared<SceneOperation>();
         std::future<ContentLibrary::Keepsakes> reading;
         ContentLibrary::Keepsakes read;
+        /// Once read, and empty if that failed.
+        std::optional<std::unique_ptr<Scene>> made;
+        bool ready = false;  ///< What it will need is ready.
     };
 
     static void Complete(SceneOperation& operation) {
@@ -89,21 +96,37 @@ private:
 
     static void Advance(Request& request) {
         if (request.action == Action::Unload) return Unload(request);
-        if (request.action == Action::Load || MayActivate(request))
-            Open(request.name, request.mode, *request.operation);
+        if (request.action == Action::Load) return void(Open(request.name, request.mode, *request.operation));
+        if (MayActivate(request)) Open(request.name, request.mode, *request.operation, std::move(request.made));
     }
 
     static bool MayActivate(Request& request) {
         SceneOperation& operation = *request.operation;
-        if (!request.reading.valid()) return operation.allowed && Time::Frame() > operation.allowedInFrame;
-
-        const bool isRead = World::Current().Options().headless
-                                ? Time::Frame() - request.frame >= SimulatedFrames
-                                : request.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isRead) request.read = request.reading.get();
-        // How much is left to read is not known until it has been read, so the progress closes in on its mark.
-        operation.progress = isRead ? SceneOperation::HeldProgress : Lerp(operation.progress, 0.85f, 0.1f);
-        return false;
+        bool readNow = false;
+        if (request.reading.valid()) {
+            const bool isRead = World::Current().Options().headless
+                                    ? Time::Frame() - request.frame >= SimulatedFrames
+                                    : request.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            // How much is left to read is not known until it has been read, so the progress closes in on a mark.
+            operation.progress = Lerp(operation.progress, ReadProgress - 0.05f, 0.1f);
+            if (!isRead) return false;
+            request.read = request.reading.get();
+            // Made beside the running scenes, as it would be at its activation, so that what it will draw can be
+            // readied while they go on.
+            request.made = AssetStore::LoadScene(request.name);
+            readNow = true;
+        }
+        if (request.made && *request.made && !request.ready) {
+            float ready = 1;
+            SceneNotifications().waiting.Raise(**request.made, ready);
+            request.ready = ready >= 1;
+            operation.progress = Lerp(ReadProgress, SceneOperation::HeldProgress, std::clamp(ready, 0.f, 1.f));
+            if (!request.ready) operation.progress = std::min(operation.progress, SceneOperation::HeldProgress - 0.01f);
+            if (!request.ready) return false;
+        }
+        operation.progress = SceneOperation::HeldProgress;
+        // It activates in a later frame than the one that read it.
+        return !readNow && operation.allowed && Time::Frame() > operation.allowedInFrame;
     }
 
     static void Unload(Request& request) {

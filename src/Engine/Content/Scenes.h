@@ -41,6 +41,11 @@ private:
 struct SceneEvents {
     Event<Ref<Scene>, LoadMode> loaded;  ///< After the wakes.
     Event<const std::string&> unloaded;  ///< After the destruction, with the scene's name.
+    /// Raised in each frame in which a scene read in the background has been made and waits, not yet awake, for its
+    /// activation, with how much of it is ready, from 0 to 1. A listener that readies what the scene will need, such
+    /// as its drawings on the graphics device, does a step of that in each, and lowers the share to what it has done.
+    /// The scene activates only after a frame has left it at 1, and its progress meanwhile stays under HeldProgress.
+    Event<Scene&, float&> waiting;
 };
 
 SceneEvents& SceneNotifications();

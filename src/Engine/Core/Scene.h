@@ -30,6 +30,9 @@ public:
     /// parent it is a root of this scene.
     SceneObject& NewObject(std::string name, Transform* parent);
 
+    /// Made but not begun yet, so that nothing of it is live, such as a scene read in the background.
+    bool IsWaiting() const { return !running && !holdsTemplates; }
+
     /// Makes this a shelf for templates, which is never begun.
     void HoldTemplates() { holdsTemplates = true; }
 

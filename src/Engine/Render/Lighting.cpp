@@ -37,10 +37,22 @@ Vec3 KeyDirection(const std::array<Vec3, 9>& ambient) {
     return (brightest.Normalized() + Vec3{-0.35f, 0.45f, -0.3f}).Normalized();
 }
 
+/// Those of a scene that waits to begin, which has none live yet, such as one readied behind a loading screen.
+template <class T>
+std::vector<T*> AllOfWaiting(const Scene& scene) {
+    std::vector<T*> all;
+    if (!scene.IsWaiting()) return all;
+    for (const Ref<SceneObject>& root : scene.Roots()) {
+        for (const Ref<T>& found : root->FindAllInChildren<T>()) all.push_back(found.Get());
+    }
+    return all;
+}
+
 const ReflectionProbe* NearestReflection(const Scene& scene, Vec3 point) {
     const ReflectionProbe* nearest = nullptr;
     std::pair best{Infinity, Infinity};
-    for (const ReflectionProbe* probe : Live<ReflectionProbe>::All()) {
+    const auto waiting = AllOfWaiting<ReflectionProbe>(scene);
+    for (const ReflectionProbe* probe : scene.IsWaiting() ? waiting : Live<ReflectionProbe>::All()) {
         const std::pair distances{Distance(probe->WorldBounds().ClosestPoint(point), point),
                                   Distance(probe->GetTransform().Position(), point)};
         if (&probe->GetScene() != &scene || !(distances < best)) continue;
@@ -75,7 +87,8 @@ Ref<SceneLighting> SceneLighting::Of(const Scene& scene) {
     for (SceneLighting* lighting : Live<SceneLighting>::All()) {
         if (&lighting->GetScene() == &scene) return lighting;
     }
-    return {};
+    const auto waiting = AllOfWaiting<SceneLighting>(scene);
+    return waiting.empty() ? nullptr : waiting.front();
 }
 
 void SceneLighting::SetLightMaps(std::vector<std::shared_ptr<Texture>> colors,

@@ -1,8 +1,10 @@
 #include "Engine/Render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 
+#include "Engine/Content/Scenes.h"
 #include "Engine/Core/Allocator.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Stepper.h"
@@ -114,13 +116,14 @@ bool ReachesNearPlane(const Bounds& box, const Mat4& viewProjection) {
 }  // namespace
 
 RenderSystem::RenderSystem() {
+    SceneNotifications().waiting.Join(this, &RenderSystem::PrepareWaitingScene);
     Schedule(Phase::Draw, [this] {
         UpdateVisibility();
         // What waits to be prepared goes on in the frames that are not shown too.
         if (shown) {
             DrawFrame();
         } else if (GraphicsDevice::IsOpen()) {
-            PrepareNextMaterial();
+            PrepareWhatWaits(0);
         }
     });
 }
@@ -152,10 +155,11 @@ void RenderSystem::DrawFrame() {
     // What was made since the frame's starts, such as a scene that has just been activated, is set up before it is
     // drawn: a picture taken between frames must not show a chapter from where its camera was authored.
     WorldLocal<Stepper>().RunStarts();
-    // What was asked for before a new scene's first frame is drawn with it, all at once.
+    // What was asked for before a new scene's first frame is drawn with it, or in a window in the frames after it.
     const bool newScenes = PrepareNewScenes();
-    do PrepareNextMaterial();
-    while (newScenes && !waitingMaterials.empty());
+    if (newScenes && shown) newSceneShown = Time::RealNow();
+    if (!shown || Time::RealNow() - newSceneShown >= newSceneRest)
+        PrepareWhatWaits(newScenes ? Infinity : shown ? aheadBudget : 0);
     GraphicsDevice& device = GraphicsDevice::Current();
     cameras.clear();
     for (Camera* camera : Live<Camera>::All()) {
@@ -192,10 +196,21 @@ bool RenderSystem::PrepareNewScenes() {
         }
     }
     preparing.Raise(calls);
+    // A template has no place yet, and so no reflection: wherever it is shown, a probe may be near.
+    std::erase(preparedTemplates, nullptr);
+    const auto& probes = Live<ReflectionProbe>::All();
+    const ReflectionProbe* probe = probes.empty() ? nullptr : probes.front();
     std::deque<ShaderProperties> reflected;
-    SubmitTemplates(*camera, reflected);
+    // In a window, what the first picture does not show is drawn a little in each frame once the scene has come in.
+    if (shown) {
+        templateCalls.clear();
+        templatesReflected.clear();
+        templatesDrawn = 0;
+    }
+    SubmitTemplates(preparedTemplates, *camera, probe, shown ? templatesReflected : reflected,
+                    shown ? &templateCalls : nullptr);
     SubmitPictures();
-    DrawIntoPixel(*camera, pictureCalls);
+    DrawIntoPixel(*camera, calls, pictureCalls);
     // Where a stage rests every effect of the camera, its image goes to the screen as it is, a way of drawing that the
     // frames before may never have used. The driver compiles it for the screen's own format, so it is drawn there: the
     // camera's effects cover the whole screen later in the frame.
@@ -208,6 +223,66 @@ bool RenderSystem::PrepareNewScenes() {
     // Compiling takes the driver memory of its own, which it has freed by now.
     ReturnFreeMemory();
     return true;
+}
+
+void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
+    const auto camera = Camera::Main();
+    if (!GraphicsDevice::IsOpen() || !camera) return;
+    if (waitingScene != &scene) {
+        waitingScene = scene;
+        waitingCalls.clear();
+        waitingDrawn = 0;
+        if (!quad) quad = FindPrimitive("Quad");
+        calls.clear();
+        // The templates that it will show wait for its waking to say which they are, and with which reflection.
+        for (const Ref<SceneObject>& root : scene.Roots()) {
+            for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
+                Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
+            }
+        }
+        for (const DrawCall& call : calls) waitingCalls.push_back({call, std::nullopt});
+    }
+    if (waitingDrawn < waitingCalls.size())
+        DrawAhead(*camera, waitingCalls, waitingDrawn, shown ? aheadBudget : Infinity);
+    const float done = waitingCalls.empty() ? 1.f : static_cast<float>(waitingDrawn) / waitingCalls.size();
+    ready = std::min(ready, done);
+    if (done < 1) return;
+    waitingCalls = {};
+    // Compiling takes the driver memory of its own, which it has freed by now.
+    ReturnFreeMemory();
+}
+
+void RenderSystem::DrawAhead(const Camera& camera, std::vector<Ahead>& kept, size_t& next, float budget) {
+    const auto began = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> most(budget);
+    do {
+        Ahead& ahead = kept[next++];
+        if (!ahead.original || *ahead.original) DrawIntoPixel(camera, std::span(&ahead.call, 1));
+    } while (next < kept.size() && std::chrono::steady_clock::now() - began < most);
+}
+
+void RenderSystem::PrepareWhatWaits(float budget) {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    const auto began = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> most(budget);
+    const auto left = [&] {
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::duration<float>>(std::chrono::steady_clock::now() - began);
+        return std::max(0.f, (most - spent).count());
+    };
+    do {
+        if (templatesDrawn < templateCalls.size()) {
+            DrawAhead(*camera, templateCalls, templatesDrawn, left());
+        } else {
+            PrepareNextMaterial();
+        }
+        if (templatesDrawn == templateCalls.size() && !templateCalls.empty()) {
+            templateCalls.clear();
+            templatesReflected.clear();
+            templatesDrawn = 0;
+        }
+    } while ((templatesDrawn < templateCalls.size() || !waitingMaterials.empty()) && left() > 0);
 }
 
 void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera) {
@@ -233,23 +308,23 @@ void RenderSystem::SubmitPictures() {
     }
 }
 
-void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen) {
+void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> inWorld, std::span<DrawCall> overScreen) {
     const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
     GraphicsDevice& device = GraphicsDevice::Current();
     device.SetTarget(pixel.get());
     device.SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.GetTransform().Position(),
                    {camera.nearPlane, camera.farPlane});
     // One triangle of each is enough to bring its shader, pictures and mesh along.
-    for (DrawCall& call : calls) call.range.count = std::min(call.range.count, 3u);
+    for (DrawCall& call : inWorld) call.range.count = std::min(call.range.count, 3u);
     for (DrawCall& call : overScreen) call.range.count = std::min(call.range.count, 3u);
     // An opaque thing may be drawn while its samples are counted, which the driver compiles as another program.
     if (preparingCount < 0) preparingCount = countsMade++;
     const auto drawAll = [&] {
-        for (const DrawCall& call : calls) device.Draw(call);
+        for (const DrawCall& call : inWorld) device.Draw(call);
         // The depth test is part of the program that the driver compiles, and what lies over the screen has none.
         for (const DrawCall& call : overScreen) device.Draw(call, GraphicsDevice::Depth::Ignore);
         device.BeginCount(preparingCount);
-        for (const DrawCall& call : calls) {
+        for (const DrawCall& call : inWorld) {
             if (IsOpaque(call.material ? call.material->Queue() : RenderQueue::Opaque)) device.Draw(call);
         }
         device.EndCount();
@@ -290,29 +365,36 @@ void RenderSystem::PrepareNextMaterial() {
                 calls.push_back(call);
             }
         }
-        DrawIntoPixel(*camera);
+        DrawIntoPixel(*camera, calls);
         return;
     }
 }
 
-void RenderSystem::SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected) {
-    std::erase(preparedTemplates, nullptr);
+void RenderSystem::SubmitTemplates(std::span<const Ref<SceneObject>> originals, const Camera& camera,
+                                   const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected,
+                                   std::vector<Ahead>* kept) {
     const size_t first = calls.size();
-    for (const Ref<SceneObject>& original : preparedTemplates) {
+    std::vector<Ref<SceneObject>> from;
+    for (const Ref<SceneObject>& original : originals) {
+        if (!original) continue;
         for (const Ref<ShapeRenderer>& renderer : original->FindAllInChildren<ShapeRenderer>(Inactive::Include)) {
             Guard(*renderer, [&] { renderer->Submit(camera, calls); });
         }
+        from.resize(calls.size() - first, original);
     }
-    // A template has no place yet, and so no reflection: wherever it is shown, a probe may be near.
-    const auto& probes = Live<ReflectionProbe>::All();
-    if (probes.empty()) return;
-    for (size_t i = first, end = calls.size(); i < end; ++i) {
+    const size_t end = calls.size();
+    for (size_t i = first; probe && i < end; ++i) {
         DrawCall call = calls[i];
         ShaderProperties& properties = reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
-        probes.front()->WriteTo(properties);
+        probe->WriteTo(properties);
         call.properties = &properties;
         calls.push_back(call);
+        const Ref<SceneObject> original = from[i - first];
+        from.push_back(original);
     }
+    if (!kept) return;
+    for (size_t i = first; i < calls.size(); ++i) kept->push_back({calls[i], from[i - first]});
+    calls.resize(first);
 }
 
 void RenderSystem::PrepareTemplate(Ref<SceneObject> original) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -10,8 +11,10 @@
 
 namespace Engine {
 
+class ReflectionProbe;
+
 /// Decides in each frame what the cameras see and, while a window shows it, draws it.
-class RenderSystem {
+class RenderSystem : public Tracked {
 public:
     RenderSystem();
 
@@ -48,6 +51,14 @@ public:
     void PrepareTexture(const std::shared_ptr<Texture>& texture);
 
     bool shown = false;  ///< Set by the window.
+    /// Seconds of a frame in a window that drawing ahead may take: a scene that waits for its activation, such as the
+    /// next chapter behind a loading screen, so that what is shown meanwhile goes on moving, and what a new scene has
+    /// asked for that its first picture does not show, such as its templates. Each frame draws at least one call,
+    /// which the driver may take longer to compile. Without a window each is drawn whole in one frame.
+    float aheadBudget = 0.015f;
+    /// Real seconds from the first frame of a new scene in a window until what it does not show yet is drawn ahead,
+    /// so that it fades in at its own pace.
+    float newSceneRest = 1.5f;
     /// Opaque things that showed nothing in a camera's last frame are drawn only if their bounds show past the rest.
     /// The picture is the same without it, only slower.
     bool occlusionCulling = true;
@@ -107,8 +118,23 @@ private:
     /// compile and pictures and meshes reach the graphics device now rather than in the frame in which each first
     /// comes into view. Tells whether a scene had come.
     bool PrepareNewScenes();
-    /// Adds the calls of the templates to prepare, also as lit by a reflection probe.
-    void SubmitTemplates(const Camera& camera, std::deque<ShaderProperties>& reflected);
+    /// A call to draw into the pixel in a later step, while the template that it comes from, if any, lives.
+    struct Ahead {
+        DrawCall call;
+        std::optional<Ref<SceneObject>> original;
+    };
+
+    /// Draws into the pixel, a step a frame, all that a scene that waits to begin holds, so that the frame that first
+    /// shows it compiles and uploads little, and tells how much of it is done.
+    void PrepareWaitingScene(Scene& scene, float& ready);
+    /// Adds the calls of the templates, also as lit by the probe, if there is one, or puts them in `kept`.
+    void SubmitTemplates(std::span<const Ref<SceneObject>> originals, const Camera& camera,
+                         const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected,
+                         std::vector<Ahead>* kept = nullptr);
+    /// Draws the calls from `next` on into the pixel for as long as the budget lasts, but at least one.
+    void DrawAhead(const Camera& camera, std::vector<Ahead>& kept, size_t& next, float budget);
+    /// Draws what waits to be drawn ahead, templates and then materials, for as long as the budget lasts.
+    void PrepareWhatWaits(float budget);
     /// Adds what the renderer draws now or, if that is nothing, a quad of each of its materials.
     void SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera);
     /// Makes a quad of each picture to prepare.
@@ -117,7 +143,7 @@ private:
     void PrepareNextMaterial();
     /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as
     /// the interface does, without depth.
-    void DrawIntoPixel(const Camera& camera, std::span<DrawCall> overScreen = {});
+    void DrawIntoPixel(const Camera& camera, std::span<DrawCall> inWorld, std::span<DrawCall> overScreen = {});
     void DrawScene(const Camera& camera, const RenderTexture* target);
     /// Queues what the renderer submits, but the pieces of its large slots that the camera cannot see.
     void Enqueue(Renderer& renderer, const Bounds& bounds, const View& view, const Camera& camera);
@@ -131,6 +157,13 @@ private:
     std::vector<Ref<Renderer>> watched;
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Scene>> preparedScenes;
+    Ref<Scene> waitingScene;
+    std::vector<Ahead> waitingCalls;
+    size_t waitingDrawn = 0;
+    std::vector<Ahead> templateCalls;  ///< Of a new scene, in a window.
+    std::deque<ShaderProperties> templatesReflected;
+    size_t templatesDrawn = 0;
+    float newSceneShown = 0;  ///< The real time of its first frame in a window.
     std::vector<ShaderName> preparedKeywords;
     std::vector<Ref<SceneObject>> preparedTemplates;
     struct WaitingMaterial {

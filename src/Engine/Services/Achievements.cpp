@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Engine/Services/Dialog.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Service.h"
 #include "Engine/Services/Storage.h"
+#include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 
 namespace Engine {
@@ -42,7 +44,10 @@ private:
         return store.Save();
     }
 
-    KeyValueStore store{DataPath("Achievements.json")};
+    /// What is earned while the file cannot be read joins what it holds, at the higher progress.
+    KeyValueStore store{DataPath("Achievements.json"), [](const std::string& stored, const std::string& earned) {
+                            return std::to_string(std::max(ParseInt(stored).value_or(0), ParseInt(earned).value_or(0)));
+                        }};
 };
 
 }  // namespace

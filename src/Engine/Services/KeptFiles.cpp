@@ -2,17 +2,17 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
-#include "Engine/Services/Storage.h"
 
 namespace Engine::KeptFiles {
 namespace {
 
 struct Kept {
-    /// By path, with the bytes to write again for those that this writes.
-    std::map<std::string, std::optional<std::string>> files;
+    /// By path, with the way to write again those that are not written again by their owners' own saves.
+    std::map<std::string, std::function<void()>> files;
     std::error_code reason;  ///< Why the first of them could not be written.
     bool told = false;
 };
@@ -21,25 +21,16 @@ bool IsAtOrUnder(const std::string& path, const std::string& place) {
     return path.starts_with(place) && (path.size() == place.size() || path[place.size()] == '/');
 }
 
-bool TryToWrite(const std::string& path, std::string_view bytes) {
-    try {
-        Files().Replace(path, bytes, ScratchFolder());
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
-void Keep(const std::string& path, const FileError& error, std::optional<std::string> bytes) {
+void Keep(const std::string& path, const FileError& error, std::function<void()> writeAgain) {
     auto& kept = WorldLocal<Kept>();
     if (kept.files.empty()) {
         kept.reason = error.Reason();
         kept.told = false;
         Log::Warning("Progress cannot be saved, and is kept until it can be: {}", error.what());
     }
-    kept.files.insert_or_assign(path, std::move(bytes));
+    kept.files.insert_or_assign(path, std::move(writeAgain));
 }
 
 void Written(const std::string& path) {
@@ -51,10 +42,12 @@ bool Any() {
 }
 
 void WriteAgain() {
-    auto& files = WorldLocal<Kept>().files;
-    for (auto file = files.begin(); file != files.end();) {
-        file = file->second && TryToWrite(file->first, *file->second) ? files.erase(file) : std::next(file);
+    // Each tells `Written` or `Keep` itself, which changes the list.
+    std::vector<std::function<void()>> writers;
+    for (const auto& [path, writeAgain] : WorldLocal<Kept>().files) {
+        if (writeAgain) writers.push_back(writeAgain);
     }
+    for (const auto& writeAgain : writers) writeAgain();
 }
 
 std::optional<std::error_code> TakeNotice() {

@@ -1,14 +1,18 @@
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "Engine/Content/Type.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Files/Path.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Storage.h"
 #include "KVT/General/Debugging/Logging.h"
 #include "KVT/General/Helpers/HashFunctions.h"
+#include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/CloudSave/AndCloudPlatform.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
 #include "KVT/Zelph/Core/Managers/Cloud/StandardProfileSynchronisation.h"
@@ -35,12 +39,13 @@ ICloudPlatform& CloudPlatform() {
     return WorldLocal<Connection>().cloudPlatform;
 }
 
-/// The store, with both switches in it.
+/// The store, with both switches in it once its file has been read. Until then a switch that the player has not set
+/// is left out, so that it does not win over the file's.
 KeyValueStore& Switches() {
     auto& store = KeyValueStore::Current();
     for (const auto& [key, initial] :
          {std::pair{CloudManager::AUTOMATIC_AUTHENTICATION_ENABLED, 1}, {CloudManager::ENABLE_CLOUD, 0}}) {
-        if (store.Has(key)) continue;
+        if (store.Has(key) || !store.IsRead()) continue;
         store.SetInt(key, initial);
         store.Save();
     }
@@ -71,6 +76,15 @@ bool DropFlagsOfOtherAccounts() {
 
 std::vector<std::string> ProfileFolders() {
     return StorageManager::GetDirsSubDirs(ProfileManager::GetProfilesPath(""));
+}
+
+/// Whatever stands for a profile: each entry in the folder of profiles, and the folders of progress kept in memory.
+std::vector<std::string> ProfileEntries() {
+    const auto root = ProfileManager::GetProfilesPath("");
+    auto kept = General::Helpers::PersistenceHelper::FoldersKeptInside(root);
+    std::set<std::string> entries(kept.begin(), kept.end());
+    for (const auto& name : Files().List(root)) entries.insert(Path::Join(root, name));
+    return {entries.begin(), entries.end()};
 }
 
 }  // namespace
@@ -117,7 +131,8 @@ void CloudManager::TrySynchroniseInGame() {
 }
 
 bool CloudManager::AutomaticAuthenticationEnabled() {
-    return Switches().Int(AUTOMATIC_AUTHENTICATION_ENABLED) == 1;
+    const auto& store = Switches();
+    return !store.Has(AUTOMATIC_AUTHENTICATION_ENABLED) || store.Int(AUTOMATIC_AUTHENTICATION_ENABLED) == 1;
 }
 
 void CloudManager::SetAutomaticAuthenticationEnabled(bool value) {
@@ -227,12 +242,16 @@ void CloudManager::OnCloudDataListDownloaded(const OnCloudDataListDownloadedResp
 
 bool CloudManager::LoadAllProfilesStandardSync() {
     return StorageManager::Attempt([this] {
-        for (const auto& folder : ProfileFolders()) {
+        for (const auto& entry : ProfileEntries()) {
+            // A link, a file in a folder's place or progress not saved yet may be all there is of a profile whose
+            // record must then not be taken for a deletion. Only a folder is read.
+            const bool folder = Files().Status(entry, FileSystem::Links::Keep).kind == FileStatus::Kind::Folder;
+            someProfileFailedToLoad |= General::Helpers::PersistenceHelper::HasKept(entry);
             auto synchronisation = StandardProfileSynchronisation::CreateStandardProfileSynchronisation(
-                *this, DscProfileHandle::LoadProfile(folder));
+                *this, folder ? DscProfileHandle::LoadProfile(entry) : std::nullopt);
             if (!synchronisation) {
                 // An empty folder is what a failed creation leaves, and holds nothing to protect.
-                someProfileFailedToLoad |= !Files().List(folder).empty();
+                someProfileFailedToLoad |= !folder || !Files().List(entry).empty();
             } else if (!SynchronisationOf(synchronisation->ProfileHashName())) {
                 synchronisations.push_back(std::move(synchronisation));
             }

@@ -171,8 +171,9 @@ void ProfileManager::ReadProfiles() {
         const auto path = Path::Join(folder, DEFAULT_PROFILE_FILE_NAME);
         bool fileExists = false;
         auto record = ProfileContainer::Parse(PersistenceHelper::loadData(path, fileExists));
-        // Whatever else stands in the file's place, a folder, a pipe or a link to nothing, is a damaged profile.
-        if (!fileExists && !IsTaken(path)) continue;
+        // Whatever else stands in the file's place, a folder, a pipe or a link to nothing, is a damaged profile, and so
+        // is progress kept without the file.
+        if (!fileExists && !IsTaken(path) && !PersistenceHelper::HasKept(folder)) continue;
         // A profile lives where its file lies.
         const auto name = Path::Name(folder);
         if (!IsGuid(name)) record.reset();

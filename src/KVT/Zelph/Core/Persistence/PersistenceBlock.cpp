@@ -69,6 +69,8 @@ void PersistenceBlock::SaveObjectData(const std::string& componentID, const std:
         Logging::LogBugReportException(
             fmt::format("Profile Manager SaveObjectData on component with ID:{} Exception! {} StackTrace:", componentID,
                         error.what()));
+        // Kept without the profile's file, the progress would belong to no listed profile once its folder is gone.
+        if (const auto profiles = ProfileManager::Instance(true)) profiles->saveProfileContainer(profile);
     }
 }
 

@@ -201,6 +201,45 @@ TEST_F(CloudSync, TakesNothingElseForADeletion) {
     EXPECT_EQ(DoorOf("Anna", 1), 2);
 }
 
+/// Whatever stands in the place of a profile's folder may be all that is left of it here, or lead to it.
+TEST_F(CloudSync, TakesAProfileThatCannotBeLoadedForNoDeletion) {
+    ShareAnna();
+    Profiles().ActivateAnotherProfile("Anna");
+    const auto folder = Profiles().getCurrentProfilePath("");
+    const TempFolder aside;
+    disk.CopyTree(folder, aside / "Anna");
+    const auto putFile = [&] { disk.Write(folder, "not a folder"); };
+    const std::pair<const char*, std::function<void()>> standIns[] = {
+        {"a link to a sound copy", [&] { ASSERT_EQ(symlink((aside / "Anna").c_str(), folder.c_str()), 0); }},
+        {"a file", putFile},
+        {"progress kept unsaved while the folder is gone",
+         [&] {
+             putFile();
+             ReachCheckPoint();
+             disk.Remove(folder);
+         }},
+        {"an unreadable folder", [&] {
+             disk.CopyTree(aside / "Anna", folder);
+             disk.Break(folder);
+         }}};
+    for (const auto& [standIn, replaceFolder] : standIns) {
+        Advance("Anna", 1, 0);
+        disk.RemoveTree(folder);
+        replaceFolder();
+        EXPECT_EQ(Synchronise(), Result::Failure) << standIn;
+        disk.Mend();
+        EXPECT_THAT(Records(), ElementsAre(anna + "_1_2")) << standIn;
+        EXPECT_TRUE(CloudManager::ExistsProfileWasSynchronisedByFlag(CreateSipHashFromString("Anna"))) << standIn;
+        SwitchOn(0);
+        disk.RemoveTree(folder);
+        disk.CopyTree(aside / "Anna", folder);
+        Profiles().LoadProfilesList("");
+    }
+    EXPECT_EQ(Synchronise(), Result::Success);
+    EXPECT_EQ(DoorOf("Anna", 1), 2);
+    TakeErrors();
+}
+
 TEST_F(CloudSync, LeaveARecordThatCannotBeReadToADeviceWithACopy) {
     ShareAnna();
     const auto name = Records().at(0);

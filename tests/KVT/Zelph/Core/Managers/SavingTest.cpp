@@ -5,10 +5,13 @@
 
 #include "Engine/Files/Path.h"
 #include "Engine/Services/Achievements.h"
+#include "Engine/Services/KeptFiles.h"
+#include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Service.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/CheckPointManager.h"
+#include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/PersistenceManager.h"
 #include "KVT/Zelph/Core/Managers/TimeAndCloudProgressManager.h"
 
@@ -177,6 +180,45 @@ TEST_F(CheckPoints, KeepAchievementsThatCannotBeSavedAndTellWhy) {
     TakeErrors();
 }
 
+TEST_F(CheckPoints, JoinAchievementsEarnedWhileTheirFileCannotBeReadToIt) {
+    using General::Helpers::PersistenceHelper::UnsavedReason;
+    const auto earn = [this](const std::string& id, double progress) {
+        Service<Achievements>().Report(id, progress, [](bool) {});
+        RunFrames();
+    };
+    const auto achievements = [this] { return FilesUnder(saveFolder.Path())["Achievements.json"]; };
+    saveFolder.Put("Achievements.json", R"({"Eagle Eye":"40","Ghost":"100"})");
+    disk.Break("Achievements.json");
+    Play();
+    earn("Eagle Eye", 100);
+    earn("Ghost", 30);
+    earn("Owl", 100);
+    ReachCheckPoint();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"40","Ghost":"100"})");
+    EXPECT_EQ(General::Helpers::PersistenceHelper::TakeUnsavedNotice(), UnsavedReason::Failed);
+    disk.Mend();
+    ReachCheckPoint();
+    EXPECT_EQ(achievements(), R"({"Eagle Eye":"100","Ghost":"100","Owl":"100"})");
+    EXPECT_FALSE(KeptFiles::Any());
+}
+
+TEST_F(CheckPoints, LetSettingsChangedWhileTheirFileCannotBeReadWinOverIt) {
+    const auto settings = [this] { return FilesUnder(saveFolder.Path())["Settings.json"]; };
+    const std::string stored = R"({"AUTOMATIC_AUTHENTICATION_ENABLED":"1","ENABLE_CLOUD":"1","Old":"1"})";
+    saveFolder.Put("Settings.json", stored);
+    disk.Break("Settings.json");
+    Play();
+    CloudManager::EnableCloud();
+    CloudManager::SetAutomaticAuthenticationEnabled(false);
+    KeyValueStore::Current().Remove("Old");
+    ReachCheckPoint();
+    EXPECT_EQ(settings(), stored);
+    disk.Mend();
+    ReachCheckPoint();
+    EXPECT_EQ(settings(), R"({"AUTOMATIC_AUTHENTICATION_ENABLED":"0","ENABLE_CLOUD":"1"})");
+    EXPECT_TRUE(CloudManager::EnableCloud());
+}
+
 using PlayerProfiles = SavingTest;
 
 TEST_F(PlayerProfiles, AreJudgedByTheFirstRuleThatApplies) {
@@ -297,6 +339,36 @@ TEST_F(PlayerProfiles, TheCurrentOneFollowsAReload) {
     Profiles().saveProfile();
     ReachCheckPoint();
     EXPECT_THAT(FilesUnder(saveFolder / "Profiles"), IsEmpty());
+}
+
+TEST_F(PlayerProfiles, OneWhoseProgressIsKeptStaysListedWhateverBecameOfItsFolder) {
+    Play();
+    ReachCheckPoint();
+    const auto folder = Profiles().getCurrentProfilePath("");
+    disk.RemoveTree(folder);
+    disk.Write(folder, "not a folder");
+    ReachCheckPoint();
+    for (int reload = 0; reload < 2; ++reload) {
+        OpenChapter();
+        ASSERT_TRUE(Profiles().CurrentProfile()) << reload;
+        EXPECT_EQ(Profiles().CurrentProfile()->profileName, "Anna");
+        EXPECT_EQ(ValueOf("Door").Value(), 2);
+        Profiles().LoadProfilesList("");
+        EXPECT_THAT(Profiles().ProfileNames(), ElementsAre("Anna"));
+    }
+    disk.Remove(folder);
+    ReachCheckPoint();
+    Play();
+    EXPECT_EQ(ValueOf("Door").Value(), 3) << "written once the folder could be made again";
+
+    // Its file was there when its progress began to be kept, and so was not kept with it.
+    disk.Break("1_Progress");
+    ReachCheckPoint();
+    disk.Mend();
+    disk.RemoveTree(folder);
+    OpenChapter();
+    EXPECT_THAT(Profiles().ProfileNames(), ElementsAre("")) << "what is kept is listed, though nothing names it";
+    TakeErrors();
 }
 
 class Backups : public SavingTest {

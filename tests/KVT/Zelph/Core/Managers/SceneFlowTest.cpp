@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Picture.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Services/Device.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
@@ -115,6 +117,32 @@ TEST_F(SceneFlow, TheProgressBarFillsByDegrees) {
     ASSERT_TRUE(RunUntil([&] { return bar.Value() > 0; }));
     EXPECT_LT(bar.Value(), 0.5f);
     EXPECT_TRUE(RunUntil([&] { return bar.Value() == 1; }, 1));
+}
+
+TEST_F(SceneFlow, TheNextSceneIsDrawnAheadWhileTheLoadingScreenIsUpSoThatItsFirstFrameCompilesNothing) {
+    // The shine is lit by the probe, which it finds only once the vault has woken, unless it is looked for there.
+    AddFile("Sky.png", Picture::Filled(12, 2, {0, 0.5f, 0}).ToPng());
+    AddFile("Scenes/Vault.json", R"({"assets": {
+          "Ghost": {"type": "Material", "shader": "Shaders/XRay"},
+          "Spark": {"type": "Material", "shader": "Shaders/Particle"},
+          "Shine": {"type": "Material", "shader": "Shaders/Lit"}},
+        "objects": [{"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},
+          {"name": "Probe", "components": {"ReflectionProbe": {"texture": "Sky.png", "size": [8, 8, 8]}}},
+          {"name": "Floor", "position": [0, -1, 2],
+           "components": {"MeshRenderer": {"mesh": "Quad", "materials": "Shine", "useProbes": true}}},
+          {"name": "Wall", "position": [0, 0, 2], "components": {"MeshRenderer": {"mesh": "Quad", "materials": "Ghost"}}},
+          {"name": "Sparks", "position": [0, 0, 1],
+           "components": {"ParticleSystem": {"rate": 50, "playOnEnable": false, "materials": "Spark"}}}]})");
+    Screen::Capture();
+    size_t atTheLoadingScreen = 0, atTheVault = 0;
+    SceneNotifications().loaded.Join(SceneLoaderManager::Instance().Get(), [&](Ref<Scene> scene, LoadMode) {
+        (scene->Name() == "Loading" ? atTheLoadingScreen : atTheVault) = Graphics::DrawingKinds();
+    });
+    Restart("Vault");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene().Name() == "Vault"; }));
+    EXPECT_GT(atTheVault, atTheLoadingScreen) << "drawn ahead before it replaced the loading screen";
+    Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), atTheVault);
 }
 
 TEST_F(SceneFlow, AChapterLeftWhileANodeHoldsControlEndsQuietly) {
