@@ -163,7 +163,7 @@ def herbarium_run():
               + box("Brass", 0.01, 0.07, 0.03).at(-0.405, 0.105, -0.015))
     feeder = (box("Brass", 0.006, 0.12, 0.03).at(0.279, 0.16, -0.015) + box("Brass", 0.006, 0.12, 0.03).at(0.321, 0.16, -0.015)
               + box("Brass", 0.01, 0.025, 0.03).at(0.327, 0.0825, -0.015))
-    windows = join(box("Ivory", 0.08, 0.028, 0.002).at(x, 0.685, -0.001) + sign("GreenEnamel", name, 0.022).at(x, 0.685, -0.003)
+    windows = join(box("Ivory", 0.1, 0.028, 0.002).at(x, 0.685, -0.001) + sign("GreenEnamel", name, 0.025).at(x, 0.685, -0.003)
                    for x, name in zip((0.0, 0.12, 0.24), HERB_SPECIMENS))
     marks = (sign("RedEnamel", "arrow", 0.05).turn(z=40).at(-0.1, -0.16, -0.149) + sign("GreenEnamel", "arrow", 0.05).turn(z=-40).at(0.1, -0.16, -0.149)
              + join(mechanisms.disc("Ivory", 0.036, 0.003).at(dx, -0.16, -0.145) for dx in (-0.1, 0.1))
@@ -195,7 +195,8 @@ def herbarium(room, past):
             room.part(f"Herb{colour}{side}", box("Brass", 0.03, 0.008, 0.028, 0.002).turn(z=-HERB_SLOPE_TOP).light_detail(3),
                       (middle + dx, top - 0.004, -0.015), parent=board)
     for i, dx in enumerate((0.0, 0.12, 0.24), 1):
-        cover = box("Brass", 0.09, 0.032, 0.004, 0.001) + sign("Ink", "I" * i, 0.018).at(z=-0.0025)
+        # As high as the window, which it leaves as it rises; its numeral as large as the strip allows.
+        cover = box("Brass", 0.106, 0.032, 0.004, 0.001) + sign("Ink", "I" * i, 0.026).at(z=-0.0025)
         room.part(f"HerbCover{i}", cover.light_detail(4), (dx, 0.685, -0.006), parent=board)
     for i in range(1, 4):
         room.part(f"HerbBall{i}", sphere("Iron", 0.012, 12).light_detail(4), (0.30, 0.098 + 0.027 * i, -0.015), parent=board)

@@ -280,13 +280,13 @@ def bird_cage():
     marks = Mesh()
     for corner, star, moon, _ in CAGE_GROOVES:
         marks += sign("Ink", "star", 0.032).at(*cage_cell(star), 0.0255)
-        marks += sign("BlueEnamel", "moon", 0.026).at(*cage_cell(moon), 0.0255)
+        marks += sign("Ink", "moon", 0.032).at(*cage_cell(moon), 0.0255)
     hoops = join(hoop("Brass", radius, 0.006, 40, 6).at(z=z) for z in (-depth / 2, depth / 2))
     bars = join(tube("Brass", [(radius * np.cos(a), radius * np.sin(a), -depth / 2), (radius * np.cos(a), radius * np.sin(a), depth / 2)], 0.0025, 4)
                 for a in np.radians(np.arange(0, 360, 12)))
     front = join(tube("Brass", [(x, -np.sqrt(radius ** 2 - x ** 2), -depth / 2), (x, np.sqrt(radius ** 2 - x ** 2), -depth / 2)], 0.0015, 4)
                  for x in np.arange(-0.18, 0.19, 0.03))
-    hub = mechanisms.disc("Brass", 0.022, 0.012).at(z=-depth / 2 - 0.004) + sign("Gilt", "gull", 0.026).at(z=-depth / 2 - 0.011)
+    hub = mechanisms.disc("Brass", 0.012, 0.012).at(z=-depth / 2 - 0.004)  # Small, to leave the star beside the middle in sight.
     top = hoop("Brass", 0.03, 0.005, 16, 6).at(0, radius + 0.03, 0).turn(y=90) + sphere("Brass", 0.012, 8).at(0, radius + 0.004, 0)
     return board_ + blocks + marks + hoops + bars + front + hub + top
 
@@ -606,12 +606,15 @@ def counterweight():
 
 
 def ring_lock_board():
-    """The board with its three arches, each with the marks of its five notches."""
+    """The board with its three arches, each with the marks of its five notches: a dark sign on an ivory roundel let
+    into the oak, far enough below its notch that a ring resting there leaves it clear."""
     mesh = box("Oak", 0.7, 0.7, 0.04, 0.01).at(z=0.03) + join(hoop("Brass", 0.012, 0.005, 8).at(x, y) for x, y in rectangle(0.62, 0.62))
     for height, signs in zip(ARCH_HEIGHTS, ARCH_SIGNS):
         path = [(x, height + y, -0.02) for x, y in ARCH]
         mesh += tube("Iron", path, 0.008, 6)
-        mesh += join(sign("Gilt", name, 0.035).at(x, height + y - 0.05, 0.005) for (x, y), name in zip(ARCH, signs))
+        for (x, y), name in zip(ARCH, signs):
+            roundel = plate("Ivory", arc(0.031, steps=20)) + hoop("Brass", 0.031, 0.0025, 20, 4) + sign("Ink", name, 0.044)
+            mesh += roundel.at(x, height + y - 0.088, 0.0085)
     mesh += sign("Brass", "gear", 0.08).at(0.28, 0.28, 0.005) if False else Mesh()
     return mesh
 

@@ -33,6 +33,7 @@ STRONGBOX_SIGNS = ("sun", "moon", "star", "eye")
 CHEST_CODE = ((90, 0, 90), (90, 90))  # The left bank's switches, then the right's.
 DISC_RADII = (0.1, 0.17, 0.24)  # Where each disc's mark runs, innermost first.
 DISC_CODE = (0, 90, 270)  # Where each mark must stand: degrees against the clock from the top.
+CHOOSER = 0.075  # The radius of the discs' chooser, whose numeral under the pointer names the disc the ring turns.
 LINKS = (-3.3, -2.7)  # Across the north wall: the two linked rings of thirty years ago, at the discs' height.
 
 
@@ -67,6 +68,7 @@ PUZZLES = {
     "Wall": (NORTH, (1.65, 1.45, -0.03)),  # The wall of gears, today, on a board beside the gate.
 }
 ZODIAC_SIGNS = ("sun", "moon", "star", "eye", "wave", "fish", "boat", "anchor", "gull", "drop", "bell", "key")
+ZODIAC = 0.19  # The selector's radius: as wide as the covers' locks allow, for twelve signs that each read on their own.
 CORNERS = {"LB": (-1, -1), "RB": (1, -1), "RT": (1, 1), "LT": (-1, 1)}  # The covers about the zodiac, as seen.
 COVER_CODE = {"LB": 90, "RB": 315, "RT": 0, "LT": 0}  # Their final angles, against the clock.
 OUTLET = (-2.9, 0.2)  # The drain's outlet low in the west wall: the middle of its sill, across and up.
@@ -133,8 +135,8 @@ def north_wall(past):
     x, y, _ = PUZZLES["Discs"][1]
     discs = (prism("Bronze", rectangle(1.15, 0.7), 0.03, bevel=0.01).at(x + 0.25, y - 0.05, 0.025) + mechanisms.pointer(0.04, "Gilt").at(x, y + 0.31, -0.05)
              + join(stud("Brass", 0.012).at(x + 0.25 + dx, y - 0.05 + dy, 0) for dx, dy in rectangle(1.08, 0.62))
-             + join(sign("Ink", name, 0.035).at(x + 0.52 + 0.115 * np.sin(np.radians(a)), y + 0.1 + 0.115 * np.cos(np.radians(a)), -0.005)
-                    for name, a in (("I", 0), ("II", 90), ("III", 180))) + box("Iron", 0.1, 0.06, 0.02).at(x + 0.52, y - 0.22, -0.01))
+             + mechanisms.pointer(0.03, "Gilt").at(x + 0.52, y + 0.1 + CHOOSER + 0.008, -0.075)
+             + box("Brass", 0.006, 0.006, 0.07).at(x + 0.52, y + 0.1 + CHOOSER + 0.032, -0.04) + box("Iron", 0.1, 0.06, 0.02).at(x + 0.52, y - 0.22, -0.01))
     safe = block("Iron", 0.9, 1.1, 0.6, 0.02).at(3, 0, -0.3) + box("Iron", 0.96, 0.06, 0.66, 0.02).at(3, 1.13, -0.3)
     # A drum's pointer turns against the clock from the top, a notch every 30 degrees, down to the bottom, so its face
     # stands off the hub towards the numerals.
@@ -194,7 +196,7 @@ def east_wall(past):
                  + sign("Gilt", "sun", 0.22, 0.01).at(x, y + 0.1, -0.065) + join(mechanisms.bolt_keeper().at(x + 0.05, y + dy, -0.06) for dy in (0.25, 0, -0.25)))
     crates = furniture.barrel().at(3.1, 0, -0.45)
     zx, zy, _ = PUZZLES["Zodiac"][1]
-    zodiac = (prism("Walnut", arc(0.5, steps=32), 0.04, bevel=0.01).at(zx, zy, 0.0) + mechanisms.pointer(0.04, "RedEnamel").at(zx, zy + 0.16, -0.05)
+    zodiac = (prism("Walnut", arc(0.5, steps=32), 0.04, bevel=0.01).at(zx, zy, 0.0) + mechanisms.pointer(0.04, "RedEnamel").at(zx, zy + ZODIAC + 0.025, -0.05)
               + join(box("Iron", 0.13, 0.012, 0.02).at(zx + cx * 0.26, zy + cy * 0.26 - 0.12 + dy, -0.045) for cx, cy in CORNERS.values() for dy in (0.02, -0.02)))
     if past:
         # Her drawing of the covers as they must stand.
@@ -311,7 +313,7 @@ def add_parts(room, past):
     add_jaw_circle(room)
     # The wall of gears: its board with a gilt mark where each rod's head must stand, each set's wheels and levers, and the rods.
     bx, by, bz = PUZZLES["Wall"][1]
-    board_ = box("Walnut", 0.95, 0.72, 0.03, 0.006).at(z=0.015) + hoop("Brass", 0.012, 0.004, 8, 4).facing().at(0, 0.33, -0.002)
+    board_ = box("Walnut", 1.07, 0.72, 0.03, 0.006).at(z=0.015) + hoop("Brass", 0.012, 0.004, 8, 4).facing().at(0, 0.33, -0.002)
     for side, across in GEAR_SETS.items():
         rod_x = 2 * across  # Each rod stands outside its set.
         head = ROD_FOOT + ROD_LENGTH + ROD_STEP * ROD_STEPS[side]
@@ -351,10 +353,11 @@ def add_parts(room, past):
     # The three discs, each with its mark, the main ring that turns the chosen one, and the chooser.
     x, y, z = PUZZLES["Discs"][1]
     for i, (radius, start) in enumerate(zip(DISC_RADII, (90, 180, 0))):
-        disc = hoop("Brass" if i % 2 else "Bronze", radius, 0.012, 32, 4) + plate("Ink" if i % 2 else "BlueEnamel", arc(radius + 0.03, steps=32), [arc(radius - 0.03, steps=32)])
-        room.part(f"Disc{i + 1}", (disc + sign("Gilt", "star", 0.04).at(0, radius, -0.006).turn(z=start)).light_detail(2), NORTH.point(x, y, z - 0.01 * i))
+        # The rim runs along the band's outer edge, so that the ivory star on the band's middle stands clear of it.
+        disc = hoop("Brass" if i % 2 else "Bronze", radius + 0.03, 0.008, 32, 4) + plate("Ink" if i % 2 else "BlueEnamel", arc(radius + 0.03, steps=32), [arc(radius - 0.03, steps=32)])
+        room.part(f"Disc{i + 1}", (disc + sign("Ivory", "star", 0.05).at(0, radius, -0.002).turn(z=start)).light_detail(2), NORTH.point(x, y, z - 0.01 * i))
     room.part("DiscRing", hoop("Brass", 0.3, 0.025, 36, 6).light_detail(2), NORTH.point(x, y, z - 0.03), handled=True)
-    room.part("DiscChooser", mechanisms.dial(("I", "II", "III", "bar"), 0.06).light_detail(2), NORTH.point(x + 0.52, y + 0.1, -0.07), handled=True)
+    room.part("DiscChooser", mechanisms.dial(("I", "II", "III", "bar"), CHOOSER).light_detail(2), NORTH.point(x + 0.52, y + 0.1, -0.07), handled=True)
     room.part("DiscButton", cylinder("RedEnamel", 0.03, 0.02, 12).facing().light_detail(2), NORTH.point(x + 0.52, y - 0.22, -0.08))
     # The outlet's barred flap, which hangs from a pivot at its top right, and the loose bars behind it that jump when it drops.
     ox, oy = OUTLET
@@ -370,7 +373,7 @@ def add_parts(room, past):
         room.part(f"Shutter{i + 1}", shutter.light_detail(2), SOUTH.point(sx - 0.1, sy - 0.05 - 0.2 * i, -0.07), (0, 180, 0), handled=True)
     # The zodiac's selector and its four covers, each with a notch that shows how it stands.
     zx, zy, zz = PUZZLES["Zodiac"][1]
-    room.part("ZodiacSelector", mechanisms.dial(ZODIAC_SIGNS, 0.13, "Brass", "BlueEnamel", "Gilt").light_detail(2), EAST.point(zx, zy, zz - 0.02), (0, 90, 0), handled=True)
+    room.part("ZodiacSelector", mechanisms.dial(ZODIAC_SIGNS, ZODIAC, "Brass", "BlueEnamel", "Gilt").light_detail(2), EAST.point(zx, zy, zz - 0.02), (0, 90, 0), handled=True)
     face_ = room.part("ZodiacFace", Mesh(), EAST.point(zx, zy, zz - 0.01), (0, 90, 0))  # The covers turn about its z.
     for corner, (cx, cy) in CORNERS.items():
         cover = plate("Bronze", arc(0.09, 20, 340, 16) + [(0, 0)]).turn(z=90) + plate("Ink", arc(0.085, steps=16)).at(z=0.004) + stud("Brass", 0.012)

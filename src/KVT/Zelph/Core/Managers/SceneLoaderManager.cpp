@@ -66,6 +66,15 @@ Routine FadeSoundOut(Ref<Scene> scene, SceneFade fade, bool inRealTime) {
     if (scene) audio.SetSceneVolume(*scene, 0);
 }
 
+Routine FadeSoundIn(Ref<Scene> scene, SceneFade fade) {
+    AudioSystem& audio = WorldLocal<AudioSystem>();
+    for (float elapsed = 0; scene && elapsed < fade.duration; elapsed += Time::RealDelta()) {
+        audio.SetSceneVolume(*scene, AudioSystem::FadedVolume(1 - fade.curve.Evaluate(elapsed / fade.duration)));
+        co_await NextFrame{};
+    }
+    if (scene) audio.SetSceneVolume(*scene, 1);
+}
+
 }  // namespace
 
 ENGINE_TYPE(SceneLoaderManager, Behaviour);
@@ -108,6 +117,8 @@ void SceneLoaderManager::LoadSceneAdditiveWithUnload(const std::string& nameLoad
 void SceneLoaderManager::OnSceneLoaded(Ref<Scene> scene, LoadMode) {
     if (!loadedSceneOperation) return;
     SetActiveScene(*scene);
+    // Its sound comes in with its picture, as the sound of the scene left went out with that one's.
+    StartRoutine(FadeSoundIn(scene, fades.fadeInLoading));
     StartRoutine(fadeInInLoading());
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Services/Device.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
+#include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/DeviceOrientationManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
@@ -70,12 +71,32 @@ TEST_F(SceneFlow, LeavingAPausedGameFadesInRealTimeWithControlLocked) {
     EXPECT_FALSE(SceneLoaderManager::Instance()->IsLoading());
 }
 
+TEST_F(SceneFlow, TheLoadingScreensSoundComesInWithItsPictureAndGoesWithIt) {
+    frameTime = 1.f / 60;
+    Envelope heard;
+    heard.Add(Listen(*this, 0.2f).samples);
+    const size_t call = heard.decibels.size();
+    ASSERT_EQ(heard.Peak(0, call), Envelope::Silence);
+
+    Restart();
+    AwaitNextScene();
+    heard.Add(TakeHeard().samples);
+    // The picture is black from 1 s after the call, and the loading screen has come in 2 s later.
+    const float comingIn = heard.Peak(call + 1000, call + 1300);
+    const float inFull = heard.Peak(call + 3000, call + 3300);
+    EXPECT_GT(inFull, -45) << "the loading screen is heard";
+    EXPECT_LT(comingIn, inFull - 15) << "it comes in, not at once";
+    EXPECT_FALSE(heard.SuddenSilence(call)) << "nor is it cut off";
+}
+
 TEST_F(SceneFlow, EverythingTheSceneLeftPlaysFadesOutWithItsPicturePausedOrNot) {
     AddFile("Tone.wav", ToneFile(1));
     frameTime = 1.f / 60;
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "paused" : "playing");
         Reopen();
+        // The loading screen's own sound, which comes in as this goes out, plays among the ambience.
+        AudioMixerManager::Instance()->SetAmbientVol(0);
         AudioSource& loop = *SceneObject::Create("Loop")->Add<AudioSource>();
         loop.SetClip(LoadMedia<AudioClip>("Tone.wav"));
         loop.loop = true;

@@ -9,6 +9,7 @@
 #include "Engine/UI/Slider.h"
 #include "KVT/General/Helpers/PersistenceHelper.h"
 #include "KVT/General/UI/ScrollSnapRect.h"
+#include "KVT/Zelph/Core/Managers/AudioMixerManager.h"
 #include "KVT/Zelph/Core/Managers/BackupManager.h"
 #include "KVT/Zelph/Core/Managers/CloudManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalSettingsManager.h"
@@ -259,6 +260,8 @@ TEST_F(MainMenu, EveryPlaceOnTheMapShowsItsMarkAndItsWholeCardAtEveryShape) {
 
 TEST_F(MainMenu, TheMusicFadesWithThePictureOnTheWayToTheMap) {
     StartWithProfile();
+    // The loading screen's own sound, which comes in as the music goes, plays among the ambience.
+    AudioMixerManager::Instance()->SetAmbientVol(0);
     RunSeconds(2);
     const float playing = Listen(*this, 0.3f).Level();
     ASSERT_GT(playing, 0.05f);
