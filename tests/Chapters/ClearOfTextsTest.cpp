@@ -1,18 +1,15 @@
 // What the texts of the later chapters are about stays clear of them, as their parts of the whole game's script reach
 // it.
 
-#include <fstream>
 #include <functional>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/RectTransform.h"
 #include "KVT/Zelph/Core/Graphs/Hint/Hints.h"
-#include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/HintManager.h"
 #include "KVT/Zelph/Core/Managers/LocalisationManager.h"
+#include "Support/InChapter.h"
 #include "Support/PlayTest.h"
 #include "Support/Profiled.h"
 
@@ -28,13 +25,7 @@ protected:
     /// Opens the chapter and plays its script up to and with the first line that starts so.
     void PlayTo(const std::string& chapter, std::string_view last) {
         OpenWithProfile(*this, chapter);
-        std::ifstream file(ProjectFolder() + "/tests/playthroughs/parts/chapter-" + chapter + ".txt");
-        std::string script;
-        for (std::string line; std::getline(file, line);) {
-            script += line + "\n";
-            if (line.starts_with(last)) return Play(script);
-        }
-        FAIL() << "no line starts with " << last;
+        Play(ChapterScriptTo(chapter, last));
     }
 
     /// Runs the check at each size in each language.
@@ -51,7 +42,7 @@ protected:
         }
     }
 
-    Rect OnScreen(const char* name) const {
+    Rect RectOnScreen(const char* name) const {
         const auto rect = Find<RectTransform>(name);
         return Rect::FromMinMax(rect->ScreenPointAt(Vec2::Zero), rect->ScreenPointAt(Vec2::One));
     }
@@ -72,7 +63,7 @@ protected:
             SCOPED_TRACE(text->LocalKey());
             HintManager::Instance()->showHintPanel(text);
             RunSeconds(0.5f);
-            Everywhere([&](int height) { check(OnScreen("HintText"), height); });
+            Everywhere([&](int height) { check(RectOnScreen("HintText"), height); });
         }
     }
 
@@ -80,43 +71,26 @@ protected:
     float StarTop(int star, int height) const {
         return OnScreen(Find(fmt::format("Point{}", star))->GetTransform().Position()).y + height / 20.f;
     }
-
-    static Vec2 OnScreen(Vec3 point) { return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(point).XY(); }
-
-    /// Where the camera draws a thing's meshes.
-    static Rect DrawingOf(const SceneObject& thing) {
-        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-        for (const auto& renderer : thing.FindAllInChildren<Renderer>()) {
-            const Bounds bounds = renderer->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
-                const Vec2 pixel = OnScreen(bounds.center + bounds.extents * sign);
-                low = Min(low, pixel);
-                high = Max(high, pixel);
-            }
-        }
-        return Rect::FromMinMax(low, high);
-    }
 };
 
 TEST_F(LaterChapters, TheHintsAtTheSphereLeaveBothItsDialsClear) {
     EachHintAt("2", "until stage Sphere", [&](const Rect& hint, int) {
         for (const char* dial : {"SphereRing1", "SphereRing2"})
-            EXPECT_TRUE(Apart(hint, DrawingOf(*Find(dial)))) << dial;
+            EXPECT_TRUE(Apart(hint, DrawnOnScreen(*Find(dial)))) << dial;
     });
 }
 
 TEST_F(LaterChapters, TheHintsAtTheZodiacLeaveEveryCoverClear) {
     EachHintAt("3", "until stage Zodiac", [&](const Rect& hint, int) {
         for (const char* cover : {"CoverLT", "CoverRT", "CoverLB", "CoverRB"}) {
-            EXPECT_TRUE(Apart(hint, DrawingOf(*Find(cover)))) << cover;
+            EXPECT_TRUE(Apart(hint, DrawnOnScreen(*Find(cover)))) << cover;
         }
     });
 }
 
 TEST_F(LaterChapters, TheHintsAtTheWeightRingLeaveItClear) {
     EachHintAt("5", "until stage Weights",
-               [&](const Rect& hint, int) { EXPECT_TRUE(Apart(hint, DrawingOf(*Find("WeightRing")))); });
+               [&](const Rect& hint, int) { EXPECT_TRUE(Apart(hint, DrawnOnScreen(*Find("WeightRing")))); });
 }
 
 TEST_F(LaterChapters, TheHintsAtTheArchLeaveEveryStarClear) {
@@ -128,8 +102,8 @@ TEST_F(LaterChapters, TheHintsAtTheArchLeaveEveryStarClear) {
 TEST_F(LaterChapters, TheRemarkOnTheWalkedArchLeavesTheAngelAndEveryStarClear) {
     PlayTo("6", "until text \"The angel has walked\"");
     Everywhere([&](int height) {
-        const Rect remark = OnScreen("Remark");
-        EXPECT_TRUE(Apart(remark, DrawingOf(*Find("Angel")))) << "the angel is clear";
+        const Rect remark = RectOnScreen("Remark");
+        EXPECT_TRUE(Apart(remark, DrawnOnScreen(*Find("Angel")))) << "the angel is clear";
         for (int star = 1; star <= 6; ++star) {
             EXPECT_LT(remark.y + remark.height, StarTop(star, height) - height / 10.f) << "star " << star;
         }

@@ -4,20 +4,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <stdexcept>
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
-#include "KVT/Zelph/Core/Managers/CameraManager.h"
+#include "Support/InChapter.h"
 #include "Support/PlayTest.h"
 #include "Support/Profiled.h"
 
 using namespace Engine;
-using KVT::Zelph::Core::Managers::CameraManager;
 
 namespace {
 
@@ -27,32 +22,7 @@ protected:
     void Reach(const std::string& chapter, const std::string& stage) {
         OpenWithProfile(*this, chapter);
         Screen::Resize(1280, 720);
-        std::ifstream file(ProjectFolder() + "/tests/playthroughs/parts/chapter-" + chapter + ".txt");
-        std::string script;
-        for (std::string line; std::getline(file, line);) {
-            script += line + "\n";
-            if (line.starts_with("until stage " + stage + " ")) {
-                Play(script + "until free within 5\nwait 0.5");
-                return;
-            }
-        }
-        throw std::runtime_error("the script never reaches " + stage);
-    }
-
-    static Vec2 OnScreen(Vec3 point) { return CameraManager::Instance()->GameCamera()->WorldToScreenPoint(point).XY(); }
-
-    /// Where the camera draws a thing's meshes.
-    static Rect Drawn(const SceneObject& thing) {
-        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-        for (const auto& renderer : thing.FindAllInChildren<Renderer>()) {
-            const Bounds bounds = renderer->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
-                low = Min(low, OnScreen(bounds.center + bounds.extents * sign));
-                high = Max(high, OnScreen(bounds.center + bounds.extents * sign));
-            }
-        }
-        return Rect::FromMinMax(low, high);
+        Play(ChapterScriptTo(chapter, "until stage " + stage + " ") + "until free within 5\nwait 0.5");
     }
 
     /// How far apart the light and the dark of a patch of the screen are: the brightness of its lightest tenth
@@ -78,7 +48,7 @@ TEST_F(Clues, SlowTheLiftColumnsPlaqueStandsWholeInItsViewAtEveryScreenShape) {
         Screen::Resize(width, height);
         RunFrames(2);
         // The plinth bears the plaque on its face, so all of it is in view when all of the plinth is.
-        const Rect plinth = Drawn(*Find("ColumnStand"));
+        const Rect plinth = DrawnOnScreen(*Find("ColumnStand"));
         EXPECT_GE(plinth.Min().x, 0);
         EXPECT_GE(plinth.Min().y, 0);
         EXPECT_LE(plinth.Max().x, width);
@@ -106,7 +76,7 @@ TEST_F(Clues, SlowEachSignOfTheRingLockStandsOutFromItsBoard) {
 TEST_F(Clues, SlowTheZodiacsTwelveSignsHaveRoomToBeReadApart) {
     Reach("3", "Zodiac");
     // Each sign has a twelfth of the ring about the middle of the selector's band.
-    const Rect selector = Drawn(*Find("ZodiacSelector"));
+    const Rect selector = DrawnOnScreen(*Find("ZodiacSelector"));
     EXPECT_GT(selector.Size().x * 0.65f * 3.14159f / 12, 32) << "pixels along the ring for each sign";
 }
 

@@ -29,20 +29,26 @@ public:
         return ReadScriptCondition(read);
     }
 
+    /// The first screens, to a new profile made in the first slot; then `andThen`.
+    void MakeAProfile(std::string_view andThen = "") {
+        Load("Start");
+        Play(fmt::format(R"(use mouse
+                            until scene MainMenu within 30
+                            until active Slot1 within 10
+                            wait 0.6
+                            tap Slot1
+                            wait 0.6
+                            tap Create
+                            wait 0.6
+                            tap OK
+                            {})",
+                         andThen));
+    }
+
     /// Makes a profile with every chapter before the third finished, and brings it to the map, which offers that one.
     void ToTheMapBeforeChapterThree() {
         using Flags = KVT::Zelph::Core::Profile::ProfileDataFlagsEnum;
-        Load("Start");
-        Play(R"(use mouse
-                until scene MainMenu within 30
-                until active Slot1 within 10
-                wait 0.6
-                tap Slot1
-                wait 0.6
-                tap Create
-                wait 0.6
-                tap OK
-                wait 0.6)");
+        MakeAProfile("wait 0.6");
         const auto profiles = KVT::Zelph::Core::Managers::ProfileManager::Instance();
         for (const auto flag : {Flags::CH0_FINISHED, Flags::CH1_FINISHED, Flags::CH2_FINISHED, Flags::CH0_PLAY,
                                 Flags::CH1_PLAY, Flags::CH2_PLAY}) {
@@ -92,24 +98,14 @@ TEST_F(FullDisk, SlowTheWholeGameIsPlayedOnItAndTheReasonShown) {
 
 TEST_F(FullDisk, SlowAProfileMadeOnItIsPlayedAndTheReasonShownInTheMenus) {
     disk.StrikeAfter(0, FaultyFileSystem::Fault::Full);
-    Load("Start");
-    Play(R"(use mouse
-            until scene MainMenu within 30
-            until active Slot1 within 10
-            wait 0.6
-            tap Slot1
-            wait 0.6
-            tap Create
-            wait 0.6
-            tap OK
-            until text "Progress cannot be saved: the disk is full." within 5
-            wait 0.6
-            tap Play
-            until scene LoadingToGame within 30
-            until text "Low Tide" within 10
-            double-tap Enter
-            until scene 0 within 30
-            until stage Causeway within 20)");
+    MakeAProfile(R"(until text "Progress cannot be saved: the disk is full." within 5
+                    wait 0.6
+                    tap Play
+                    until scene LoadingToGame within 30
+                    until text "Low Tide" within 10
+                    double-tap Enter
+                    until scene 0 within 30
+                    until stage Causeway within 20)");
     EXPECT_TRUE(disk.Mend());
 }
 
