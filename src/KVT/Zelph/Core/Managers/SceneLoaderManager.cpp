@@ -54,25 +54,19 @@ bool IsLoaded(const std::string& name) {
     return static_cast<bool>(LoadedScene(name));
 }
 
-/// Everything that the scene being left plays, its placed sounds and its voices as well as its music and ambience,
-/// falls silent with its picture, so that nothing is cut off when it unloads.
-Routine FadeSoundOut(Ref<Scene> scene, SceneFade fade, bool inRealTime) {
+enum class Sound { In, Out };
+
+/// A scene's sound follows its picture. Everything that the scene being left plays, its placed sounds and its voices as
+/// well as its music and ambience, falls silent with it, so that nothing is cut off when it unloads.
+Routine FadeSound(Ref<Scene> scene, Sound way, SceneFade fade, bool inRealTime) {
     AudioSystem& audio = WorldLocal<AudioSystem>();
     for (float elapsed = 0; scene && elapsed < fade.duration;) {
-        audio.SetSceneVolume(*scene, AudioSystem::FadedVolume(fade.curve.Evaluate(elapsed / fade.duration)));
+        const float faded = fade.curve.Evaluate(elapsed / fade.duration);
+        audio.SetSceneVolume(*scene, AudioSystem::FadedVolume(way == Sound::Out ? faded : 1 - faded));
         co_await NextFrame{};
         elapsed += inRealTime ? Time::RealDelta() : Time::Delta();
     }
-    if (scene) audio.SetSceneVolume(*scene, 0);
-}
-
-Routine FadeSoundIn(Ref<Scene> scene, SceneFade fade) {
-    AudioSystem& audio = WorldLocal<AudioSystem>();
-    for (float elapsed = 0; scene && elapsed < fade.duration; elapsed += Time::RealDelta()) {
-        audio.SetSceneVolume(*scene, AudioSystem::FadedVolume(1 - fade.curve.Evaluate(elapsed / fade.duration)));
-        co_await NextFrame{};
-    }
-    if (scene) audio.SetSceneVolume(*scene, 1);
+    if (scene) audio.SetSceneVolume(*scene, way == Sound::Out ? 0 : 1);
 }
 
 }  // namespace
@@ -109,7 +103,7 @@ void SceneLoaderManager::LoadSceneAdditiveWithUnload(const std::string& nameLoad
     } else if (audio) {
         FadeOutWithScene(*audio, nameUnloadedScene);
     }
-    StartRoutine(FadeSoundOut(LoadedScene(nameUnloadedScene), fades.fadeToLoad, PauseManager::IsMenuShown()));
+    StartRoutine(FadeSound(LoadedScene(nameUnloadedScene), Sound::Out, fades.fadeToLoad, PauseManager::IsMenuShown()));
     StartRoutine(fadeInToLoading(fades.fadeToLoad));
     StartRoutine(AsyncLoadToLoadingScene(nameLoadedScene));
 }
@@ -118,7 +112,7 @@ void SceneLoaderManager::OnSceneLoaded(Ref<Scene> scene, LoadMode) {
     if (!loadedSceneOperation) return;
     SetActiveScene(*scene);
     // Its sound comes in with its picture, as the sound of the scene left went out with that one's.
-    StartRoutine(FadeSoundIn(scene, fades.fadeInLoading));
+    StartRoutine(FadeSound(scene, Sound::In, fades.fadeInLoading, true));
     StartRoutine(fadeInInLoading());
 }
 
@@ -183,7 +177,7 @@ Routine SceneLoaderManager::lastFade() {
     lastFadeStart = true;
     StartFade(fades.finalFade);
     // The loading scene is the active one until the next may activate.
-    StartRoutine(FadeSoundOut(ActiveScene(), fades.finalFade, false));
+    StartRoutine(FadeSound(ActiveScene(), Sound::Out, fades.finalFade, false));
     co_await Seconds{fades.finalFade.duration};
     lastFadeDone = true;
 }
