@@ -6,8 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "Engine/Content/Scenes.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
@@ -251,6 +253,33 @@ TEST_F(Chapter0, ItComesInFromTheBlackAfterItsFirstPicture) {
     EXPECT_GT(fading, 0.02);
     RunSeconds(0.6f);
     EXPECT_GT(brightness(), fading * 1.5) << "come in";
+}
+
+TEST_F(Chapter0, ItIsDrawnAheadBehindTheLoadingScreenSoThatNothingCompilesAsItComesIn) {
+    Screen::Resize(320, 180);
+    OpenWithProfile(*this, "LoadingToGame", "Ada");
+    // The camera's effects are made as the chapter wakes, and compile in its first frame, under the opening's black.
+    GraphicsFacts::Current().imageEffects = false;
+    RunFrames();
+    Screen::Capture();
+    size_t atItsWaking = 0;
+    SceneNotifications().loaded.Join(SceneLoaderManager::Instance().Get(), [&](Ref<Scene> scene, LoadMode) {
+        if (scene->Name() == "0") atItsWaking = Graphics::DrawingKinds();
+    });
+    SceneLoaderManager::Instance()->LoadSceneAdditiveWithUnload("Loading", "LoadingToGame", "0");
+    // As in a window, every frame is drawn.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            Screen::Capture();
+            return ActiveScene().Name() == "0";
+        },
+        60));
+    ASSERT_GT(atItsWaking, 0u);
+    // Its first picture, then the close-ups, the diary and its leaves that are drawn in the frames after it.
+    Screen::Capture();
+    RunSeconds(3);
+    Screen::Capture();
+    EXPECT_EQ(Graphics::DrawingKinds(), atItsWaking);
 }
 
 TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {

@@ -48,6 +48,7 @@ public:
 private:
     friend class Behaviour;
     friend class Lifecycle;
+    friend class RenderSystem;
     friend class SceneObject;
 
     // The callbacks are private so that overrides need not, and cannot, call these empty ones.
@@ -58,6 +59,12 @@ private:
     virtual void OnDisable() {}
     /// Only for a component that woke. Refs to it and its object are still valid.
     virtual void OnDestroy() {}
+    /// Once, on every component of a scene that has been made and waits for its activation, active or not, before
+    /// what the scene holds is drawn ahead: a component whose waking will ask the render system to prepare templates,
+    /// pictures, materials or textures asks here too, so that they are drawn behind what is shown meanwhile. It
+    /// reads only its own fields and its scene's content, since nothing of its scene has woken, and changes nothing
+    /// that shows.
+    virtual void PrepareAhead() {}
 
     SceneObject* owner = nullptr;
     Transform* ownerTransform = nullptr;

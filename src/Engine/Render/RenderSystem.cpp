@@ -166,7 +166,9 @@ void RenderSystem::DrawFrame() {
         cameras.insert(std::ranges::upper_bound(cameras, Ref(camera), DrawsBefore), camera);
     }
     const auto first = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
-    if (first == cameras.end() || (*first)->clear != Camera::Clear::Color) {
+    const bool copyAhead = std::exchange(copyToScreenAhead, false);
+    if (copyAhead) Graphics::Blit(*TemporaryOfSize(Screen::Size(), RenderTexture::Depth::None), nullptr);
+    if (copyAhead || first == cameras.end() || (*first)->clear != Camera::Clear::Color) {
         device.SetTarget(nullptr);
         device.Clear(Color::Black);
     }
@@ -228,28 +230,77 @@ bool RenderSystem::PrepareNewScenes() {
 void RenderSystem::PrepareWaitingScene(Scene& scene, float& ready) {
     const auto camera = Camera::Main();
     if (!GraphicsDevice::IsOpen() || !camera) return;
-    if (waitingScene != &scene) {
-        waitingScene = scene;
-        waitingCalls.clear();
-        waitingDrawn = 0;
-        if (!quad) quad = FindPrimitive("Quad");
-        calls.clear();
-        // The templates that it will show wait for its waking to say which they are, and with which reflection.
-        for (const Ref<SceneObject>& root : scene.Roots()) {
-            for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
-                Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, *camera); });
-            }
-        }
-        for (const DrawCall& call : calls) waitingCalls.push_back({call, std::nullopt});
-    }
+    if (waitingScene != &scene) CollectWaitingScene(scene, *camera);
     if (waitingDrawn < waitingCalls.size())
         DrawAhead(*camera, waitingCalls, waitingDrawn, shown ? aheadBudget : Infinity);
     const float done = waitingCalls.empty() ? 1.f : static_cast<float>(waitingDrawn) / waitingCalls.size();
     ready = std::min(ready, done);
     if (done < 1) return;
     waitingCalls = {};
+    waitingReflected.clear();
+    // Its first frames test the bounds of what showed nothing, with a program of the driver's own.
+    const auto pixel = RenderTexture::Temporary(1, 1, RenderTexture::Depth::Buffer);
+    GraphicsDevice::Current().SetTarget(pixel.get());
+    if (preparingCount < 0) preparingCount = countsMade++;
+    GraphicsDevice::Current().CountBox({camera->GetTransform().Position(), Vec3::One}, preparingCount);
+    for (const std::weak_ptr<Texture>& texture : std::exchange(waitingTextures, {})) {
+        if (const auto kept = texture.lock()) GraphicsDevice::Current().Upload(*kept);
+    }
+    // Its camera's image may go to the screen as it is, which the driver compiles for the screen's own format.
+    copyToScreenAhead = true;
     // Compiling takes the driver memory of its own, which it has freed by now.
     ReturnFreeMemory();
+}
+
+void RenderSystem::CollectWaitingScene(Scene& scene, const Camera& camera) {
+    waitingScene = scene;
+    waitingCalls.clear();
+    waitingReflected.clear();
+    waitingTextures.clear();
+    waitingDrawn = 0;
+    if (!quad) quad = FindPrimitive("Quad");
+    // What its components will ask for as they wake they ask for now, and it is drawn with the scene: the close-ups'
+    // templates, the pictures of its interface, the materials that its pages will wear, and the variants that the
+    // close-ups' lights choose of the materials that the scene shares with them.
+    const size_t templates = preparedTemplates.size(), pictures = preparedPictures.size();
+    const size_t materials = waitingMaterials.size(), textures = preparedTextures.size();
+    const ReflectionProbe* probe = nullptr;
+    for (const Ref<SceneObject>& root : scene.Roots()) {
+        for (const Ref<Component>& component : root->FindAllInChildren<Component>(Inactive::Include)) {
+            Guard(*component, [&] { component->PrepareAhead(); });
+        }
+        if (const auto found = root->FindInChildren<ReflectionProbe>(); found && !probe) probe = found.Get();
+    }
+    calls.clear();
+    for (const Ref<SceneObject>& root : scene.Roots()) {
+        for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
+            Guard(*renderer, [&] { SubmitWhatItMayDraw(*renderer, camera); });
+        }
+    }
+    for (const DrawCall& call : calls) waitingCalls.push_back({call});
+    calls.clear();
+    // What was asked for goes with it, and is asked for again as it wakes, which then draws it without compiling.
+    SubmitTemplates(std::span(preparedTemplates).subspan(templates), camera, probe, waitingReflected, &waitingCalls);
+    preparedTemplates.resize(templates);
+    for (size_t i = materials; i < waitingMaterials.size(); ++i) {
+        const WaitingMaterial& waiting = waitingMaterials[i];
+        if (!waiting.original || !waiting.material) continue;
+        SubmitWithMaterial(waiting, camera, probe, waitingReflected);
+        for (const DrawCall& call : calls) waitingCalls.push_back({call, waiting.original->Owner(), waiting.material});
+        calls.clear();
+    }
+    waitingMaterials.resize(materials);
+    // Pictures are kept only until they are drawn: the scene's interface asks again for those that show later.
+    for (size_t i = pictures; i < preparedPictures.size(); ++i) {
+        const PreparedPicture& prepared = preparedPictures[i];
+        DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
+        call.toWorld = Mat4::Identity;
+        call.mainTexture = prepared.picture.get();
+        waitingCalls.push_back({call, std::nullopt, prepared.material, true, prepared.picture});
+    }
+    preparedPictures.resize(pictures);
+    waitingTextures.assign(preparedTextures.begin() + static_cast<std::ptrdiff_t>(textures), preparedTextures.end());
+    preparedTextures.resize(textures);
 }
 
 void RenderSystem::DrawAhead(const Camera& camera, std::vector<Ahead>& kept, size_t& next, float budget) {
@@ -257,7 +308,9 @@ void RenderSystem::DrawAhead(const Camera& camera, std::vector<Ahead>& kept, siz
     const std::chrono::duration<float> most(budget);
     do {
         Ahead& ahead = kept[next++];
-        if (!ahead.original || *ahead.original) DrawIntoPixel(camera, std::span(&ahead.call, 1));
+        if ((ahead.original && !*ahead.original) || (ahead.material && !*ahead.material)) continue;
+        const std::span call(&ahead.call, 1);
+        ahead.overScreen ? DrawIntoPixel(camera, {}, call) : DrawIntoPixel(camera, call);
     } while (next < kept.size() && std::chrono::steady_clock::now() - began < most);
 }
 
@@ -349,24 +402,30 @@ void RenderSystem::PrepareNextMaterial() {
         const WaitingMaterial waiting = waitingMaterials.front();
         waitingMaterials.pop_front();
         if (!waiting.original || !waiting.material) continue;
-        const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
         calls.clear();
-        Guard(*waiting.original, [&] { waiting.original->Submit(*camera, calls); });
-        std::erase_if(calls, [&](const DrawCall& call) { return call.material != replaced.Get(); });
-        for (DrawCall& call : calls) call.material = waiting.material.Get();
         std::deque<ShaderProperties> reflected;
-        if (const auto& probes = Live<ReflectionProbe>::All(); !probes.empty()) {
-            for (size_t i = 0, end = calls.size(); i < end; ++i) {
-                DrawCall call = calls[i];
-                ShaderProperties& properties =
-                    reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
-                probes.front()->WriteTo(properties);
-                call.properties = &properties;
-                calls.push_back(call);
-            }
-        }
+        const auto& probes = Live<ReflectionProbe>::All();
+        SubmitWithMaterial(waiting, *camera, probes.empty() ? nullptr : probes.front(), reflected);
         DrawIntoPixel(*camera, calls);
         return;
+    }
+}
+
+void RenderSystem::SubmitWithMaterial(const WaitingMaterial& waiting, const Camera& camera,
+                                      const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected) {
+    const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
+    const size_t first = calls.size();
+    Guard(*waiting.original, [&] { waiting.original->Submit(camera, calls); });
+    const auto other = [&](const DrawCall& call) { return call.material != replaced.Get(); };
+    calls.erase(std::remove_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), other), calls.end());
+    const size_t end = calls.size();
+    for (size_t i = first; i < end; ++i) calls[i].material = waiting.material.Get();
+    for (size_t i = first; probe && i < end; ++i) {
+        DrawCall call = calls[i];
+        ShaderProperties& properties = reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
+        probe->WriteTo(properties);
+        call.properties = &properties;
+        calls.push_back(call);
     }
 }
 

@@ -122,11 +122,22 @@ private:
     struct Ahead {
         DrawCall call;
         std::optional<Ref<SceneObject>> original;
+        std::optional<Ref<Material>> material;  ///< One that the call wears while its owner keeps it.
+        bool overScreen = false;                ///< As the interface is drawn.
+        std::shared_ptr<Texture> picture;       ///< The call's, kept until it is drawn.
+    };
+    struct WaitingMaterial {
+        Ref<Renderer> original;
+        int slot;
+        Ref<Material> material;
     };
 
     /// Draws into the pixel, a step a frame, all that a scene that waits to begin holds, so that the frame that first
     /// shows it compiles and uploads little, and tells how much of it is done.
     void PrepareWaitingScene(Scene& scene, float& ready);
+    /// Has the components of a scene that waits ask for what they will prepare as they wake, and lists the calls that
+    /// draw it all, and what the scene holds, into the pixel.
+    void CollectWaitingScene(Scene& scene, const Camera& camera);
     /// Adds the calls of the templates, also as lit by the probe, if there is one, or puts them in `kept`.
     void SubmitTemplates(std::span<const Ref<SceneObject>> originals, const Camera& camera,
                          const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected,
@@ -141,6 +152,9 @@ private:
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
+    /// Adds what the material's renderer draws of its slot, but with the material, also as lit by the probe, if any.
+    void SubmitWithMaterial(const WaitingMaterial& waiting, const Camera& camera, const ReflectionProbe* probe,
+                            std::deque<ShaderProperties>& reflected);
     /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as
     /// the interface does, without depth.
     void DrawIntoPixel(const Camera& camera, std::span<DrawCall> inWorld, std::span<DrawCall> overScreen = {});
@@ -159,18 +173,16 @@ private:
     std::vector<Ref<Scene>> preparedScenes;
     Ref<Scene> waitingScene;
     std::vector<Ahead> waitingCalls;
+    std::deque<ShaderProperties> waitingReflected;
+    std::vector<std::weak_ptr<Texture>> waitingTextures;
     size_t waitingDrawn = 0;
+    bool copyToScreenAhead = false;
     std::vector<Ahead> templateCalls;  ///< Of a new scene, in a window.
     std::deque<ShaderProperties> templatesReflected;
     size_t templatesDrawn = 0;
     float newSceneShown = 0;  ///< The real time of its first frame in a window.
     std::vector<ShaderName> preparedKeywords;
     std::vector<Ref<SceneObject>> preparedTemplates;
-    struct WaitingMaterial {
-        Ref<Renderer> original;
-        int slot;
-        Ref<Material> material;
-    };
     std::deque<WaitingMaterial> waitingMaterials;
     struct PreparedPicture {
         Ref<Material> material;

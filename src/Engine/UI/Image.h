@@ -34,6 +34,7 @@ public:
 
 private:
     void Draw(DrawList& list) override;
+    void PrepareAhead() override { Prepare(); }
 
     Vec2 NativeSize() const;
     Rect DrawnRect() const;

@@ -1,6 +1,7 @@
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Resources.h"
@@ -68,14 +69,18 @@ void DiaryManager::Describe(Type<DiaryManager>& type) {
 void DiaryManager::Init() {
     const auto inventory = InventoryManager::Instance();
     positionShowDiary = inventory->positionShowInventory;
+    PrepareTheBook();
+    inventory->CreateShowProbe("DiaryReflProbe", CubemapInDiary, positionShowDiaryOffset);
+}
+
+void DiaryManager::PrepareTheBook() {
     DiaryPrefab = LoadTemplate(GetScene(), Helpers::GeneralPaths::DiaryPrefabInResources);
     RenderSystem::Current().PrepareTemplate(DiaryPrefab);
     // A leaf of a page without content or letters, or of none, shows the paper that the template gives it.
     const auto book = DiaryPrefab ? DiaryPrefab->Get<Powers::DiaryBook>() : nullptr;
     if (book) RenderSystem::Current().PrepareTemplate(book->PagePrefab());
     const auto leaf = book && book->PagePrefab() ? book->PagePrefab()->Get<Powers::DiaryPage>() : nullptr;
-    if (leaf) PrepareDressings(*leaf);
-    inventory->CreateShowProbe("DiaryReflProbe", CubemapInDiary, positionShowDiaryOffset);
+    if (leaf && !std::exchange(dressedAhead, true)) PrepareDressings(*leaf);
 }
 
 void DiaryManager::Start() {

@@ -117,6 +117,9 @@ private:
     void Init() override;
     void Start() override;
     void FrameStep() override;
+    void PrepareAhead() override { PrepareTheBook(); }
+    /// Has the book and its leaves drawn with the scene, a leaf dressed in each way that the scene's pages dress one.
+    void PrepareTheBook();
     /// False when the page has changed since it was made.
     static bool Matches(const PreparedPage& prepared);
     static void StateOf(const Powers::DiaryPageDescriptor& page, std::vector<bool>& state);
@@ -157,6 +160,7 @@ private:
     std::vector<PreparedPage> preparedPages;
     std::vector<Engine::Owned<Engine::Material>> dressings;  ///< A leaf in each way that pages of the scene dress it.
     std::vector<std::shared_ptr<Engine::Texture>> drawingsAhead;  ///< Of the scene's entries, in the language shown.
+    bool dressedAhead = false;
     int languageChanges = 0, preparedForLanguage = 0;
     int currentDvojstrana = 0;
 };

@@ -79,6 +79,15 @@ void InventoryManager::Init() {
 }
 
 void InventoryManager::Start() {
+    PrepareItems();
+}
+
+void InventoryManager::PrepareAhead() {
+    if (inventoryCamera) RenderSystem::Current().PrepareTemplate(inventoryCamera->Owner());
+    PrepareItems();
+}
+
+void InventoryManager::PrepareItems() const {
     // An item's picture is first shown as it is taken, in the frame that opens its close-up, where decoding it and
     // sending it to the device cost more than the rest of that frame; so it goes with the chapter.
     const Ref<Material> pictures =

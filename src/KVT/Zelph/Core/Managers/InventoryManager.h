@@ -105,6 +105,9 @@ private:
 
     void Init() override;
     void Start() override;
+    void PrepareAhead() override;
+    /// Has the items' close-ups and pictures drawn with the scene.
+    void PrepareItems() const;
     bool Holds(Item item) const;
     bool MayShow(Item item) const;
     Stage InstantiateItem(Item item);

@@ -24,7 +24,10 @@ void UIBubble::Describe(Type<UIBubble>& type) {
 }
 
 void UIBubble::Prepare() const {
-    for (const auto& sprite : PossibleSprites) Get<Image>()->Prepare(sprite);
+    const auto image = Get<Image>();
+    for (const auto& sprite : PossibleSprites) {
+        if (image) image->Prepare(sprite);
+    }
 }
 
 void UIBubble::Start() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void Start() override;
+    void PrepareAhead() override { Prepare(); }
     void FrameStep() override;
 
     float minSize = 5, maxSize = 15;

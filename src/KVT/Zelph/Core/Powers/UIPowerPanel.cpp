@@ -36,6 +36,8 @@ private:
         LogicControllerManager::Instance()->FlagChanged.Join(this, &UIPowerPanel::FlagChanged);
     }
 
+    void PrepareAhead() override { PrepareSharedMaterial(powerBtnImagesForMonochrome, {oculusClosed}); }
+
     void Start() override { UIInventoryPanel_GeneralRefresh(); }
 
     static std::array<Event<>*, 5> RefreshingEvents() {

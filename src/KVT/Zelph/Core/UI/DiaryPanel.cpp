@@ -40,6 +40,8 @@ private:
         RenderSystem::Current().PreparePicture(onlyDiaryImage->material, diaryOpened);
     }
 
+    void PrepareAhead() override { PrepareSharedMaterial(diaryBtnImagesForMonochrome, {diaryOpened}); }
+
     void FrameStep() override {
         glowTime += Time::Delta();
         if (glowTime >= glowDuration) glowTime -= glowDuration;

@@ -1,6 +1,7 @@
 #include "KVT/Zelph/Core/UI/MonochromeFade.h"
 
 #include "Engine/Content/Type.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/UI/Image.h"
 
 using namespace Engine;
@@ -24,6 +25,16 @@ void MonochromeFade::ShareMonochromeMaterial(const std::vector<Ref<Image>>& imag
         // They may first show in the middle of play, such as the diary's button when the book is given.
         image->Prepare();
     }
+}
+
+void MonochromeFade::PrepareSharedMaterial(const std::vector<Ref<Image>>& images,
+                                           std::initializer_list<std::shared_ptr<Texture>> others) {
+    if (images.empty() || !images.front() || !images.front()->material) return;
+    const Ref<Material> shared = images.front()->material;
+    for (const Ref<Image>& image : images) {
+        if (image) RenderSystem::Current().PreparePicture(shared, image->sprite);
+    }
+    for (const auto& other : others) RenderSystem::Current().PreparePicture(shared, other);
 }
 
 void MonochromeFade::FadeMonochrome(bool grey) {

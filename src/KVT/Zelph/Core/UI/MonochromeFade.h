@@ -3,9 +3,13 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Render/Material.h"
 
+#include <initializer_list>
+#include <memory>
+
 namespace Engine {
 class Image;
-}
+class Texture;
+}  // namespace Engine
 
 namespace KVT::Zelph::Core::UI {
 
@@ -17,6 +21,10 @@ public:
 protected:
     /// Gives all the images one copy of the first one's material.
     void ShareMonochromeMaterial(const std::vector<Engine::Ref<Engine::Image>>& images);
+    /// Before the images share it, as their scene waits: has their pictures, and the others, drawn ahead as the
+    /// shared material will draw them.
+    static void PrepareSharedMaterial(const std::vector<Engine::Ref<Engine::Image>>& images,
+                                      std::initializer_list<std::shared_ptr<Engine::Texture>> others);
     /// Takes over from a running fade.
     void FadeMonochrome(bool grey);
 
