@@ -255,31 +255,37 @@ TEST_F(Chapter0, ItComesInFromTheBlackAfterItsFirstPicture) {
     EXPECT_GT(brightness(), fading * 1.5) << "come in";
 }
 
-TEST_F(Chapter0, ItIsDrawnAheadBehindTheLoadingScreenSoThatNothingCompilesAsItComesIn) {
-    Screen::Resize(320, 180);
-    OpenWithProfile(*this, "LoadingToGame", "Ada");
-    // The camera's effects are made as the chapter wakes, and compile in its first frame, under the opening's black.
-    GraphicsFacts::Current().imageEffects = false;
-    RunFrames();
-    Screen::Capture();
-    size_t atItsWaking = 0;
-    SceneNotifications().loaded.Join(SceneLoaderManager::Instance().Get(), [&](Ref<Scene> scene, LoadMode) {
-        if (scene->Name() == "0") atItsWaking = Graphics::DrawingKinds();
-    });
-    SceneLoaderManager::Instance()->LoadSceneAdditiveWithUnload("Loading", "LoadingToGame", "0");
-    // As in a window, every frame is drawn.
-    ASSERT_TRUE(RunUntil(
-        [] {
-            Screen::Capture();
-            return ActiveScene().Name() == "0";
-        },
-        60));
-    ASSERT_GT(atItsWaking, 0u);
-    // Its first picture, then the close-ups, the diary and its leaves that are drawn in the frames after it.
-    Screen::Capture();
-    RunSeconds(3);
-    Screen::Capture();
-    EXPECT_EQ(Graphics::DrawingKinds(), atItsWaking);
+using ComingIn = Chapter0;
+
+TEST_F(ComingIn, SlowEachChapterIsDrawnAheadBehindTheLoadingScreenSoThatNothingCompilesAsItComesIn) {
+    for (const std::string chapter : {"0", "1", "2", "3", "5", "6"}) {
+        SCOPED_TRACE(chapter);
+        Screen::Resize(320, 180);
+        OpenWithProfile(*this, "LoadingToGame", "Ada");
+        // The camera's effects are made as the chapter wakes, and compile in its first frame, under the opening's
+        // black.
+        GraphicsFacts::Current().imageEffects = false;
+        RunFrames();
+        Screen::Capture();
+        size_t atItsWaking = 0;
+        SceneNotifications().loaded.Join(SceneLoaderManager::Instance().Get(), [&](Ref<Scene> scene, LoadMode) {
+            if (scene->Name() == chapter) atItsWaking = Graphics::DrawingKinds();
+        });
+        SceneLoaderManager::Instance()->LoadSceneAdditiveWithUnload("Loading", "LoadingToGame", chapter);
+        // As in a window, every frame is drawn.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                Screen::Capture();
+                return ActiveScene().Name() == chapter;
+            },
+            60));
+        ASSERT_GT(atItsWaking, 0u);
+        // Its first picture, then the close-ups, the diary and its leaves that are drawn in the frames after it.
+        Screen::Capture();
+        RunSeconds(3);
+        Screen::Capture();
+        EXPECT_EQ(Graphics::DrawingKinds(), atItsWaking);
+    }
 }
 
 TEST_F(Chapter0, AnOpenGateKeepsItsBoltDrawnAfterARestart) {

@@ -284,9 +284,11 @@ void RenderSystem::CollectWaitingScene(Scene& scene, const Camera& camera) {
     preparedTemplates.resize(templates);
     for (size_t i = materials; i < waitingMaterials.size(); ++i) {
         const WaitingMaterial& waiting = waitingMaterials[i];
-        if (!waiting.original || !waiting.material) continue;
+        if (!waiting.material) continue;
         SubmitWithMaterial(waiting, camera, probe, waitingReflected);
-        for (const DrawCall& call : calls) waitingCalls.push_back({call, waiting.original->Owner(), waiting.material});
+        std::optional<Ref<SceneObject>> owner;
+        if (waiting.original) owner = &waiting.original->Owner();
+        for (const DrawCall& call : calls) waitingCalls.push_back({call, owner, waiting.material});
         calls.clear();
     }
     waitingMaterials.resize(materials);
@@ -396,12 +398,16 @@ void RenderSystem::PrepareMaterial(Ref<Renderer> original, int slot, Ref<Materia
     if (original && material) waitingMaterials.push_back({original, slot, material});
 }
 
+void RenderSystem::PrepareMaterial(Ref<Material> material) {
+    if (material) waitingMaterials.push_back({nullptr, 0, material});
+}
+
 void RenderSystem::PrepareNextMaterial() {
     const auto camera = Camera::Main();
     while (camera && !waitingMaterials.empty()) {
         const WaitingMaterial waiting = waitingMaterials.front();
         waitingMaterials.pop_front();
-        if (!waiting.original || !waiting.material) continue;
+        if (!waiting.material) continue;
         calls.clear();
         std::deque<ShaderProperties> reflected;
         const auto& probes = Live<ReflectionProbe>::All();
@@ -413,11 +419,18 @@ void RenderSystem::PrepareNextMaterial() {
 
 void RenderSystem::SubmitWithMaterial(const WaitingMaterial& waiting, const Camera& camera,
                                       const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected) {
-    const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
     const size_t first = calls.size();
-    Guard(*waiting.original, [&] { waiting.original->Submit(camera, calls); });
-    const auto other = [&](const DrawCall& call) { return call.material != replaced.Get(); };
-    calls.erase(std::remove_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), other), calls.end());
+    if (waiting.original) {
+        const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
+        Guard(*waiting.original, [&] { waiting.original->Submit(camera, calls); });
+        const auto other = [&](const DrawCall& call) { return call.material != replaced.Get(); };
+        calls.erase(std::remove_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), other),
+                    calls.end());
+    } else {
+        if (!quad) quad = FindPrimitive("Quad");
+        calls.push_back(DrawCall::Of(*quad, waiting.material.Get()));
+        calls.back().toWorld = camera.GetTransform().LocalToWorld();
+    }
     const size_t end = calls.size();
     for (size_t i = first; i < end; ++i) calls[i].material = waiting.material.Get();
     for (size_t i = first; probe && i < end; ++i) {

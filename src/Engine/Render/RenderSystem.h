@@ -40,6 +40,9 @@ public:
     /// so that many cost no one frame much, but all that were asked for before a new scene's first frame in that frame,
     /// with the scene; the caller keeps the material.
     void PrepareMaterial(Ref<Renderer> original, int slot, Ref<Material> material);
+    /// For a material that the game will draw on what it makes in the middle of play, such as particles or a plane:
+    /// it is prepared as above, on a quad.
+    void PrepareMaterial(Ref<Material> material);
     /// For a picture of the interface that is yet to be shown, such as the way back from a close-up: it is drawn
     /// into the pixel with the next scene, with the material that will show it and over the screen, without depth, as
     /// the interface is, so that its shader variant and the picture are ready when it first appears. It is kept while
@@ -152,7 +155,8 @@ private:
     void SubmitPictures();
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
-    /// Adds what the material's renderer draws of its slot, but with the material, also as lit by the probe, if any.
+    /// Adds what the material's renderer draws of its slot, or a quad if it has none, but with the material, also as
+    /// lit by the probe, if any.
     void SubmitWithMaterial(const WaitingMaterial& waiting, const Camera& camera, const ReflectionProbe* probe,
                             std::deque<ShaderProperties>& reflected);
     /// Draws one triangle of each call into a pixel seen by the camera, and of each call that lies over the screen as

@@ -4,8 +4,12 @@
 #include "Engine/Content/Checker.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Content/Type.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/Video/VideoClip.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/GlobalInputManager.h"
@@ -195,6 +199,16 @@ void Kronika::DialogueManager_PauseStateChengedEvent(PauseManager::GameState gam
 
 void Kronika::Kronika_languagePackChanged() {
     if (kronikaStart) StartRoutine(reAsignMovingText());
+}
+
+void Kronika::PrepareAhead() {
+    // The player that shows the films is made as this wakes, and makes its material for the first one then.
+    const auto clip = kronikaScenes.empty() ? nullptr : kronikaScenes.front().videoClip;
+    if (!clip) return;
+    filmAhead = Material::Create(Shader::Find(ZelphVideoPlayer::VIDEOMATERIAL_UI_SHADER));
+    filmAhead->SetTexture(ZelphVideoPlayer::OVERRIDED_TEXTURE_NAME_UI,
+                          std::make_shared<Texture>(Texture::Shape{clip->Width(), clip->Height()}));
+    RenderSystem::Current().PreparePicture(filmAhead.get(), nullptr);
 }
 
 void Kronika::CalcAspectGUI() {

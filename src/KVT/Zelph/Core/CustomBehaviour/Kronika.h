@@ -56,6 +56,7 @@ public:
 private:
     void Wake() override;
     void OnDestroy() override;
+    void PrepareAhead() override;
     void Check(Engine::Checker& checker) const override;
 
     void DialogueManager_ClickedDown();
@@ -81,6 +82,7 @@ private:
     Engine::Routine reAsignMovingText();
 
     std::vector<KronikaDescriptor> kronikaScenes;
+    Engine::Owned<Engine::Material> filmAhead;      ///< As the player will show the first film, drawn ahead of it.
     Engine::Ref<Engine::AudioSource> dabbingScene;  ///< Plays the narration.
     float fadeOutDuration = 1;                      ///< Seconds from the covering colour to the picture.
     Engine::Color fadeOutFinalColor = Engine::Color::Clear;

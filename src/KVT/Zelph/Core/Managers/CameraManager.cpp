@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -186,6 +187,14 @@ Vec3 CameraManager::CameraUpAdditionalPointActualWPosition() const {
 
 CameraPose CameraManager::ActualPose() const {
     return {CameraSourceActualWPosition(), CameraTargetActualWPosition(), gameCamera->GetTransform().Up()};
+}
+
+void CameraManager::PrepareAhead() {
+    // The planes that the portals make as they wake, and the other world's camera's own.
+    if (ShaderForOtherWorldPunchthrough) RenderSystem::Current().PrepareMaterial(GetHackPunchThroughMaterial());
+    if (!ShaderForOtherWorldReset) return;
+    RenderSystem::Current().PrepareMaterial(GetHackResetForPortalsNearPlayer());
+    RenderSystem::Current().PrepareMaterial(MaterialOnce(otherWorldResetMaterial, ShaderForOtherWorldReset));
 }
 
 Ref<Material> CameraManager::GetHackPunchThroughMaterial() {

@@ -127,6 +127,7 @@ public:
 
 private:
     void Init() override;
+    void PrepareAhead() override;
 
     void AdoptMainCamera();
     Engine::Ref<Engine::Transform> NewChild(std::string name) const;

@@ -4,6 +4,7 @@
 #include "Engine/Content/Type.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/RenderSystem.h"
 #include "KVT/Zelph/Core/Managers/AudioManager.h"
 #include "KVT/Zelph/Core/Managers/CameraManager.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
@@ -94,6 +95,16 @@ void Portal::FrameStep() {
     if (!InstancePortalEnergyAudio) return;
     InstancePortalEnergyAudio->SetVolume(powers->CurrentWeight());
     InstancePortalEnergyAudio->pitch = pitchWhenPortalingCurve.Evaluate(powers->PortalOpeningProgress());
+}
+
+void Portal::PrepareAhead() {
+    // The particles that it makes as it wakes.
+    for (const auto& particles :
+         {PortalStartParticleTemplate, PortalSuckParticleTemplate, SuckingAirTrailsParticleTemplate}) {
+        if (!particles) continue;
+        for (const Ref<Material>& material : particles->SharedMaterials())
+            RenderSystem::Current().PrepareMaterial(material);
+    }
 }
 
 void Portal::CreateEffects() {

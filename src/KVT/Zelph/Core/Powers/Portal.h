@@ -28,6 +28,7 @@ public:
 
 private:
     void Wake() override;
+    void PrepareAhead() override;
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Disable(); }
     void Start() override;

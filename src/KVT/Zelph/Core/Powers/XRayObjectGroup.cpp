@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Content/Type.h"
+#include "Engine/Render/RenderSystem.h"
 #include "KVT/Zelph/Core/Managers/PowersManager.h"
 
 using namespace Engine;
@@ -72,6 +73,13 @@ void XRayObjectGroup::Wake() {
     }
     PowersManager::Instance()->PowerChanged.Join(this, &XRayObjectGroup::PowerChanged);
     PowerChanged(false);
+}
+
+void XRayObjectGroup::PrepareAhead() {
+    // The particles that it wraps its renderers in as it wakes.
+    if (!XrayObjectParticleTemplate || GroupMeshRenderers.empty()) return;
+    RenderSystem::Current().PrepareMaterial(ParticleMaterialDefault);
+    for (const XrayParticleOverride& own : XrayParticleOverrides) RenderSystem::Current().PrepareMaterial(own.Material);
 }
 
 void XRayObjectGroup::FrameStep() {

@@ -39,6 +39,7 @@ private:
     void Wake() override;
     void FrameStep() override;
     void OnDestroy() override;
+    void PrepareAhead() override;
 
     void WrapInParticles(Engine::Ref<Engine::Renderer> renderer);
     const XrayParticleOverride* FindOverride(Engine::Ref<Engine::Renderer> renderer) const;
