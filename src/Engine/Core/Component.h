@@ -59,11 +59,11 @@ private:
     virtual void OnDisable() {}
     /// Only for a component that woke. Refs to it and its object are still valid.
     virtual void OnDestroy() {}
-    /// Once, on every component of a scene that has been made and waits for its activation, active or not, before
-    /// what the scene holds is drawn ahead: a component whose waking will ask the render system to prepare templates,
-    /// pictures, materials or textures asks here too, so that they are drawn behind what is shown meanwhile. It
-    /// reads only its own fields and its scene's content, since nothing of its scene has woken, and changes nothing
-    /// that shows.
+    /// On every component of a scene that has been made and waits for its activation, active or not, before what the
+    /// scene holds is drawn ahead: a component whose waking will ask the render system to prepare templates,
+    /// pictures, materials or textures asks here too, so that they are drawn behind what is shown meanwhile. Nothing
+    /// of its scene has woken, so it reads only its own fields, its scene's content and what the game has set, such
+    /// as the language, and it changes nothing that shows.
     virtual void PrepareAhead() {}
 
     SceneObject* owner = nullptr;

@@ -279,20 +279,21 @@ void RenderSystem::CollectWaitingScene(Scene& scene, const Camera& camera) {
     }
     for (const DrawCall& call : calls) waitingCalls.push_back({call});
     calls.clear();
-    // What was asked for goes with it, and is asked for again as it wakes, which then draws it without compiling.
+    // What was asked for goes with it. Most of it is asked for again as the scene wakes, and drawn again without
+    // compiling.
     SubmitTemplates(std::span(preparedTemplates).subspan(templates), camera, probe, waitingReflected, &waitingCalls);
     preparedTemplates.resize(templates);
     for (size_t i = materials; i < waitingMaterials.size(); ++i) {
         const WaitingMaterial& waiting = waitingMaterials[i];
-        if (!waiting.material) continue;
+        if ((!waiting.original && !waiting.onQuad) || !waiting.material) continue;
         SubmitWithMaterial(waiting, camera, probe, waitingReflected);
         std::optional<Ref<SceneObject>> owner;
-        if (waiting.original) owner = &waiting.original->Owner();
+        if (!waiting.onQuad) owner = &waiting.original->Owner();
         for (const DrawCall& call : calls) waitingCalls.push_back({call, owner, waiting.material});
         calls.clear();
     }
     waitingMaterials.resize(materials);
-    // Pictures are kept only until they are drawn: the scene's interface asks again for those that show later.
+    // Pictures are kept only until they are drawn.
     for (size_t i = pictures; i < preparedPictures.size(); ++i) {
         const PreparedPicture& prepared = preparedPictures[i];
         DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
@@ -399,7 +400,7 @@ void RenderSystem::PrepareMaterial(Ref<Renderer> original, int slot, Ref<Materia
 }
 
 void RenderSystem::PrepareMaterial(Ref<Material> material) {
-    if (material) waitingMaterials.push_back({nullptr, 0, material});
+    if (material) waitingMaterials.push_back({nullptr, 0, material, true});
 }
 
 void RenderSystem::PrepareNextMaterial() {
@@ -407,7 +408,7 @@ void RenderSystem::PrepareNextMaterial() {
     while (camera && !waitingMaterials.empty()) {
         const WaitingMaterial waiting = waitingMaterials.front();
         waitingMaterials.pop_front();
-        if (!waiting.material) continue;
+        if ((!waiting.original && !waiting.onQuad) || !waiting.material) continue;
         calls.clear();
         std::deque<ShaderProperties> reflected;
         const auto& probes = Live<ReflectionProbe>::All();
@@ -420,7 +421,7 @@ void RenderSystem::PrepareNextMaterial() {
 void RenderSystem::SubmitWithMaterial(const WaitingMaterial& waiting, const Camera& camera,
                                       const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected) {
     const size_t first = calls.size();
-    if (waiting.original) {
+    if (!waiting.onQuad) {
         const Ref<Material> replaced = waiting.original->SharedMaterial(waiting.slot);
         Guard(*waiting.original, [&] { waiting.original->Submit(camera, calls); });
         const auto other = [&](const DrawCall& call) { return call.material != replaced.Get(); };

@@ -130,9 +130,10 @@ private:
         std::shared_ptr<Texture> picture;       ///< The call's, kept until it is drawn.
     };
     struct WaitingMaterial {
-        Ref<Renderer> original;
+        Ref<Renderer> original;  ///< Empty once it has ended, unless `onQuad`.
         int slot;
         Ref<Material> material;
+        bool onQuad = false;  ///< Asked for without a renderer.
     };
 
     /// Draws into the pixel, a step a frame, all that a scene that waits to begin holds, so that the frame that first

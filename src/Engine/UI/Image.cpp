@@ -51,6 +51,13 @@ void Image::Prepare(std::shared_ptr<Sprite> picture) const {
                                            std::move(picture));
 }
 
+void Image::PrepareAhead() {
+    for (Ref<Transform> at = &GetTransform(); at; at = at->Parent()) {
+        if (!at->Owner().ActiveSelf()) return;
+    }
+    Prepare();
+}
+
 void Image::Draw(DrawList& list) {
     const Color shade = GetColor() * Tint();
     const Rect area = DrawnRect();

@@ -34,7 +34,8 @@ public:
 
 private:
     void Draw(DrawList& list) override;
-    void PrepareAhead() override { Prepare(); }
+    /// Only for an image that shows with its scene: the interface asks for those that show later as it wakes.
+    void PrepareAhead() override;
 
     Vec2 NativeSize() const;
     Rect DrawnRect() const;

@@ -140,6 +140,7 @@ Ref<KronikaDescriptorWithAudio> Kronika::LoadLipSyncFromResources(std::string_vi
 }
 
 void Kronika::Wake() {
+    if (filmAhead) filmAhead->SetTexture(ZelphVideoPlayer::OVERRIDED_TEXTURE_NAME_UI, nullptr);
     PauseManager::Instance()->PauseStateChengedEvent.Join(this, &Kronika::DialogueManager_PauseStateChengedEvent);
     GlobalInputManager::Instance()->ClickedDown.Join(this, &Kronika::DialogueManager_ClickedDown);
     LocalisationManager& languages = *LocalisationManager::Instance();
@@ -202,7 +203,9 @@ void Kronika::Kronika_languagePackChanged() {
 }
 
 void Kronika::PrepareAhead() {
-    // The player that shows the films is made as this wakes, and makes its material for the first one then.
+    // The player that shows the films is made as this wakes, and makes its material for the first one then. The
+    // picture is let go as this wakes, by when it has been drawn; the material keeps its shader, and so what the
+    // driver compiled for it.
     const auto clip = kronikaScenes.empty() ? nullptr : kronikaScenes.front().videoClip;
     if (!clip) return;
     filmAhead = Material::Create(Shader::Find(ZelphVideoPlayer::VIDEOMATERIAL_UI_SHADER));

@@ -1,7 +1,6 @@
 #include "KVT/Zelph/Core/Managers/DiaryManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/Resources.h"
@@ -80,7 +79,14 @@ void DiaryManager::PrepareTheBook() {
     const auto book = DiaryPrefab ? DiaryPrefab->Get<Powers::DiaryBook>() : nullptr;
     if (book) RenderSystem::Current().PrepareTemplate(book->PagePrefab());
     const auto leaf = book && book->PagePrefab() ? book->PagePrefab()->Get<Powers::DiaryPage>() : nullptr;
-    if (leaf && !std::exchange(dressedAhead, true)) PrepareDressings(*leaf);
+    if (!leaf || dressedAhead) return;
+    PrepareDressings(*leaf);
+    dressedAhead = true;
+}
+
+void DiaryManager::PrepareAhead() {
+    // The pages' drawings are in the language shown.
+    if (LocalisationManager::Instance(true)) PrepareTheBook();
 }
 
 void DiaryManager::Start() {

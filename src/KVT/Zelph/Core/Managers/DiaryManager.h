@@ -117,7 +117,7 @@ private:
     void Init() override;
     void Start() override;
     void FrameStep() override;
-    void PrepareAhead() override { PrepareTheBook(); }
+    void PrepareAhead() override;
     /// Has the book and its leaves drawn with the scene, a leaf dressed in each way that the scene's pages dress one.
     void PrepareTheBook();
     /// False when the page has changed since it was made.

@@ -86,6 +86,10 @@ void UIDevice::RegisterEvents() {
     powers->PowerChanged.Join(this, &UIDevice::PowerChanged);
     powers->TeleportingStarted.Join(this, [this] { RefreshDeviceTimeCURRENT(true); });
     powers->TeleportingEnded.Join(this, [this] { RefreshDeviceTimeCURRENT(false); });
+    PreparePictures();
+}
+
+void UIDevice::PreparePictures() const {
     // The dial first shows when the eyepiece is put to the eye, in the middle of play, and bubbles rise in it.
     for (const auto& image : FindAllInChildren<Image>(Inactive::Include)) image->Prepare();
     for (const auto& bubble : {calmBubblePrefab, fastBubblePrefab}) {

@@ -30,6 +30,8 @@ public:
     void SetTime(std::array<int, 4> digits, TimeOfTheDayEnum time, bool instant);
 
 private:
+    void PrepareAhead() override { PreparePictures(); }
+    void PreparePictures() const;
     void FrameStep() override;
 
     void PowerChanged(bool powerActive);

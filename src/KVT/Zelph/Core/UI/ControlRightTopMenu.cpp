@@ -25,6 +25,10 @@ private:
         Get<ControlAnimator>()->OpenAnimationPanel(true);
         FollowCloseUps(*this, true);
         Refresh();
+        PrepareAhead();
+    }
+
+    void PrepareAhead() override {
         // The ways back first show when the first close-up or the diary opens.
         for (const auto& image : FindAllInChildren<Image>(Inactive::Include)) image->Prepare();
     }

@@ -42,6 +42,10 @@ private:
     void Wake() override {
         place = ParkedPlace(GetTransform());
         FollowCloseUps(*this);
+        PrepareAhead();
+    }
+
+    void PrepareAhead() override {
         // The name first shows, with the rule under it, in the frame that opens the first close-up.
         for (const auto& image : FindAllInChildren<Image>(Inactive::Include)) image->Prepare();
     }
