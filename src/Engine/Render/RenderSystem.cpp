@@ -296,10 +296,7 @@ void RenderSystem::CollectWaitingScene(Scene& scene, const Camera& camera) {
     // Pictures are kept only until they are drawn.
     for (size_t i = pictures; i < preparedPictures.size(); ++i) {
         const PreparedPicture& prepared = preparedPictures[i];
-        DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
-        call.toWorld = Mat4::Identity;
-        call.mainTexture = prepared.picture.get();
-        waitingCalls.push_back({call, std::nullopt, prepared.material, true, prepared.picture});
+        waitingCalls.push_back({PictureCall(prepared), std::nullopt, prepared.material, true, prepared.picture});
     }
     preparedPictures.resize(pictures);
     waitingTextures.assign(preparedTextures.begin() + static_cast<std::ptrdiff_t>(textures), preparedTextures.end());
@@ -353,15 +350,17 @@ void RenderSystem::SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera)
     }
 }
 
+DrawCall RenderSystem::PictureCall(const PreparedPicture& prepared) const {
+    DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
+    call.toWorld = Mat4::Identity;
+    call.mainTexture = prepared.picture.get();
+    return call;
+}
+
 void RenderSystem::SubmitPictures() {
     pictureCalls.clear();
     std::erase_if(preparedPictures, [](const PreparedPicture& prepared) { return !prepared.material; });
-    for (const PreparedPicture& prepared : preparedPictures) {
-        DrawCall call = DrawCall::Of(*quad, prepared.material.Get());
-        call.toWorld = Mat4::Identity;
-        call.mainTexture = prepared.picture.get();
-        pictureCalls.push_back(call);
-    }
+    for (const PreparedPicture& prepared : preparedPictures) pictureCalls.push_back(PictureCall(prepared));
 }
 
 void RenderSystem::DrawIntoPixel(const Camera& camera, std::span<DrawCall> inWorld, std::span<DrawCall> overScreen) {
@@ -432,9 +431,12 @@ void RenderSystem::SubmitWithMaterial(const WaitingMaterial& waiting, const Came
         calls.push_back(DrawCall::Of(*quad, waiting.material.Get()));
         calls.back().toWorld = camera.GetTransform().LocalToWorld();
     }
-    const size_t end = calls.size();
-    for (size_t i = first; i < end; ++i) calls[i].material = waiting.material.Get();
-    for (size_t i = first; probe && i < end; ++i) {
+    for (size_t i = first; i < calls.size(); ++i) calls[i].material = waiting.material.Get();
+    AddReflected(first, probe, reflected);
+}
+
+void RenderSystem::AddReflected(size_t first, const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected) {
+    for (size_t i = first, end = calls.size(); probe && i < end; ++i) {
         DrawCall call = calls[i];
         ShaderProperties& properties = reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
         probe->WriteTo(properties);
@@ -455,14 +457,10 @@ void RenderSystem::SubmitTemplates(std::span<const Ref<SceneObject>> originals, 
         }
         from.resize(calls.size() - first, original);
     }
-    const size_t end = calls.size();
-    for (size_t i = first; probe && i < end; ++i) {
-        DrawCall call = calls[i];
-        ShaderProperties& properties = reflected.emplace_back(call.properties ? *call.properties : ShaderProperties());
-        probe->WriteTo(properties);
-        call.properties = &properties;
-        calls.push_back(call);
-        const Ref<SceneObject> original = from[i - first];
+    const size_t own = calls.size() - first;
+    AddReflected(first, probe, reflected);
+    for (size_t i = own; i < calls.size() - first; ++i) {
+        const Ref<SceneObject> original = from[i - own];
         from.push_back(original);
     }
     if (!kept) return;

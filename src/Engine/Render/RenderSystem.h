@@ -154,6 +154,11 @@ private:
     void SubmitWhatItMayDraw(Renderer& renderer, const Camera& camera);
     /// Makes a quad of each picture to prepare.
     void SubmitPictures();
+    struct PreparedPicture;
+    /// A quad that draws the picture with its material over the screen.
+    DrawCall PictureCall(const PreparedPicture& prepared) const;
+    /// Adds a copy of each call from `first` on as lit by the probe, if there is one.
+    void AddReflected(size_t first, const ReflectionProbe* probe, std::deque<ShaderProperties>& reflected);
     /// Draws the first material that waits, with its slot, into the pixel.
     void PrepareNextMaterial();
     /// Adds what the material's renderer draws of its slot, or a quad if it has none, but with the material, also as
